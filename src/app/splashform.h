@@ -1,0 +1,18 @@
+#pragma once
+// The start-up picture: a borderless 500 × 228 window shown while the
+// program starts, freed after a successful login.
+
+#include <QWidget>
+
+class TsplashForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TsplashForm(QWidget* parent = nullptr);
+    // Our own picture of the window's size.
+    static QPixmap picture();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+extern TsplashForm* splashForm;

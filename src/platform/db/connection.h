@@ -1,0 +1,79 @@
+#pragma once
+// The one connection to the encrypted database file, and the binding of
+// parameters in their storage forms.
+
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+// Named parameters without their leading colon: {{"spbh", "1001"}}.
+using Params = QVariantMap;
+
+class Statement;
+
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens an existing file (or creates one) with the database password.
+    // A missing, damaged or wrongly keyed file raises DbError with the database's text.
+    void open(const QString& path, const QString& password, bool create = false);
+    void close();
+    bool isOpen() const { return mDb != nullptr; }
+    const QString& path() const { return mPath; }
+
+    // Runs one or more statements; returns the rows the last one changed.
+    int exec(const QString& sql, const Params& params = {});
+    // The first column of the first row, or an invalid QVariant when there is none.
+    QVariant scalar(const QString& sql, const Params& params = {});
+    qint64 lastInsertRowId() const;
+
+    sqlite3* handle() const { return mDb; }
+    int transactionDepth() const { return mTxDepth; }
+
+private:
+    friend class Transaction;
+    sqlite3* mDb = nullptr;
+    QString mPath;
+    int mTxDepth = 0;
+};
+
+// A prepared statement with its parameters bound by name; finalised on destruction.
+class Statement {
+public:
+    Statement(Connection& conn, const QString& sql, const Params& params);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool step();                 // true while a row is available
+    int columnCount() const;
+    QString columnName(int i) const;
+    QVariant value(int i) const;
+    bool isEmptyStatement() const { return mStmt == nullptr; }
+    // SQL text after the first statement, for multi-statement runs.
+    const QString& tail() const { return mTail; }
+    sqlite3_stmt* handle() const { return mStmt; }
+
+private:
+    Connection& mConn;
+    sqlite3_stmt* mStmt = nullptr;
+    QString mTail;
+};
+
+// Raises DbError with the connection's last error text.
+[[noreturn]] void raise(sqlite3* db, int code);
+
+// Binds one value in the storage form of its type: text, "yyyy-MM-dd" dates,
+// "yyyy-MM-dd hh:mm:ss" date and times, 0/1 Booleans, numbers, money to four decimals.
+void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value);
+
+} // namespace db

@@ -1,0 +1,83 @@
+#include "datasetmodel.h"
+
+#include "dataset.h"
+
+namespace db {
+
+DatasetModel::DatasetModel(QObject* parent)
+    : QAbstractTableModel(parent) {}
+
+void DatasetModel::setDataset(Dataset* ds)
+{
+    beginResetModel();
+    if (mDs) disconnect(mDs, nullptr, this, nullptr);
+    mDs = ds;
+    if (mDs) {
+        connect(mDs, &Dataset::reset, this, [this] { beginResetModel(); endResetModel(); });
+        connect(mDs, &Dataset::rowChanged, this, [this](int row) {
+            if (row >= 0) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+        });
+    }
+    endResetModel();
+}
+
+void DatasetModel::setTitle(int column, const QString& title)
+{
+    mTitles[column] = title;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void DatasetModel::setDecimals(int column, int decimals)
+{
+    mDecimals[column] = decimals;
+    if (rowCount() > 0) emit dataChanged(index(0, column), index(rowCount() - 1, column));
+}
+
+void DatasetModel::clearColumnSettings()
+{
+    mTitles.clear();
+    mDecimals.clear();
+    if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+int DatasetModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !mDs ? 0 : mDs->recordCount();
+}
+
+int DatasetModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !mDs || !mDs->isOpen() ? 0 : mDs->fieldCount();
+}
+
+QString DatasetModel::cellText(int row, int column) const
+{
+    if (!mDs) return {};
+    QVariant v = mDs->value(row, column);
+    auto d = mDecimals.find(column);
+    if (d != mDecimals.end() && d->second >= 0 && v.isValid() && !v.isNull()) {
+        bool ok = false;
+        double x = v.toDouble(&ok);
+        if (ok) return QString::number(x, 'f', d->second);
+    }
+    return displayText(v);
+}
+
+QVariant DatasetModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || !mDs) return {};
+    if (role == Qt::DisplayRole) return cellText(index.row(), index.column());
+    if (role == Qt::EditRole) return mDs->value(index.row(), index.column());
+    return {};
+}
+
+QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal) return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+    if (role != Qt::DisplayRole || !mDs) return {};
+    auto t = mTitles.find(section);
+    return t != mTitles.end() ? t->second : mDs->fieldName(section);
+}
+
+} // namespace db

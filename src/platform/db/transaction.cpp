@@ -1,0 +1,53 @@
+#include "transaction.h"
+
+#include "connection.h"
+
+namespace db {
+
+Transaction::Transaction(Connection& conn)
+    : mConn(conn)
+{
+    if (mConn.mTxDepth == 0) {
+        mConn.exec("BEGIN");
+    } else {
+        mSavepoint = QStringLiteral("sp%1").arg(mConn.mTxDepth);
+        mConn.exec("SAVEPOINT " + mSavepoint);
+    }
+    ++mConn.mTxDepth;
+}
+
+Transaction::~Transaction()
+{
+    if (!mDone) {
+        try {
+            rollback();
+        } catch (...) {
+            // The connection may already be gone; nothing more can be undone.
+        }
+    }
+}
+
+void Transaction::commit()
+{
+    if (mDone) return;
+    if (mSavepoint.isEmpty()) mConn.exec("COMMIT");
+    else mConn.exec("RELEASE " + mSavepoint);
+    mDone = true;
+    if (mConn.mTxDepth > 0) --mConn.mTxDepth;
+}
+
+void Transaction::rollback()
+{
+    if (mDone) return;
+    mDone = true;
+    if (mConn.mTxDepth > 0) --mConn.mTxDepth;
+    if (!mConn.isOpen()) return;
+    if (mSavepoint.isEmpty()) {
+        mConn.exec("ROLLBACK");
+    } else {
+        mConn.exec("ROLLBACK TO " + mSavepoint);
+        mConn.exec("RELEASE " + mSavepoint);
+    }
+}
+
+} // namespace db

@@ -1,0 +1,58 @@
+#pragma once
+// Money and the shop's rounding rules, all worked on decimal values.
+
+#include <QMetaType>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace money {
+
+// An amount held as whole ten-thousandths, so sums and roundings are exact.
+// Stored in the database as REAL rounded to four decimals.
+class Money {
+public:
+    static constexpr int64_t Scale = 10000;
+
+    constexpr Money() = default;
+    static constexpr Money fromRaw(int64_t tenThousandths) { Money m; m.mRaw = tenThousandths; return m; }
+    static Money fromDouble(double value);           // nearest ten-thousandth
+    static Money fromInt(int64_t yuan) { return fromRaw(yuan * Scale); }
+    // Decimal text such as "12.5", "-3", "0.125"; digits beyond four decimals are
+    // rounded half to even. Returns nothing for text that is not a number.
+    static std::optional<Money> parse(const QString& text);
+
+    constexpr int64_t raw() const { return mRaw; }
+    double toDouble() const { return double(mRaw) / Scale; }
+    // Fixed decimals, "12.30"; half to even when decimals < 4.
+    QString toString(int decimals = 2) const;
+
+    Money roundedCents() const;        // half to even
+    Money roundedCentsHalfUp() const;  // half away from zero
+
+    Money operator-() const { return fromRaw(-mRaw); }
+    Money operator+(Money o) const { return fromRaw(mRaw + o.mRaw); }
+    Money operator-(Money o) const { return fromRaw(mRaw - o.mRaw); }
+    Money& operator+=(Money o) { mRaw += o.mRaw; return *this; }
+    Money& operator-=(Money o) { mRaw -= o.mRaw; return *this; }
+    auto operator<=>(const Money&) const = default;
+
+private:
+    int64_t mRaw = 0;
+};
+
+// Quantity × price × discount taken to whole cents, half a cent to the even cent.
+Money lineAmount(double quantity, Money price, double discount = 1.0);
+
+// A value taken to `decimals` places on its decimal value (the shortest text
+// that reads back as the same double), halves to the even digit.
+double roundHalfEven(double value, int decimals = 0);
+// The same with halves away from zero, for the places that round half up.
+double roundHalfUp(double value, int decimals = 0);
+// Whole number nearest to value, halves to the even number.
+int64_t nearestInt(double value);
+
+} // namespace money
+
+using money::Money;
+Q_DECLARE_METATYPE(money::Money)

@@ -1,0 +1,113 @@
+#include "dbgrid.h"
+
+#include "dataset.h"
+#include "datasetmodel.h"
+
+#include <QHeaderView>
+#include <QPainter>
+
+namespace ui {
+
+void StandardGridLook::DrawCellGridLines(QPainter* painter, const QRect& rect)
+{
+    painter->save();
+    painter->setPen(GridLineColour);
+    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter->drawLine(rect.topRight(), rect.bottomRight());
+    painter->restore();
+}
+
+void StandardGridLook::DrawSelectedCell(QPainter* painter, const QRect& rect, const QString& text)
+{
+    painter->save();
+    painter->fillRect(rect, SelectedCellColour);
+    painter->setPen(SelectedTextColour);
+    painter->drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter->restore();
+}
+
+void StandardGridLook::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (option.state & QStyle::State_Selected) {
+        DrawSelectedCell(painter, option.rect, index.data(Qt::DisplayRole).toString());
+        return;
+    }
+    QStyledItemDelegate::paint(painter, option, index);
+    DrawCellGridLines(painter, option.rect);
+}
+
+DBGrid::DBGrid(QWidget* parent)
+    : QTableView(parent), mModel(new db::DatasetModel(this))
+{
+    setModel(mModel);
+    setItemDelegate(new StandardGridLook(this));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setShowGrid(true);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setDefaultSectionSize(20);
+    verticalHeader()->setFixedWidth(12);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setWordWrap(false);
+
+    connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) { emit cellClicked(i.row(), i.column()); });
+    connect(this, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& i) { emit cellDoubleClicked(i.row(), i.column()); });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (mSyncing || !mDs || !current.isValid()) return;
+        mSyncing = true;
+        mDs->moveTo(current.row());
+        mSyncing = false;
+    });
+}
+
+void DBGrid::setDataset(db::Dataset* ds)
+{
+    if (mDs) disconnect(mDs, nullptr, this, nullptr);
+    mDs = ds;
+    mModel->setDataset(ds);
+    if (mDs) {
+        connect(mDs, &db::Dataset::reset, this, &DBGrid::followDataset, Qt::QueuedConnection);
+        connect(mDs, &db::Dataset::currentChanged, this, [this] { followDataset(); });
+    }
+    followDataset();
+}
+
+void DBGrid::followDataset()
+{
+    if (mSyncing || !mDs) return;
+    int row = mDs->recNo();
+    if (row < 0 || row >= mModel->rowCount()) return;
+    mSyncing = true;
+    const int column = qMax(0, currentIndex().column());
+    setCurrentIndex(mModel->index(row, column));
+    mSyncing = false;
+}
+
+void DBGrid::setColumnWidths(const QList<int>& widths)
+{
+    for (int i = 0; i < widths.size(); ++i) setColumnWidth(i, widths[i]);
+}
+
+void DBGrid::setColumnWidth(int column, int width)
+{
+    if (width <= 0) {
+        setColumnHidden(column, true);
+    } else {
+        setColumnHidden(column, false);
+        QTableView::setColumnWidth(column, width);
+    }
+}
+
+void DBGrid::setColumnTitle(int column, const QString& title) { mModel->setTitle(column, title); }
+void DBGrid::setColumnDecimals(int column, int decimals) { mModel->setDecimals(column, decimals); }
+
+void DBGrid::setCellSelection(bool on)
+{
+    setSelectionBehavior(on ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+}
+
+} // namespace ui

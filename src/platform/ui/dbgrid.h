@@ -1,0 +1,62 @@
+#pragma once
+// The grid every window shows a dataset in, drawn with the standard look:
+// the current row green with red text, orange lines along each other cell's
+// bottom and right edge, centred titles, whole-row selection, no editing.
+
+#include <QColor>
+#include <QList>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+namespace db {
+class Dataset;
+class DatasetModel;
+}
+
+namespace ui {
+
+inline const QColor GridLineColour(255, 150, 50);
+inline const QColor SelectedCellColour(50, 255, 50);
+inline const QColor SelectedTextColour(255, 50, 50);
+
+class StandardGridLook : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The orange lines along a cell's bottom and right edges.
+    static void DrawCellGridLines(QPainter* painter, const QRect& rect);
+    // Green fill, then the text in red two pixels in from the top left.
+    static void DrawSelectedCell(QPainter* painter, const QRect& rect, const QString& text);
+};
+
+class DBGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DBGrid(QWidget* parent = nullptr);
+
+    void setDataset(db::Dataset* ds);
+    db::Dataset* dataset() const { return mDs; }
+    db::DatasetModel* datasetModel() const { return mModel; }
+
+    // Widths of the columns from the first on; a width of 0 hides the column.
+    void setColumnWidths(const QList<int>& widths);
+    void setColumnWidth(int column, int width);
+    void setColumnTitle(int column, const QString& title);
+    void setColumnDecimals(int column, int decimals);
+    // Selects single cells instead of whole rows (the rights grid).
+    void setCellSelection(bool on);
+
+signals:
+    void cellClicked(int row, int column);
+    void cellDoubleClicked(int row, int column);
+
+private:
+    void followDataset();
+
+    db::DatasetModel* mModel;
+    db::Dataset* mDs = nullptr;
+    bool mSyncing = false;
+};
+
+} // namespace ui

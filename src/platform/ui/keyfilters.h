@@ -1,0 +1,24 @@
+#pragma once
+// Key and exit handling of the numeric boxes.
+
+#include <QChar>
+#include <QString>
+
+class QWidget;
+class QLineEdit;
+
+namespace ui {
+
+// Only "0" to "9", "." and backspace are typed; several points may be.
+bool decimalKeyAllowed(QChar c);
+// Only the digits and backspace.
+bool digitKeyAllowed(QChar c);
+
+// Drops the typed characters the rule refuses; Enter, Tab and the
+// cursor keys pass, since the window handles them.
+void DecimalKeyFilter(QWidget* box);
+void DigitKeyFilter(QWidget* box);
+// An edit left exactly empty becomes `defaultText` ("0"; "1" for discount boxes).
+void DefaultOnEmptyExit(QLineEdit* edit, const QString& defaultText = QStringLiteral("0"));
+
+} // namespace ui

@@ -1,0 +1,58 @@
+#include "messages.h"
+
+#include "testhook.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace ui {
+
+namespace {
+TestHook* gHook = nullptr;
+}
+
+void setTestHook(TestHook* hook) { gHook = hook; }
+TestHook* testHook() { return gHook; }
+
+Answer messageBox(const QString& text, Icon icon, Buttons buttons, const QString& title)
+{
+    if (gHook) return gHook->message({title, text, icon, buttons});
+
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (icon) {
+    case Icon::Error: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    }
+    auto add = [&](QMessageBox::StandardButton b, const QString& caption) {
+        box.addButton(b)->setText(caption);
+    };
+    switch (buttons) {
+    case Buttons::Ok: add(QMessageBox::Ok, QStringLiteral("确定")); break;
+    case Buttons::OkCancel:
+        add(QMessageBox::Ok, QStringLiteral("确定"));
+        add(QMessageBox::Cancel, QStringLiteral("取消"));
+        break;
+    case Buttons::YesNo:
+        add(QMessageBox::Yes, QStringLiteral("是"));
+        add(QMessageBox::No, QStringLiteral("否"));
+        break;
+    case Buttons::YesNoCancel:
+        add(QMessageBox::Yes, QStringLiteral("是"));
+        add(QMessageBox::No, QStringLiteral("否"));
+        add(QMessageBox::Cancel, QStringLiteral("取消"));
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
+}
+
+} // namespace ui

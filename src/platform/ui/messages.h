@@ -1,0 +1,29 @@
+#pragma once
+// Every message box of the program: title "提示信息", the icon telling what
+// kind of message it is, and OK or OK/Cancel.
+
+#include <QString>
+
+namespace ui {
+
+enum class Icon { Error, Warning, Question, Information };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
+inline const QString MessageTitle = QStringLiteral("提示信息");
+
+Answer messageBox(const QString& text, Icon icon, Buttons buttons = Buttons::Ok,
+                  const QString& title = MessageTitle);
+
+// Missing or invalid input, refused rights, database errors.
+inline void showError(const QString& text) { messageBox(text, Icon::Error); }
+// Prompts to choose something first, protected rows, success.
+inline void showWarning(const QString& text) { messageBox(text, Icon::Warning); }
+inline void showInformation(const QString& text) { messageBox(text, Icon::Information); }
+// OK and Cancel under the question icon; only OK goes on.
+inline bool confirm(const QString& text, const QString& title = MessageTitle)
+{
+    return messageBox(text, Icon::Question, Buttons::OkCancel, title) == Answer::Ok;
+}
+
+} // namespace ui

@@ -1,0 +1,24 @@
+#pragma once
+// Start-up: title, start-up picture, data module and connection, every
+// window once in its fixed order, the input-method setting, then the loop.
+
+#include <QString>
+
+class QApplication;
+
+namespace startup {
+
+inline const QString ApplicationTitle = QStringLiteral("沃岚母婴用品店管理系统");
+
+// Steps up to the message loop. Returns 0 when the program is ready to run,
+// otherwise the exit code (1 when the database cannot be opened, after the
+// error box has shown the database's text).
+int prepare();
+// Creates the windows, each once, in their fixed order.
+void createWindows();
+// Frees what prepare() made (tests start again from nothing).
+void teardown();
+// prepare(), then the message loop.
+int run(QApplication& app);
+
+} // namespace startup

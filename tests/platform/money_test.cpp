@@ -1,0 +1,68 @@
+#include "money.h"
+
+#include <gtest/gtest.h>
+
+using money::Money;
+
+TEST(Money, RoundsToCentsHalfToEvenOnTheDecimalValue)
+{
+    struct Case { const char* in; const char* even; const char* up; };
+    const Case cases[] = {
+        {"0.125", "0.12", "0.13"}, {"0.135", "0.14", "0.14"}, {"0.145", "0.14", "0.15"},
+        {"-0.125", "-0.12", "-0.13"}, {"2.675", "2.68", "2.68"}, {"1.0049", "1.00", "1.00"},
+        {"0.005", "0.00", "0.01"}, {"0.015", "0.02", "0.02"}, {"12", "12.00", "12.00"},
+    };
+    for (const Case& c : cases) {
+        Money m = *Money::parse(c.in);
+        EXPECT_EQ(m.roundedCents().toString(), c.even) << c.in;
+        EXPECT_EQ(m.roundedCentsHalfUp().toString(), c.up) << c.in;
+    }
+}
+
+TEST(Money, ParsesDecimalTextExactlyAndRefusesOtherText)
+{
+    EXPECT_EQ(Money::parse("1.005")->raw(), 10050);
+    EXPECT_EQ(Money::parse(" -3 ")->raw(), -30000);
+    EXPECT_EQ(Money::parse("0.00005")->raw(), 0);    // half to even at the fifth place
+    EXPECT_EQ(Money::parse("0.00015")->raw(), 2);
+    for (const char* bad : {"", "1.2.3", "abc", "1,5", "--1", "."})
+        EXPECT_FALSE(Money::parse(bad).has_value()) << bad;
+}
+
+TEST(Money, LineAmountIsQuantityTimesPriceTimesDiscountToEvenCents)
+{
+    struct Case { double qty; const char* price; double discount; const char* amount; };
+    const Case cases[] = {
+        {3, "1.005", 1.0, "3.02"},      // 3.015 -> 3.02
+        {1, "0.125", 1.0, "0.12"},
+        {1, "0.135", 1.0, "0.14"},
+        {0.5, "9.99", 0.85, "4.25"},    // 4.24575
+        {-2, "10.125", 1.0, "-20.25"},  // returns are negative: -20.25 exactly
+        {-1, "0.125", 1.0, "-0.12"},
+        {0.1, "3", 1.0, "0.30"},        // 0.1 read as the decimal it stands for
+        {7, "19.9", 0.95, "132.34"},    // 132.335 -> 132.34
+        {0, "5", 1.0, "0.00"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(money::lineAmount(c.qty, *Money::parse(c.price), c.discount).toString(), c.amount)
+            << c.qty << " x " << c.price << " x " << c.discount;
+}
+
+TEST(Money, WholeNumbersAndDecimalsRoundHalfToEven)
+{
+    EXPECT_EQ(money::nearestInt(2.5), 2);
+    EXPECT_EQ(money::nearestInt(3.5), 4);
+    EXPECT_EQ(money::nearestInt(-2.5), -2);
+    EXPECT_EQ(money::nearestInt(2.4999999), 2);
+    EXPECT_DOUBLE_EQ(money::roundHalfEven(1.0005, 3), 1.0);
+    EXPECT_DOUBLE_EQ(money::roundHalfEven(1.0015, 3), 1.002);
+    EXPECT_DOUBLE_EQ(money::roundHalfUp(2.5, 0), 3.0);
+}
+
+TEST(Money, StoredDoublesReadBackAsTheirFourDecimalAmount)
+{
+    EXPECT_EQ(Money::fromDouble(1.005).raw(), 10050);
+    EXPECT_EQ(Money::fromDouble(0.1 + 0.2).raw(), 3000);
+    EXPECT_EQ((Money::fromDouble(0.1) + Money::fromDouble(0.2)).toString(), "0.30");
+    EXPECT_EQ(Money::fromRaw(-5).toString(4), "-0.0005");
+}

@@ -1,0 +1,169 @@
+#include "dbgrid.h"
+#include "form.h"
+#include "keyfilters.h"
+#include "messages.h"
+#include "scriptedhook.h"
+#include "testshop.h"
+#include "vekoraldmform.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+TEST(KeyFilters, DropEverythingButTheirCharacters)
+{
+    QLineEdit decimal, digits;
+    ui::DecimalKeyFilter(&decimal);
+    ui::DigitKeyFilter(&digits);
+    QTest::keyClicks(&decimal, "1a2.5.x-3 ");
+    QTest::keyClicks(&digits, "1a2.5-3");
+    EXPECT_EQ(decimal.text(), "12.5.3");   // several points get through
+    EXPECT_EQ(digits.text(), "1253");
+    QTest::keyClick(&decimal, Qt::Key_Backspace);
+    EXPECT_EQ(decimal.text(), "12.5.");
+}
+
+TEST(KeyFilters, EmptyBoxGetsItsDefaultWhenLeft)
+{
+    QWidget w;
+    auto* layout = new QVBoxLayout(&w);
+    auto* qty = new QLineEdit(&w);
+    auto* discount = new QLineEdit(&w);
+    auto* blanks = new QLineEdit(&w);
+    layout->addWidget(qty);
+    layout->addWidget(discount);
+    layout->addWidget(blanks);
+    ui::DefaultOnEmptyExit(qty);
+    ui::DefaultOnEmptyExit(discount, "1");
+    ui::DefaultOnEmptyExit(blanks);
+    blanks->setText("  ");
+    w.show();
+    for (QLineEdit* e : {qty, discount, blanks}) {
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(e, &out);
+    }
+    EXPECT_EQ(qty->text(), "0");
+    EXPECT_EQ(discount->text(), "1");
+    EXPECT_EQ(blanks->text(), "  ");   // blanks are not empty
+}
+
+TEST(Messages, GoThroughTheHookWithTheirTitleIconAndButtons)
+{
+    ScriptedHook hook;
+    hook.answers = {ui::Answer::Cancel};
+    EXPECT_FALSE(ui::confirm("确定删除吗？", "删除"));
+    EXPECT_TRUE(ui::confirm("确定吗？"));
+    ui::showError("商品编号不能为空！");
+    ASSERT_EQ(hook.messages.size(), 3u);
+    EXPECT_EQ(hook.messages[0].title, "删除");
+    EXPECT_EQ(hook.messages[0].icon, ui::Icon::Question);
+    EXPECT_EQ(hook.messages[0].buttons, ui::Buttons::OkCancel);
+    EXPECT_EQ(hook.messages[2].title, "提示信息");
+    EXPECT_EQ(hook.messages[2].icon, ui::Icon::Error);
+    EXPECT_EQ(hook.messages[2].buttons, ui::Buttons::Ok);
+}
+
+namespace {
+class SampleForm : public ui::Form {
+public:
+    SampleForm()
+    {
+        auto* l = new QVBoxLayout(this);
+        a = new QLineEdit(this);
+        b = new QComboBox(this);
+        c = new QLineEdit(this);
+        ok = new QPushButton("确定", this);
+        ok->setDefault(true);
+        for (QWidget* w : {static_cast<QWidget*>(a), static_cast<QWidget*>(b), static_cast<QWidget*>(c),
+                           static_cast<QWidget*>(ok)})
+            l->addWidget(w);
+        connect(ok, &QPushButton::clicked, this, [this] { ++clicks; accept(); });
+    }
+    int closes = 0;
+    int clicks = 0;
+    QLineEdit* a;
+    QComboBox* b;
+    QLineEdit* c;
+    QPushButton* ok;
+
+protected:
+    void formClose() override { ++closes; }
+};
+} // namespace
+
+TEST(Form, EnterMovesToTheNextControlWhereTheWindowAsks)
+{
+    ScriptedHook hook;
+    SampleForm f;
+    f.setEnterMovesFocus(true);
+    hook.onModal<SampleForm>([](SampleForm* form) {
+        form->activateWindow();
+        form->a->setFocus();
+        QTest::keyClick(form->a, Qt::Key_Return);
+        EXPECT_EQ(form->focusWidget(), form->b);
+        QTest::keyClick(form->b, Qt::Key_Return);
+        EXPECT_EQ(form->focusWidget(), form->c);
+        EXPECT_EQ(form->clicks, 0);
+        form->ok->click();
+    });
+    EXPECT_EQ(f.showModal(), QDialog::Accepted);
+    EXPECT_EQ(f.closes, 1);
+    EXPECT_EQ(hook.modalsShown, QStringList{"ui::Form"});
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST(Form, WithoutEnterNavigationEnterPressesTheDefaultButton)
+{
+    ScriptedHook hook;
+    SampleForm f;
+    hook.onModal<SampleForm>([](SampleForm* form) {
+        form->a->setFocus();
+        QTest::keyClick(form->a, Qt::Key_Return);
+    });
+    EXPECT_EQ(f.showModal(), QDialog::Accepted);
+    EXPECT_EQ(f.clicks, 1);
+}
+
+TEST(Form, AWindowTheHookLeavesOpenIsClosedAndItsCloseHandlerRuns)
+{
+    ScriptedHook hook;
+    SampleForm f;
+    EXPECT_EQ(f.showModal(), QDialog::Rejected);
+    EXPECT_EQ(f.closes, 1);
+}
+
+TEST(DBGrid, DrawsTheStandardLook)
+{
+    TestShop shop;
+    vekoralDMForm->mainADOC->exec("insert into [单位] ([单位]) values ('盒')");
+    auto* ds = vekoralDMForm->dataset("units", "select * from [单位]");
+    ds->open();
+    ui::DBGrid grid;
+    grid.setDataset(ds);
+    grid.resize(300, 200);
+    grid.setColumnWidths({60, 100});
+    grid.show();
+    QApplication::processEvents();
+    ds->moveTo(1);   // the added unit, after the seeded ones
+    QApplication::processEvents();
+    EXPECT_EQ(grid.currentIndex().row(), 1);
+    EXPECT_EQ(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(grid.selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+
+    const QImage img = grid.viewport()->grab().toImage();
+    const QRect selected = grid.visualRect(grid.model()->index(1, 1));
+    const QRect plain = grid.visualRect(grid.model()->index(0, 1));
+    EXPECT_EQ(QColor(img.pixel(selected.center().x(), selected.bottom() - 1)), ui::SelectedCellColour);
+    EXPECT_EQ(QColor(img.pixel(plain.center().x(), plain.bottom())), ui::GridLineColour);
+    EXPECT_EQ(QColor(img.pixel(plain.right(), plain.center().y())), ui::GridLineColour);
+    // Clicking a row moves the dataset's cursor.
+    grid.setCurrentIndex(grid.model()->index(0, 0));
+    EXPECT_EQ(ds->recNo(), 0);
+}

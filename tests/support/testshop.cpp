@@ -1,0 +1,58 @@
+#include "testshop.h"
+
+#include "schema.h"
+#include "settings.h"
+#include "vekoraldmform.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// One prepared database per test run, copied for each test: hashing the
+// super user's password and creating a hundred tables takes a while.
+QString templateDatabase()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString p = dir.path() + "/template.wod";
+        app::createDatabaseFile(p, TestShop::DatabasePassword, TestShop::SuperPassword);
+        return p;
+    }();
+    return path;
+}
+
+} // namespace
+
+TestShop::TestShop(bool openDataModule)
+{
+    mOldHome = qgetenv("VEKORAL_HOME");
+    qputenv("VEKORAL_HOME", mDir.path().toUtf8());
+    QDir().mkpath(mDir.path() + "/data");
+    QFile::copy(templateDatabase(), databasePath());
+    QFile::setPermissions(databasePath(), QFile::ReadOwner | QFile::WriteOwner);
+    app::writeDatabasePassword(DatabasePassword);
+    if (openDataModule) {
+        delete vekoralDMForm;
+        vekoralDMForm = new TvekoralDMForm();
+        vekoralDMForm->mainADOC->open(databasePath(), DatabasePassword);
+    }
+}
+
+TestShop::~TestShop()
+{
+    delete vekoralDMForm;
+    vekoralDMForm = nullptr;
+    if (mOldHome.isEmpty()) qunsetenv("VEKORAL_HOME");
+    else qputenv("VEKORAL_HOME", mOldHome);
+}
+
+QString TestShop::databasePath() const
+{
+    return mDir.path() + "/data/vekor.wod";
+}
+
+db::Connection& TestShop::conn()
+{
+    return *vekoralDMForm->mainADOC;
+}

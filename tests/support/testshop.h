@@ -1,0 +1,30 @@
+#pragma once
+// A program folder of its own with a fresh shop database, VEKORAL_HOME
+// pointing at it and the data module open on it.
+
+#include "qtprint.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace db {
+class Connection;
+}
+
+class TestShop {
+public:
+    static inline const QString DatabasePassword = QStringLiteral("test0key0pw1");
+    static inline const QString SuperPassword = QStringLiteral("1234");
+
+    // openDataModule: also create vekoralDMForm and open it on the file.
+    explicit TestShop(bool openDataModule = true);
+    ~TestShop();
+
+    QString folder() const { return mDir.path(); }
+    QString databasePath() const;
+    db::Connection& conn();
+
+private:
+    QTemporaryDir mDir;
+    QByteArray mOldHome;
+};
