@@ -9,27 +9,36 @@
 
 #include <QApplication>
 
+#include <functional>
+#include <vector>
+
 namespace startup {
 
 namespace {
 
-template <typename T>
-void create(T*& instance)
+// Every window made here, with the way to free it again, newest last.
+std::vector<std::function<void()>>& made()
 {
-    if (!instance) instance = new T();
+    static std::vector<std::function<void()>> list;
+    return list;
 }
 
 template <typename T>
-void destroy(T*& instance)
+void create(T*& instance)
 {
-    delete instance;
-    instance = nullptr;
+    if (instance) return;
+    instance = new T();
+    made().push_back([&instance] {
+        delete instance;
+        instance = nullptr;
+    });
 }
 
 } // namespace
 
 void createWindows()
 {
+    // The order of creation is fixed: the login window first, the input-method dialog last.
     create(srfForm);
 }
 
@@ -39,7 +48,7 @@ int prepare()
     QCoreApplication::setApplicationName("vekoral");
 
     // 2. The start-up picture, owned by no window so it never becomes the main one.
-    create(splashForm);
+    if (!splashForm) splashForm = new TsplashForm();
     splashForm->show();
     splashForm->repaint();
     QCoreApplication::processEvents();
@@ -65,9 +74,14 @@ int prepare()
 
 void teardown()
 {
-    destroy(srfForm);
-    destroy(splashForm);
-    destroy(vekoralDMForm);
+    while (!made().empty()) {
+        made().back()();
+        made().pop_back();
+    }
+    delete splashForm;
+    splashForm = nullptr;
+    delete vekoralDMForm;
+    vekoralDMForm = nullptr;
 }
 
 int run(QApplication& app)

@@ -1,6 +1,7 @@
 #include "testshop.h"
 
 #include "schema.h"
+#include "loginform.h"
 #include "settings.h"
 #include "vekoraldmform.h"
 
@@ -41,6 +42,8 @@ TestShop::TestShop(bool openDataModule)
 
 TestShop::~TestShop()
 {
+    delete LoginForm;
+    LoginForm = nullptr;
     delete vekoralDMForm;
     vekoralDMForm = nullptr;
     if (mOldHome.isEmpty()) qunsetenv("VEKORAL_HOME");
@@ -55,4 +58,10 @@ QString TestShop::databasePath() const
 db::Connection& TestShop::conn()
 {
     return *vekoralDMForm->mainADOC;
+}
+
+void setOperator(const QString& name)
+{
+    if (!LoginForm) LoginForm = new TLoginForm();
+    LoginForm->OperatorName = name;
 }

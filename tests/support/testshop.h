@@ -28,3 +28,6 @@ private:
     QTemporaryDir mDir;
     QByteArray mOldHome;
 };
+
+// The operator at work for right checks and documents; makes the login window when there is none.
+void setOperator(const QString& name);

@@ -1,0 +1,92 @@
+#include "loginform.h"
+
+#include "vekoraldmform.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TLoginForm* LoginForm = nullptr;
+
+TLoginForm::TLoginForm(QWidget* parent)
+    : ui::Form(parent)
+{
+    setObjectName("LoginForm");
+    setWindowTitle(QStringLiteral("欢迎使用沃岚母婴用品管理系统"));
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("操作人员"), this), 0, 0);
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox1->setEditable(false);
+    grid->addWidget(ComboBox1, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("用户密码"), this), 1, 0);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName("Edit1");
+    Edit1->setEchoMode(QLineEdit::Password);
+    grid->addWidget(Edit1, 1, 1);
+    layout->addLayout(grid);
+
+    auto* buttons = new QHBoxLayout;
+    BitBtn1 = new QPushButton(QStringLiteral("用户登录"), this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton(QStringLiteral("关闭系统"), this);
+    BitBtn2->setObjectName("BitBtn2");
+    BitBtn2->setAutoDefault(false);
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    layout->addLayout(buttons);
+
+    auto* notice = new QLabel(QStringLiteral("提示：首次使用请尽快更改系统超级用户的初始密码。"), this);
+    notice->setFrameShape(QFrame::StyledPanel);
+    notice->setObjectName("Panel1");
+    layout->addWidget(notice);
+    setFixedSize(sizeHint().expandedTo(QSize(340, 0)));
+
+    connect(ComboBox1, &QComboBox::activated, this, &TLoginForm::ComboBox1Change);
+    connect(BitBtn1, &QPushButton::clicked, this, &TLoginForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TLoginForm::BitBtn2Click);
+    FormCreate();
+}
+
+void TLoginForm::FormCreate()
+{
+    auto* list = vekoralDMForm->ADODS_list;
+    list->close();
+    list->setSql("select [操作人员] from [操作人员] order by rowid");
+    list->open();
+    for (list->first(); !list->eof(); list->next()) ComboBox1->addItem(list->field("操作人员").asString());
+    list->close();
+    ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
+    OperatorName = ComboBox1->currentText();
+    Edit1->clear();
+}
+
+void TLoginForm::ComboBox1Change()
+{
+    OperatorName = ComboBox1->currentText();
+    Edit1->setFocus();
+}
+
+void TLoginForm::BitBtn1Click()
+{
+}
+
+void TLoginForm::BitBtn2Click()
+{
+    close();
+}
+
+void TLoginForm::formClose()
+{
+    vekoralDMForm->mainADOC->close();
+}

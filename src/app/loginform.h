@@ -1,0 +1,34 @@
+#pragma once
+// The login window: the application's main window, hidden after a
+// successful login and alive until the program ends. OperatorName is the
+// operator at work.
+
+#include "form.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+class TLoginForm : public ui::Form {
+    Q_OBJECT
+public:
+    explicit TLoginForm(QWidget* parent = nullptr);
+
+    QString OperatorName;
+
+    QComboBox* ComboBox1;
+    QLineEdit* Edit1;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+
+public slots:
+    void FormCreate();
+    void ComboBox1Change();
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+protected:
+    void formClose() override;
+};
+
+extern TLoginForm* LoginForm;

@@ -1,0 +1,7 @@
+#include "datasets.h"
+
+#include "vekoraldmform.h"
+
+namespace basedata {
+
+} // namespace basedata
