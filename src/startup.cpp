@@ -1,6 +1,8 @@
 #include "startup.h"
 
 #include "dberror.h"
+#include "loginform.h"
+#include "mainform.h"
 #include "messages.h"
 #include "settings.h"
 #include "splashform.h"
@@ -39,7 +41,15 @@ void create(T*& instance)
 void createWindows()
 {
     // The order of creation is fixed: the login window first, the input-method dialog last.
+    create(LoginForm);
+    create(mainForm);
     create(srfForm);
+}
+
+void registerCommands()
+{
+    // Each command's opener runs its own right check.
+    mainForm->setOpener("N9", [] { srfForm->showModal(); });
 }
 
 int prepare()
@@ -66,6 +76,7 @@ int prepare()
 
     // 4. Every window, once, in order.
     createWindows();
+    registerCommands();
 
     // 5. The input method of the listed text controls.
     app::ApplyInputMethod(app::readSetting("Input"));
@@ -87,8 +98,9 @@ void teardown()
 int run(QApplication& app)
 {
     if (int rc = prepare()) return rc;
-    int rc = app.exec();
-    return rc;
+    // The login window is the application's main window: closing it ends the program.
+    LoginForm->show();
+    return app.exec();
 }
 
 } // namespace startup

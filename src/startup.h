@@ -16,6 +16,8 @@ inline const QString ApplicationTitle = QStringLiteral("沃岚母婴用品店管
 int prepare();
 // Creates the windows, each once, in their fixed order.
 void createWindows();
+// Hands the main window each command's opener.
+void registerCommands();
 // Frees what prepare() made (tests start again from nothing).
 void teardown();
 // prepare(), then the message loop.
