@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "commands.h"
 #include "dberror.h"
 #include "loginform.h"
 #include "mainform.h"
@@ -48,8 +49,8 @@ void createWindows()
 
 void registerCommands()
 {
-    // Each command's opener runs its own right check.
-    mainForm->setOpener("N9", [] { srfForm->showModal(); });
+    // An opener prepares and shows its window; app::runCommand checks the right first.
+    app::setOpener("N9", [] { srfForm->showModal(); });
 }
 
 int prepare()
@@ -85,6 +86,7 @@ int prepare()
 
 void teardown()
 {
+    app::clearOpeners();
     while (!made().empty()) {
         made().back()();
         made().pop_back();

@@ -4,6 +4,7 @@
 // database is made from it.
 
 #include <QList>
+#include <functional>
 #include <QString>
 
 namespace app {
@@ -18,5 +19,16 @@ struct Command {
 
 const QList<Command>& commandTable();
 const Command* findCommand(const QString& id);
+
+// The window a command opens, prepared and shown by its subsystem; a command
+// without an opener is not built yet and stays disabled.
+void setOpener(const QString& id, std::function<void()> opener);
+bool hasOpener(const QString& id);
+void clearOpeners();
+
+// Runs a command the way the main window, its tiles and the till's shortcuts
+// do: the right check of its row first, then its opener. False when refused
+// or not built.
+bool runCommand(const QString& id);
 
 } // namespace app

@@ -1,6 +1,5 @@
 #include "mainform.h"
 
-#include <QHash>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -22,22 +21,6 @@ TmainForm::TmainForm(QWidget* parent)
         bar->addWidget(mPanels[i]);
     }
     mPanels[0]->setText(QStringLiteral(" 母婴用品店管理系统  祝您生意兴隆！"));
-}
-
-void TmainForm::setOpener(const QString& command, std::function<void()> opener)
-{
-    mOpeners.insert(command, std::move(opener));
-}
-
-bool TmainForm::hasOpener(const QString& command) const
-{
-    return mOpeners.contains(command);
-}
-
-void TmainForm::runCommand(const QString& command)
-{
-    auto it = mOpeners.constFind(command);
-    if (it != mOpeners.constEnd() && it.value()) it.value()();
 }
 
 void TmainForm::setShopCaption(const QString& shopName)

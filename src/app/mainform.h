@@ -1,11 +1,8 @@
 #pragma once
-// The main window: the operator's way into every function. Commands are
-// guarded by their rights; each subsystem registers the opener of the
-// window a command shows, and a command without an opener stays disabled.
+// The main window: the operator's way into every function through the
+// command table (app::runCommand: right check, then the opener).
 
 #include <QMainWindow>
-
-#include <functional>
 
 class QLabel;
 
@@ -13,12 +10,6 @@ class TmainForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit TmainForm(QWidget* parent = nullptr);
-
-    // The window a command ("N39", or a toolbar action) opens; the opener runs
-    // its own right check.
-    void setOpener(const QString& command, std::function<void()> opener);
-    bool hasOpener(const QString& command) const;
-    void runCommand(const QString& command);
 
     // Status bar panels 0 to 2.
     QLabel* panel(int index) const { return mPanels[index]; }
@@ -31,7 +22,6 @@ public:
 
 private:
     QLabel* mPanels[3];
-    QHash<QString, std::function<void()>> mOpeners;
 };
 
 extern TmainForm* mainForm;
