@@ -250,3 +250,11 @@ TEST(ShopInformation, SavesTrimmedEntriesAndRetitlesTheMainWindow)
     mainForm = nullptr;
     userinfoForm = nullptr;
 }
+
+TEST(Login, ClosingTheLoginWindowClosesTheConnection)
+{
+    Started s;
+    LoginForm->BitBtn2->click();
+    EXPECT_FALSE(LoginForm->isVisible());
+    EXPECT_FALSE(vekoralDMForm->mainADOC->isOpen());
+}
