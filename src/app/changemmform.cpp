@@ -1,12 +1,11 @@
 #include "changemmform.h"
 
+#include "formkit.h"
 #include "guard.h"
 #include "messages.h"
 #include "operators.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,26 +20,13 @@ TchangemmForm::TchangemmForm(QWidget* parent)
     setEnterMovesFocus(true);
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    QLineEdit** edits[3] = {&Edit1, &Edit2, &Edit3};
-    const char* labels[3] = {"原密码：", "新密码：", "确认密码："};
-    for (int i = 0; i < 3; ++i) {
-        grid->addWidget(new QLabel(QString::fromUtf8(labels[i]), this), i, 0);
-        *edits[i] = new QLineEdit(this);
-        (*edits[i])->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-        (*edits[i])->setEchoMode(QLineEdit::Password);
-        grid->addWidget(*edits[i], i, 1);
-    }
+    Edit1 = ui::addEditRow(grid, 0, QStringLiteral("原密码："), "Edit1", this, true);
+    Edit2 = ui::addEditRow(grid, 1, QStringLiteral("新密码："), "Edit2", this, true);
+    Edit3 = ui::addEditRow(grid, 2, QStringLiteral("确认密码："), "Edit3", this, true);
     layout->addLayout(grid);
-    auto* buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAutoDefault(false);
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    layout->addLayout(buttons);
+    BitBtn1 = ui::makeButton(this, "BitBtn1", QStringLiteral("确定"));
+    BitBtn2 = ui::makeButton(this, "BitBtn2", QStringLiteral("取消"));
+    layout->addLayout(ui::buttonRow({BitBtn1, BitBtn2}));
     setMinimumWidth(300);
     connect(BitBtn1, &QPushButton::clicked, this, &TchangemmForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TchangemmForm::BitBtn2Click);

@@ -1,13 +1,12 @@
 #include "gzrysingleform.h"
 
 #include "czszform.h"
+#include "formkit.h"
 #include "guard.h"
 #include "messages.h"
 #include "operators.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -22,26 +21,13 @@ TgzrysingleForm::TgzrysingleForm(QWidget* parent)
     setEnterMovesFocus(true);
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    QLineEdit** edits[3] = {&Edit1, &Edit2, &Edit3};
-    const char* labels[3] = {"操作人员：", "操作密码：", "确认密码："};
-    for (int i = 0; i < 3; ++i) {
-        grid->addWidget(new QLabel(QString::fromUtf8(labels[i]), this), i, 0);
-        *edits[i] = new QLineEdit(this);
-        (*edits[i])->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-        if (i > 0) (*edits[i])->setEchoMode(QLineEdit::Password);
-        grid->addWidget(*edits[i], i, 1);
-    }
+    Edit1 = ui::addEditRow(grid, 0, QStringLiteral("操作人员："), "Edit1", this);
+    Edit2 = ui::addEditRow(grid, 1, QStringLiteral("操作密码："), "Edit2", this, true);
+    Edit3 = ui::addEditRow(grid, 2, QStringLiteral("确认密码："), "Edit3", this, true);
     layout->addLayout(grid);
-    auto* buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAutoDefault(false);
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    layout->addLayout(buttons);
+    BitBtn1 = ui::makeButton(this, "BitBtn1", QStringLiteral("确定"));
+    BitBtn2 = ui::makeButton(this, "BitBtn2", QStringLiteral("取消"));
+    layout->addLayout(ui::buttonRow({BitBtn1, BitBtn2}));
     setMinimumWidth(300);
     connect(BitBtn1, &QPushButton::clicked, this, &TgzrysingleForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TgzrysingleForm::BitBtn2Click);

@@ -1,5 +1,6 @@
 #include "loginform.h"
 
+#include "formkit.h"
 #include "guard.h"
 #include "mainform.h"
 #include "messages.h"
@@ -39,24 +40,12 @@ TLoginForm::TLoginForm(QWidget* parent)
     ComboBox1->setObjectName("ComboBox1");
     ComboBox1->setEditable(false);
     grid->addWidget(ComboBox1, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("用户密码"), this), 1, 0);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    Edit1->setEchoMode(QLineEdit::Password);
-    grid->addWidget(Edit1, 1, 1);
+    Edit1 = ui::addEditRow(grid, 1, QStringLiteral("用户密码"), "Edit1", this, true);
     layout->addLayout(grid);
-
-    auto* buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("用户登录"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("关闭系统"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    BitBtn2->setAutoDefault(false);
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    layout->addLayout(buttons);
+    BitBtn1 = ui::makeButton(this, "BitBtn1", QStringLiteral("用户登录"));
+    BitBtn1->setDefault(true);   // Enter in the password box logs in
+    BitBtn2 = ui::makeButton(this, "BitBtn2", QStringLiteral("关闭系统"));
+    layout->addLayout(ui::buttonRow({BitBtn1, BitBtn2}));
 
     auto* notice = new QLabel(QStringLiteral("提示：首次使用请尽快更改系统超级用户的初始密码。"), this);
     notice->setFrameShape(QFrame::StyledPanel);

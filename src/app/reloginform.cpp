@@ -1,5 +1,6 @@
 #include "reloginform.h"
 
+#include "formkit.h"
 #include "guard.h"
 #include "loginform.h"
 #include "mainform.h"
@@ -28,22 +29,11 @@ TreloginForm::TreloginForm(QWidget* parent)
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName("ComboBox1");
     grid->addWidget(ComboBox1, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("用户密码："), this), 1, 0);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    Edit1->setEchoMode(QLineEdit::Password);
-    grid->addWidget(Edit1, 1, 1);
+    Edit1 = ui::addEditRow(grid, 1, QStringLiteral("用户密码："), "Edit1", this, true);
     layout->addLayout(grid);
-    auto* buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("登录"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAutoDefault(false);
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    layout->addLayout(buttons);
+    BitBtn1 = ui::makeButton(this, "BitBtn1", QStringLiteral("登录"));
+    BitBtn2 = ui::makeButton(this, "BitBtn2", QStringLiteral("取消"));
+    layout->addLayout(ui::buttonRow({BitBtn1, BitBtn2}));
     setMinimumWidth(300);
     connect(ComboBox1, &QComboBox::activated, this, &TreloginForm::ComboBox1Change);
     connect(BitBtn1, &QPushButton::clicked, this, &TreloginForm::BitBtn1Click);

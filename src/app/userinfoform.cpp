@@ -1,5 +1,6 @@
 #include "userinfoform.h"
 
+#include "formkit.h"
 #include "guard.h"
 #include "mainform.h"
 #include "messages.h"
@@ -24,25 +25,15 @@ TuserinfoForm::TuserinfoForm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* box = new QGroupBox(QStringLiteral("用户信息"), this);
     auto* grid = new QGridLayout(box);
-    QLineEdit** edits[5] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5};
-    const char* labels[5] = {"用户名称：", "联系电话：", "电子邮箱：", "公司网址：", "联系地址："};
-    for (int i = 0; i < 5; ++i) {
-        grid->addWidget(new QLabel(QString::fromUtf8(labels[i]), box), i, 0);
-        *edits[i] = new QLineEdit(box);
-        (*edits[i])->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-        grid->addWidget(*edits[i], i, 1);
-    }
+    Edit1 = ui::addEditRow(grid, 0, QStringLiteral("用户名称："), "Edit1", box);
+    Edit2 = ui::addEditRow(grid, 1, QStringLiteral("联系电话："), "Edit2", box);
+    Edit3 = ui::addEditRow(grid, 2, QStringLiteral("电子邮箱："), "Edit3", box);
+    Edit4 = ui::addEditRow(grid, 3, QStringLiteral("公司网址："), "Edit4", box);
+    Edit5 = ui::addEditRow(grid, 4, QStringLiteral("联系地址："), "Edit5", box);
     layout->addWidget(box);
-    auto* buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAutoDefault(false);
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    layout->addLayout(buttons);
+    BitBtn1 = ui::makeButton(this, "BitBtn1", QStringLiteral("确定"));
+    BitBtn2 = ui::makeButton(this, "BitBtn2", QStringLiteral("取消"));
+    layout->addLayout(ui::buttonRow({BitBtn1, BitBtn2}));
     setMinimumWidth(380);
     connect(BitBtn1, &QPushButton::clicked, this, &TuserinfoForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TuserinfoForm::BitBtn2Click);
