@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "dberror.h"
 #include "bqxxform.h"
+#include "editlbform.h"
 #include "changemmform.h"
 #include "czszform.h"
 #include "frameopeners.h"
@@ -15,6 +16,14 @@
 #include "mainform.h"
 #include "messages.h"
 #include "settings.h"
+#include "spjbxxform.h"
+#include "spjbxxsform.h"
+#include "spsjlbform.h"
+#include "spsjxgform.h"
+#include "sptmszform.h"
+#include "sptmxxform.h"
+#include "spxxszform.h"
+#include "spxxszsform.h"
 #include "splashform.h"
 #include "srfform.h"
 #include "vekoraldmform.h"
@@ -60,7 +69,16 @@ void createWindows()
     create(bqxxForm);
     create(czszForm);
     create(gzrysingleForm);
+    create(spxxszForm);
+    create(spxxszsForm);
+    create(editlbForm);
+    create(spjbxxForm);
+    create(spsjlbForm);
+    create(spsjxgForm);
     create(mrtxForm);
+    create(sptmxxForm);
+    create(sptmszForm);
+    create(spjbxxsForm);
     create(srfForm);
 }
 
@@ -68,6 +86,7 @@ void registerCommands()
 {
     // An opener prepares and shows its window; app::runCommand checks the right first.
     app::setOpener("N9", [] { srfForm->showModal(); });
+    app::setOpener("N39", basedata::OpenGoodsHub);
     app::setOpener("N44", app::OpenOperatorRights);
     app::setOpener("N49", app::ShowCopyrightBox);
     app::setOpener("N51", app::ShowIntroductionBox);

@@ -4,4 +4,36 @@
 
 namespace basedata {
 
+// ---- goods, categories, pick lists, sale prices and barcodes ----
+db::Dataset* ADODS_splxmaxid()
+{
+    return vekoralDMForm->dataset("ADODS_splxmaxid", "select max([编号]) from [商品类型]");
+}
+
+db::Dataset* ADODS_ggxh() { return vekoralDMForm->dataset("ADODS_ggxh", "select * from [规格型号] order by [编号]"); }
+db::Dataset* ADODS_dw() { return vekoralDMForm->dataset("ADODS_dw", "select * from [单位] order by [编号]"); }
+db::Dataset* ADODS_ys() { return vekoralDMForm->dataset("ADODS_ys", "select * from [颜色] order by [编号]"); }
+db::Dataset* ADODS_fkfs() { return vekoralDMForm->dataset("ADODS_fkfs", "select * from [付款方式] order by [编号]"); }
+
+db::Dataset* ADOQ_spsj()
+{
+    return vekoralDMForm->dataset("ADOQ_spsj", "select [编号],[售价列表],[售价] from [商品售价] where [商品编号]=:spbh order by [编号]");
+}
+
+db::Dataset* ADODS_tmpsptm() { return vekoralDMForm->dataset("ADODS_tmpsptm", "select * from [临时商品条码] order by rowid"); }
+
+db::Dataset* ADOQ_sptmbhxx()
+{
+    return vekoralDMForm->dataset("ADOQ_sptmbhxx", "select * from [商品条码] where [商品编号]=:spbh order by rowid");
+}
+
+db::Dataset* ADOQ_jhspjl()
+{
+    return vekoralDMForm->dataset("ADOQ_jhspjl",
+        "select [开单日期] as [供货日期],[单据明细].[单据号],[单价] as [采购单价],[数量],[总金额] "
+        "from [单据明细],[单据汇总] where [单据明细].[单据号]=[单据汇总].[单据号] and [业务类型]='采购进货' "
+        "and [商品编号]=:spbh order by [单据明细].[单据号] DESC");
+}
+// ---- end of goods datasets ----
+
 } // namespace basedata

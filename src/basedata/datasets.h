@@ -6,4 +6,16 @@
 
 namespace basedata {
 
+// ---- goods, categories, pick lists, sale prices and barcodes ----
+db::Dataset* ADODS_splxmaxid();   // number of the category added last
+db::Dataset* ADODS_ggxh();        // [规格型号]
+db::Dataset* ADODS_dw();          // [单位]
+db::Dataset* ADODS_ys();          // [颜色]
+db::Dataset* ADODS_fkfs();        // [付款方式]
+db::Dataset* ADOQ_spsj();         // sale prices of a goods (spbh)
+db::Dataset* ADODS_tmpsptm();     // the barcode list being edited
+db::Dataset* ADOQ_sptmbhxx();     // extra barcodes of a goods (spbh)
+db::Dataset* ADOQ_jhspjl();       // purchase history of a goods (spbh)
+// ---- end of goods datasets ----
+
 } // namespace basedata

@@ -1,0 +1,56 @@
+#pragma once
+// The goods-category tree shared by the goods hub, the goods editor's
+// picker, the goods pickers and the stock query: built from [商品类型]
+// under the root "所有类别", each node carrying its category's identity.
+
+#include <QMetaType>
+#include <QString>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace db {
+class Dataset;
+}
+
+namespace basedata {
+
+inline const QString RootCategoryName = QStringLiteral("所有类别");
+
+// The record on every node: the category's number (0 on the root) and its
+// name as it was when the node was made.
+struct TNodeData {
+    qint32 CategoryId = 0;
+    QString CategoryName;
+};
+
+// Empties the tree, adds the root, then every [商品类型] row in table order
+// under the first node whose number is the row's [父结点]. A row whose
+// parent is not in the tree yet is dropped with its own children. The
+// caller decides what to expand.
+void BuildCategoryTree(QTreeWidget* tree);
+
+// Makes a node with its record and images; parent nullptr adds a top-level node.
+QTreeWidgetItem* AddCategoryNode(QTreeWidget* tree, QTreeWidgetItem* parent, const TNodeData& data);
+
+// The record of a node; a default record for nullptr.
+TNodeData NodeData(const QTreeWidgetItem* node);
+
+// The goods list's reaction to a press on a node (nullptr: the press missed
+// every node): the root shows every row, a node without children its own
+// goods, a node with children changes nothing.
+void FilterByCategoryNode(db::Dataset* list, const QTreeWidgetItem* node);
+
+// Filter of a goods list on one category number.
+void FilterOnCategory(db::Dataset* list, qint32 categoryId);
+
+// Position of a node in the tree's depth-first order, the first root 0; -1 for nullptr.
+int AbsoluteIndex(const QTreeWidget* tree, const QTreeWidgetItem* node);
+// The node at that position, or nullptr.
+QTreeWidgetItem* NodeAtAbsoluteIndex(const QTreeWidget* tree, int index);
+// The first node in depth-first order whose caption contains text (case-sensitive).
+QTreeWidgetItem* FindNodeByCaption(const QTreeWidget* tree, const QString& text);
+
+} // namespace basedata
+
+Q_DECLARE_METATYPE(basedata::TNodeData)

@@ -1,0 +1,81 @@
+#include "spsjlbform.h"
+
+#include "currencyedit.h"
+#include "dataset.h"
+#include "dbgrid.h"
+#include "formkit.h"
+#include "guard.h"
+#include "spsjxgform.h"
+#include "spxxszsform.h"
+#include "vekoraldmform.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TspsjlbForm* spsjlbForm = nullptr;
+
+TspsjlbForm::TspsjlbForm(QWidget* parent)
+    : ui::Form(parent), mList(new db::Dataset(vekoralDMForm->mainADOC, "ADOQ_spsjlb", {}, this))
+{
+    setObjectName("spsjlbForm");
+    setWindowTitle(QStringLiteral("商品售价列表"));
+    auto* layout = new QVBoxLayout(this);
+    auto* buttons = new QHBoxLayout;
+    SpeedButton1 = ui::makeButton(this, "SpeedButton1", QStringLiteral("修改"));
+    SpeedButton2 = ui::makeButton(this, "SpeedButton2", QStringLiteral("确定"));
+    SpeedButton3 = ui::makeButton(this, "SpeedButton3", QStringLiteral("退出"));
+    for (QPushButton* b : {SpeedButton1, SpeedButton2, SpeedButton3}) buttons->addWidget(b);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    DBGrid1 = new ui::DBGrid(this);
+    DBGrid1->setObjectName("DBGrid1");
+    DBGrid1->setDataset(mList);
+    layout->addWidget(DBGrid1, 1);
+    setFixedSize(290, 220);
+
+    connect(SpeedButton1, &QPushButton::clicked, this, &TspsjlbForm::SpeedButton1Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &TspsjlbForm::SpeedButton2Click);
+    connect(SpeedButton3, &QPushButton::clicked, this, &TspsjlbForm::SpeedButton3Click);
+    connect(DBGrid1, &ui::DBGrid::cellDoubleClicked, this, &TspsjlbForm::SpeedButton2Click);
+}
+
+void TspsjlbForm::ShowPriceRows()
+{
+    const int row = mList->isOpen() ? mList->recNo() : 0;
+    basedata::OpenSalePriceList(mList, Prices);
+    mList->moveTo(qMax(0, row));
+    DBGrid1->setColumnWidths({0, 120, 120});
+}
+
+void TspsjlbForm::SpeedButton1Click()
+{
+    if (!mList->isOpen() || mList->isEmpty()) return;
+    const int row = mList->recNo();
+    if (row < 0 || row >= Prices.size()) return;
+    spsjxgForm->Edit1->setText(Prices[row].name);
+    spsjxgForm->CurrencyEdit1->setValue(Prices[row].price);
+    if (spsjxgForm->showModal() != QDialog::Accepted) return;
+    Prices[row] = {spsjxgForm->Edit1->text().trimmed(), spsjxgForm->CurrencyEdit1->value()};
+    ui::guarded([this] { ShowPriceRows(); });
+}
+
+void TspsjlbForm::SpeedButton2Click()
+{
+    if (!mList->isOpen() || mList->isEmpty()) return;
+    const int row = mList->recNo();
+    if (CallerMode == 1 && row >= 0 && row < Prices.size()) spxxszsForm->CurrencyEdit2->setValue(Prices[row].price);
+    mList->close();
+    accept();
+}
+
+void TspsjlbForm::SpeedButton3Click()
+{
+    reject();
+}
+
+void TspsjlbForm::formClose()
+{
+    mList->close();
+}
