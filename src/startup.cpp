@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "bcxwform.h"
+#include "ceclform.h"
 #include "commands.h"
 #include "dberror.h"
 #include "loginform.h"
@@ -44,6 +46,8 @@ void createWindows()
     // The order of creation is fixed: the login window first, the input-method dialog last.
     create(LoginForm);
     create(mainForm);
+    create(bcxwForm);
+    create(ceclForm);
     create(srfForm);
 }
 
