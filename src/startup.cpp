@@ -4,7 +4,16 @@
 #include "ceclform.h"
 #include "commands.h"
 #include "dberror.h"
+#include "bqxxform.h"
+#include "changemmform.h"
+#include "czszform.h"
+#include "frameopeners.h"
+#include "gzrysingleform.h"
 #include "loginform.h"
+#include "mrtxform.h"
+#include "reloginform.h"
+#include "userinfoform.h"
+#include "xtjsform.h"
 #include "mainform.h"
 #include "messages.h"
 #include "settings.h"
@@ -46,8 +55,16 @@ void createWindows()
     // The order of creation is fixed: the login window first, the input-method dialog last.
     create(LoginForm);
     create(mainForm);
+    create(userinfoForm);
+    create(changemmForm);
+    create(reloginForm);
+    create(xtjsForm);
+    create(bqxxForm);
+    create(czszForm);
+    create(gzrysingleForm);
     create(bcxwForm);
     create(ceclForm);
+    create(mrtxForm);
     create(srfForm);
 }
 
@@ -55,6 +72,12 @@ void registerCommands()
 {
     // An opener prepares and shows its window; app::runCommand checks the right first.
     app::setOpener("N9", [] { srfForm->showModal(); });
+    app::setOpener("N44", app::OpenOperatorRights);
+    app::setOpener("N49", app::ShowCopyrightBox);
+    app::setOpener("N51", app::ShowIntroductionBox);
+    app::setOpener("PASSWORD", app::OpenPasswordChange);
+    app::setOpener("SHOPINFO", app::OpenShopInformation);
+    app::setOpener("SHIFT", app::OpenShiftChange);
 }
 
 int prepare()
