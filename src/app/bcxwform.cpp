@@ -1,5 +1,7 @@
 #include "bcxwform.h"
 
+#include "formkit.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -59,19 +61,11 @@ TbcxwForm::TbcxwForm(QWidget* parent)
     top->addSpacing(12);
     top->addWidget(Label1, 1);
     layout->addLayout(top);
-    auto* buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("是"), this);
-    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1 = ui::makeButton(this, "BitBtn1", QStringLiteral("是"));
     BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("否"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    BitBtn3 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn3->setObjectName("BitBtn3");
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addWidget(BitBtn3);
-    layout->addLayout(buttons);
+    BitBtn2 = ui::makeButton(this, "BitBtn2", QStringLiteral("否"));
+    BitBtn3 = ui::makeButton(this, "BitBtn3", QStringLiteral("取消"));
+    layout->addLayout(ui::buttonRow({BitBtn1, BitBtn2, BitBtn3}));
     connect(BitBtn1, &QPushButton::clicked, this, &TbcxwForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TbcxwForm::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TbcxwForm::BitBtn3Click);

@@ -1,6 +1,7 @@
 #include "ceclform.h"
 
-#include <QHBoxLayout>
+#include "formkit.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -27,16 +28,10 @@ TceclForm::TceclForm(QWidget* parent)
     layout->addWidget(Label2);
     layout->addWidget(RadioButton1);
     layout->addWidget(RadioButton2);
-    auto* buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
-    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1 = ui::makeButton(this, "BitBtn1", QStringLiteral("确定"));
     BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    layout->addLayout(buttons);
+    BitBtn2 = ui::makeButton(this, "BitBtn2", QStringLiteral("取消"));
+    layout->addLayout(ui::buttonRow({BitBtn1, BitBtn2}));
     connect(BitBtn1, &QPushButton::clicked, this, &TceclForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TceclForm::BitBtn2Click);
     DifferenceChoice = 0;
