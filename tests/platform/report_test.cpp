@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-using report::BandKind;
+using report::Band;
 using report::Document;
 using report::Page;
 using report::PageItem;
@@ -171,6 +171,37 @@ TEST(ReportLayout, DetailFollowsTheDatasetFilterAndFieldsTakeTheirMasks)
     // One layout serves several datasets: a field bound again prints the other column.
     r.setFieldColumn("no", "名称");
     EXPECT_EQ(r.layout().pages[0].find("no")->text, "行1");
+}
+
+TEST(ReportLayout, DocumentBlocksOfFramedCellsAndStackedWords)
+{
+    TestShop shop;
+    auto ds = numbered(2);
+    Report r;
+    r.setDataset(ds.get());
+    Band& title = r.title(31.8);
+    title.text("付\n款\n人").geometry(0, 18.5, 7.9, 0).boxed();
+    const double end = title.textRow(18.5, 6.6, {{21.2, "单位名称"}, {71.4, ""}}, 7.9);
+    title.label("QRLabel27").geometry(29.1, 18.5, 71.4, 6.6).boxed();
+    r.detail(6.6).fieldRow(0, 6.6, {{"QRDBText1", "名称", 29.1}, {"QRDBText2", "金额", 20, "0.00"}});
+    Band& summary = r.summary(6.6);
+    summary.textRow(0, 6.6, {{29.1, "汇总合计"}});
+    summary.sum("QRExpr1", "金额").geometry(29.1, 0, 20, 6.6).boxed();
+    r.setLabel("QRLabel27", "某某母婴用品店");
+    EXPECT_DOUBLE_EQ(end, 100.5);
+
+    const Page p = r.layout().pages.at(0);
+    const PageItem* stacked = p.findText("付\n款\n人");
+    ASSERT_NE(stacked, nullptr);
+    EXPECT_NEAR(stacked->rect.height(), 3 * report::lineHeightMm(r.baseFont()), 1e-9);
+    EXPECT_DOUBLE_EQ(p.findText("单位名称")->rect.left(), 17.9);
+    EXPECT_EQ(p.find("QRLabel27")->text, "某某母婴用品店");
+    EXPECT_TRUE(p.find("QRLabel27")->frame.any());
+    // The sum cell sits under its column, after the last detail row.
+    const PageItem* sum = p.find("QRExpr1");
+    EXPECT_EQ(sum->text, "4.5");
+    EXPECT_DOUBLE_EQ(sum->rect.left(), p.find("QRDBText2")->rect.left());
+    EXPECT_DOUBLE_EQ(sum->rect.top(), 10 + 31.8 + 2 * 6.6);
 }
 
 TEST(ReportFormat, MasksRoundOnTheDecimalValue)

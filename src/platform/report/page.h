@@ -28,7 +28,7 @@ struct PageItem {
     Kind kind = Kind::Text;
     QString name;          // the label's or field's name; empty for fixed items
     QRectF rect;           // mm from the page's top-left corner; a line runs from topLeft to bottomRight
-    QString text;
+    QString text;          // a '\n' starts another line
     FontSpec font;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     double padding = 0;    // mm kept free inside the rect at the left and right

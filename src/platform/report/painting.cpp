@@ -98,7 +98,8 @@ void paintPage(QPainter& p, const Page& page, QPointF origin, double pxPerMm)
             const QRectF inner = r.adjusted(item.padding * pxPerMm, 0, -item.padding * pxPerMm, 0);
             p.save();
             p.setClipRect(r, Qt::IntersectClip);
-            p.drawText(inner, int(item.alignment) | Qt::TextSingleLine | Qt::TextDontClip, item.text);
+            const int lines = item.text.contains('\n') ? 0 : Qt::TextSingleLine;
+            p.drawText(inner, int(item.alignment) | lines | Qt::TextDontClip, item.text);
             p.restore();
             break;
         }

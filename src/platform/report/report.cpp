@@ -358,8 +358,14 @@ private:
                 out.alignment = i.mAlign;
                 if (!(out.alignment & Qt::AlignVertical_Mask)) out.alignment |= Qt::AlignVCenter;
                 out.padding = i.mPadding >= 0 ? i.mPadding : (out.frame.any() ? 1.0 : 0.0);
-                if (w <= 0) w = textWidthMm(out.font, out.text) + 2 * out.padding + 0.2;
-                if (h <= 0) h = lineHeightMm(out.font);
+                // Several lines ("付\n款\n人") stack one under the other.
+                const QStringList lines = out.text.split('\n');
+                if (w <= 0) {
+                    double widest = 0;
+                    for (const QString& line : lines) widest = std::max(widest, textWidthMm(out.font, line));
+                    w = widest + 2 * out.padding + 0.2;
+                }
+                if (h <= 0) h = lineHeightMm(out.font) * lines.size();
                 // Nothing is printed past the band's right edge: a text that would run over is cut there.
                 if (x + w > width) w = std::max(0.0, width - x);
                 if (i.kind() == ReportItem::Kind::PageNumber) numbered.push_back({doc.pages.size() - 1, p.items.size()});
