@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "bcxwform.h"
+#include "ceclform.h"
 #include "commands.h"
 #include "dberror.h"
 #include "bqxxform.h"
@@ -75,6 +77,8 @@ void createWindows()
     create(spjbxxForm);
     create(spsjlbForm);
     create(spsjxgForm);
+    create(bcxwForm);
+    create(ceclForm);
     create(mrtxForm);
     create(sptmxxForm);
     create(sptmszForm);
