@@ -25,6 +25,7 @@
 #include "sptmszform.h"
 #include "sptmxxform.h"
 #include "spxxszform.h"
+#include "spxxszreportform.h"
 #include "spxxszsform.h"
 #include "splashform.h"
 #include "srfform.h"
@@ -73,6 +74,7 @@ void createWindows()
     create(gzrysingleForm);
     create(spxxszForm);
     create(spxxszsForm);
+    create(spxxszreportForm);
     create(editlbForm);
     create(spjbxxForm);
     create(spsjlbForm);

@@ -7,6 +7,7 @@
 #include "goods.h"
 #include "guard.h"
 #include "messages.h"
+#include "spxxszreportform.h"
 #include "spxxszsform.h"
 #include "vekoraldmform.h"
 
@@ -183,7 +184,9 @@ void TspxxszForm::SpeedButton6Click()
 
 void TspxxszForm::SpeedButton7Click()
 {
-    // The goods list print comes with the shared report layouts.
+    db::Dataset* list = vekoralDMForm->ADODS_spxx;
+    if (!list->isOpen()) return;
+    ui::guarded([list] { basedata::PrintGoodsList(list); });
 }
 
 void TspxxszForm::SpeedButton8Click()

@@ -11,6 +11,7 @@
 #include "sptmszform.h"
 #include "sptmxxform.h"
 #include "spxxszform.h"
+#include "wolapreview.h"
 #include "spxxszsform.h"
 
 #include <QCheckBox>
@@ -104,6 +105,35 @@ TEST(GoodsHub, OpensOnGoodsNotDisabledAndEachFilterReplacesTheLast)
     EXPECT_TRUE(shown);
     EXPECT_FALSE(goodsList()->isOpen());
     EXPECT_FALSE(goodsList()->isFiltered());
+}
+
+TEST(GoodsHub, PrintsTheGoodsTheListShowsWithTheirCountAndStockTotal)
+{
+    GoodsShop s;
+    s.goods("0001", 1, "否", "奶瓶大号");
+    s.goods("0002", 1, "否", "奶瓶小号");
+    s.goods("0003", 1, "否", "围兜");
+    s.hook.onModal<TspxxszForm>([](TspxxszForm* f) {
+        f->Edit2->setText("奶瓶");
+        f->SpeedButton7->click();
+        f->close();
+    });
+    app::runCommand("N39");
+    TWolaPreview* preview = TWolaPreview::lastPreview();
+    ASSERT_NE(preview, nullptr);
+    const report::Document& doc = preview->document();
+    ASSERT_EQ(doc.pageCount(), 1);
+    const report::Page& page = doc.pages[0];
+    EXPECT_EQ(doc.caption, "商品基本信息");
+    EXPECT_EQ(page.find("QRLabel1")->text, "商品基本信息");
+    EXPECT_TRUE(page.find("QRLabel3")->text.startsWith("打印时间："));
+    EXPECT_EQ(page.find("QRLabel12")->text, "记录数：2");
+    EXPECT_EQ(page.find("sum6")->text, "库存合计：14");
+    for (const char* head : {"商品编号", "商品名称", "单位", "进价", "售价", "库存数量", "规格型号", "颜色", "生产厂商"})
+        EXPECT_NE(page.findText(QString::fromUtf8(head)), nullptr) << head;
+    EXPECT_NE(page.findText("奶瓶小号"), nullptr);
+    EXPECT_EQ(page.findText("围兜"), nullptr);
+    TWolaPreview::closeAll();
 }
 
 TEST(GoodsHub, CategoryDialogAddsRenamesAndDeleteIsRefusedAfterTheQuestion)
