@@ -172,7 +172,7 @@ std::optional<GoodsProblem> SaveGoods(const GoodsRecord& r, bool add)
     db::Params p{{"spbh", number},
                  {"spmc", r.name.trimmed()},
                  {"dw", r.unit.trimmed()},
-                 {"ggxh", r.spec.trimmed()},
+                 {"ggxh", r.model.trimmed()},
                  {"ys", r.colour.trimmed()},
                  {"zdkc", money::roundHalfEven(*minStock, 4)},
                  {"ysjj", QVariant::fromValue(r.purchasePrice)},

@@ -55,7 +55,7 @@ struct SalePrice {
 struct GoodsRecord {
     QString categoryName;          // the category box; empty: none chosen
     qint32 categoryId = -1;
-    QString number, name, spec, unit, colour, maker, remark, barcode;
+    QString number, name, model, unit, colour, maker, remark, barcode;
     QString minStock;              // 库存下限 as typed
     Money purchasePrice, salePrice, commission;
     bool openingStock = false;     // "期初设定" ticked

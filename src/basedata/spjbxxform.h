@@ -1,7 +1,6 @@
 #pragma once
-// The list editor of the pick lists: specifications, units, colours and
-// payment methods; values are added and deleted, and 确定 hands the value
-// clicked back to the box the list belongs to.
+// The list editor of the pick lists 规格型号, 单位, 颜色 and 付款方式: values
+// are added and deleted, and 确定 hands the value clicked back to its box.
 
 #include "form.h"
 

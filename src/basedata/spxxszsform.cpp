@@ -57,6 +57,7 @@ QComboBox* combo(QWidget* parent, const char* name, bool freeText)
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
     c->setEditable(freeText);
+    c->setInsertPolicy(QComboBox::NoInsert);   // Enter moves on; it adds nothing to the list
     return c;
 }
 
@@ -312,7 +313,7 @@ basedata::GoodsRecord TspxxszsForm::record() const
     r.categoryId = CategoryId;
     r.number = Edit2->text();
     r.name = Edit3->text();
-    r.spec = ComboBox2->currentText();
+    r.model = ComboBox2->currentText();
     r.unit = ComboBox3->currentIndex() < 0 ? QString() : ComboBox3->currentText();
     r.colour = ComboBox4->currentIndex() < 0 ? QString() : ComboBox4->currentText();
     r.minStock = Edit4->text();
@@ -377,7 +378,7 @@ void TspxxszsForm::handOff()
     basedata::NewGoodsHandOff g;
     g.number = Edit2->text().trimmed();
     g.name = Edit3->text().trimmed();
-    g.spec = ComboBox2->currentText().trimmed();
+    g.model = ComboBox2->currentText().trimmed();
     g.unit = ComboBox3->currentText().trimmed();
     g.maker = Edit5->text().trimmed();
     g.colour = ComboBox4->currentIndex() < 0 ? QString() : ComboBox4->currentText().trimmed();

@@ -98,7 +98,7 @@ namespace basedata {
 // What the purchase line dialog is given about a goods just added from a
 // purchase window (callers 2 and 3).
 struct NewGoodsHandOff {
-    QString number, name, spec, unit, maker, colour, currentStock, remark;
+    QString number, name, model, unit, maker, colour, currentStock, remark;
     Money purchasePrice;
     int lineCallerMode = 0;   // 1 the picker's picked list, 2 the receipt's lines
 };

@@ -456,7 +456,7 @@ TEST(ListEditor, OkSelectsOnlyWhatWasClickedInThisOpening)
         EXPECT_EQ(e->ComboBox4->currentIndex(), -1);
         EXPECT_EQ(e->ComboBox4->findText("红"), 1);
 
-        // The free-text specification keeps its text when nothing matches; 退出 in the
+        // The free-text 规格型号 box keeps its text when nothing matches; 退出 in the
         // unit list leaves no unit chosen.
         e->ComboBox2->setEditText("自定义");
         s.hook.onModal<TspjbxxForm>([](TspjbxxForm* l) {
