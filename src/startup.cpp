@@ -1,5 +1,8 @@
 #include "startup.h"
 
+#include "ckcxform.h"
+#include "ckszform.h"
+#include "ckszsform.h"
 #include "commands.h"
 #include "dberror.h"
 #include "loginform.h"
@@ -9,6 +12,9 @@
 #include "splashform.h"
 #include "srfform.h"
 #include "vekoraldmform.h"
+#include "ygcxform.h"
+#include "ygszform.h"
+#include "ygszsform.h"
 
 #include <QApplication>
 
@@ -44,6 +50,12 @@ void createWindows()
     // The order of creation is fixed: the login window first, the input-method dialog last.
     create(LoginForm);
     create(mainForm);
+    create(ckszForm);
+    create(ckszsForm);
+    create(ckcxForm);
+    create(ygszForm);
+    create(ygszsForm);
+    create(ygcxForm);
     create(srfForm);
 }
 
@@ -51,6 +63,8 @@ void registerCommands()
 {
     // An opener prepares and shows its window; app::runCommand checks the right first.
     app::setOpener("N9", [] { srfForm->showModal(); });
+    app::setOpener("N42", basedata::OpenWarehouseList);
+    app::setOpener("N43", basedata::OpenEmployeeList);
 }
 
 int prepare()

@@ -6,4 +6,8 @@
 
 namespace basedata {
 
+// Warehouses and employees: the lists and their printed lists.
+db::Dataset* ADODS_ck();
+db::Dataset* ADODS_ygxx();
+
 } // namespace basedata
