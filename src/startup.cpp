@@ -1,17 +1,26 @@
 #include "startup.h"
 
+#include "bqxxform.h"
+#include "changemmform.h"
 #include "ckcxform.h"
 #include "ckszform.h"
 #include "ckszsform.h"
 #include "commands.h"
+#include "czszform.h"
 #include "dberror.h"
+#include "frameopeners.h"
+#include "gzrysingleform.h"
 #include "loginform.h"
 #include "mainform.h"
 #include "messages.h"
+#include "mrtxform.h"
+#include "reloginform.h"
 #include "settings.h"
 #include "splashform.h"
 #include "srfform.h"
+#include "userinfoform.h"
 #include "vekoraldmform.h"
+#include "xtjsform.h"
 #include "ygcxform.h"
 #include "ygszform.h"
 #include "ygszsform.h"
@@ -50,12 +59,20 @@ void createWindows()
     // The order of creation is fixed: the login window first, the input-method dialog last.
     create(LoginForm);
     create(mainForm);
+    create(userinfoForm);
+    create(changemmForm);
+    create(reloginForm);
+    create(xtjsForm);
+    create(bqxxForm);
+    create(czszForm);
+    create(gzrysingleForm);
     create(ckszForm);
     create(ckszsForm);
     create(ckcxForm);
     create(ygszForm);
     create(ygszsForm);
     create(ygcxForm);
+    create(mrtxForm);
     create(srfForm);
 }
 
@@ -65,6 +82,12 @@ void registerCommands()
     app::setOpener("N9", [] { srfForm->showModal(); });
     app::setOpener("N42", basedata::OpenWarehouseList);
     app::setOpener("N43", basedata::OpenEmployeeList);
+    app::setOpener("N44", app::OpenOperatorRights);
+    app::setOpener("N49", app::ShowCopyrightBox);
+    app::setOpener("N51", app::ShowIntroductionBox);
+    app::setOpener("PASSWORD", app::OpenPasswordChange);
+    app::setOpener("SHOPINFO", app::OpenShopInformation);
+    app::setOpener("SHIFT", app::OpenShiftChange);
 }
 
 int prepare()

@@ -1,8 +1,21 @@
 #include "loginform.h"
 
+#include "formkit.h"
+#include "guard.h"
+#include "mainform.h"
+#include "messages.h"
+#include "mrtxform.h"
+#include "operators.h"
+#include "reminders.h"
+#include "shopinfo.h"
+#include "splashform.h"
+#include "userinfoform.h"
 #include "vekoraldmform.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDate>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,24 +40,12 @@ TLoginForm::TLoginForm(QWidget* parent)
     ComboBox1->setObjectName("ComboBox1");
     ComboBox1->setEditable(false);
     grid->addWidget(ComboBox1, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("用户密码"), this), 1, 0);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    Edit1->setEchoMode(QLineEdit::Password);
-    grid->addWidget(Edit1, 1, 1);
+    Edit1 = ui::addEditRow(grid, 1, QStringLiteral("用户密码"), "Edit1", this, true);
     layout->addLayout(grid);
-
-    auto* buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("用户登录"), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("关闭系统"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    BitBtn2->setAutoDefault(false);
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    layout->addLayout(buttons);
+    BitBtn1 = ui::makeButton(this, "BitBtn1", QStringLiteral("用户登录"));
+    BitBtn1->setDefault(true);   // Enter in the password box logs in
+    BitBtn2 = ui::makeButton(this, "BitBtn2", QStringLiteral("关闭系统"));
+    layout->addLayout(ui::buttonRow({BitBtn1, BitBtn2}));
 
     auto* notice = new QLabel(QStringLiteral("提示：首次使用请尽快更改系统超级用户的初始密码。"), this);
     notice->setFrameShape(QFrame::StyledPanel);
@@ -60,12 +61,8 @@ TLoginForm::TLoginForm(QWidget* parent)
 
 void TLoginForm::FormCreate()
 {
-    auto* list = vekoralDMForm->ADODS_list;
-    list->close();
-    list->setSql("select [操作人员] from [操作人员] order by rowid");
-    list->open();
-    for (list->first(); !list->eof(); list->next()) ComboBox1->addItem(list->field("操作人员").asString());
-    list->close();
+    ComboBox1->clear();
+    ComboBox1->addItems(app::operatorNames());
     ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
     OperatorName = ComboBox1->currentText();
     Edit1->clear();
@@ -79,6 +76,43 @@ void TLoginForm::ComboBox1Change()
 
 void TLoginForm::BitBtn1Click()
 {
+    ui::guarded([&] {
+        switch (app::checkOperatorPassword(OperatorName, Edit1->text())) {
+        case app::LoginCheck::NoSuchOperator:
+            ui::showError(QStringLiteral("查无此人！"));
+            ComboBox1->setCurrentIndex(-1);
+            ComboBox1->setFocus();
+            return;
+        case app::LoginCheck::WrongPassword:
+            ui::showError(QStringLiteral("您输入的密码不对，不能登录！"));
+            Edit1->clear();
+            Edit1->setFocus();
+            return;
+        case app::LoginCheck::Ok:
+            break;
+        }
+        // The shop is read before anything is hidden: a database error here
+        // leaves the login window up instead of a program with no window.
+        const auto shop = app::readShopInformation();
+        const QString shopName = shop ? shop->name : QString();
+
+        if (splashForm) {
+            splashForm->hide();
+            delete splashForm;
+            splashForm = nullptr;
+        }
+        hide();
+        userinfoForm->ShopName = shopName;
+        mainForm->setShopCaption(shopName);
+        mainForm->panel(1)->setText(QStringLiteral(" 操作人员：") + OperatorName);
+        mainForm->showMaximized();
+
+        ui::guarded([&] {
+            const app::ReminderSettings settings = app::readReminderSettings();
+            if (settings.daily) mrtxForm->ShowDueReminders(settings, QDate::currentDate());
+        });
+        mainForm->LayoutNavGroup();
+    });
 }
 
 void TLoginForm::BitBtn2Click()
@@ -86,7 +120,19 @@ void TLoginForm::BitBtn2Click()
     close();
 }
 
-void TLoginForm::formClose()
+void TLoginForm::reject()
 {
-    vekoralDMForm->mainADOC->close();
+    // Escape does not hide the application's main window; only closing it ends the program.
+}
+
+void TLoginForm::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TLoginForm::FormClose()
+{
+    if (vekoralDMForm) vekoralDMForm->closeAll();
+    QCoreApplication::quit();
 }

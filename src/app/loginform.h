@@ -26,9 +26,12 @@ public slots:
     void ComboBox1Change();
     void BitBtn1Click();
     void BitBtn2Click();
+    // Closing the login window closes the connection and ends the program.
+    void FormClose();
+    void reject() override;
 
 protected:
-    void formClose() override;
+    void closeEvent(QCloseEvent* event) override;
 };
 
 extern TLoginForm* LoginForm;

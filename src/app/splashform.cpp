@@ -9,7 +9,7 @@
 TsplashForm* splashForm = nullptr;
 
 TsplashForm::TsplashForm(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName("splashForm");
     setFixedSize(500, 228);

@@ -1,5 +1,6 @@
 #include "srfform.h"
 
+#include "formkit.h"
 #include "inputmethods.h"
 #include "messages.h"
 #include "settings.h"
@@ -30,16 +31,10 @@ TsrfForm::TsrfForm(QWidget* parent)
     auto* note = new QLabel(QStringLiteral("注：软件重启后输入法设置生效！"), this);
     note->setStyleSheet("color: red;");
     layout->addWidget(note);
-    auto* buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
-    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1 = ui::makeButton(this, "BitBtn1", QStringLiteral("确定"));
     BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName("BitBtn2");
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    layout->addLayout(buttons);
+    BitBtn2 = ui::makeButton(this, "BitBtn2", QStringLiteral("取消"));
+    layout->addLayout(ui::buttonRow({BitBtn1, BitBtn2}));
     connect(BitBtn1, &QPushButton::clicked, this, &TsrfForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TsrfForm::BitBtn2Click);
 }

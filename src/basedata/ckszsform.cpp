@@ -2,12 +2,12 @@
 
 #include "ckszform.h"
 #include "dataset.h"
+#include "formkit.h"
 #include "guard.h"
 #include "messages.h"
 #include "warehouses.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -22,17 +22,15 @@ TckszsForm::TckszsForm(QWidget* parent)
     setEnterMovesFocus(true);
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    Edit1 = basedata::addLabelledEdit(grid, 0, QStringLiteral("仓库名称："), "Edit1", this);
-    Edit2 = basedata::addLabelledEdit(grid, 1, QStringLiteral("负 责 人："), "Edit2", this);
-    Edit3 = basedata::addLabelledEdit(grid, 2, QStringLiteral("联系电话："), "Edit3", this);
-    Edit4 = basedata::addLabelledEdit(grid, 3, QStringLiteral("仓库地址："), "Edit4", this);
-    Edit5 = basedata::addLabelledEdit(grid, 4, QStringLiteral("备    注："), "Edit5", this);
+    Edit1 = ui::addEditRow(grid, 0, QStringLiteral("仓库名称："), "Edit1", this);
+    Edit2 = ui::addEditRow(grid, 1, QStringLiteral("负 责 人："), "Edit2", this);
+    Edit3 = ui::addEditRow(grid, 2, QStringLiteral("联系电话："), "Edit3", this);
+    Edit4 = ui::addEditRow(grid, 3, QStringLiteral("仓库地址："), "Edit4", this);
+    Edit5 = ui::addEditRow(grid, 4, QStringLiteral("备    注："), "Edit5", this);
     layout->addLayout(grid);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    BitBtn1 = basedata::addDialogButton(buttons, QStringLiteral("确定"), "BitBtn1", this);
-    BitBtn2 = basedata::addDialogButton(buttons, QStringLiteral("取消"), "BitBtn2", this);
-    layout->addLayout(buttons);
+    BitBtn1 = ui::makeButton(this, "BitBtn1", QStringLiteral("确定"));
+    BitBtn2 = ui::makeButton(this, "BitBtn2", QStringLiteral("取消"));
+    layout->addLayout(ui::buttonRow({BitBtn1, BitBtn2}));
     connect(BitBtn1, &QPushButton::clicked, this, &TckszsForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TckszsForm::BitBtn2Click);
 }

@@ -2,11 +2,9 @@
 
 #include "dataset.h"
 #include "dbgrid.h"
+#include "formkit.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,9 +21,7 @@ ListForm::ListForm(const QString& caption, db::Dataset* list, const QList<int>& 
                              &SpeedButton5, &SpeedButton6, &SpeedButton7};
     const char* captions[] = {"增加", "修改", "删除", "查找", "全部", "打印", "退出"};
     for (int i = 0; i < 7; ++i) {
-        auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
-        b->setObjectName(QStringLiteral("SpeedButton%1").arg(i + 1));
-        b->setAutoDefault(false);
+        auto* b = ui::makeButton(this, QStringLiteral("SpeedButton%1").arg(i + 1), QString::fromUtf8(captions[i]));
         b->setFlat(true);
         buttons->addWidget(b);
         *members[i] = b;
@@ -71,27 +67,6 @@ void ListForm::formClose()
 {
     mList->setFiltered(false);
     mList->close();
-}
-
-QLineEdit* addLabelledEdit(QGridLayout* grid, int row, const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* label = new QLabel(caption, parent);
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setMinimumWidth(220);
-    label->setBuddy(edit);
-    grid->addWidget(label, row, 0, Qt::AlignRight);
-    grid->addWidget(edit, row, 1);
-    return edit;
-}
-
-QPushButton* addDialogButton(QLayout* row, const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    row->addWidget(b);
-    return b;
 }
 
 } // namespace basedata

@@ -6,8 +6,6 @@
 
 #include <QList>
 
-class QGridLayout;
-class QLineEdit;
 class QPushButton;
 
 namespace db {
@@ -52,10 +50,5 @@ private:
     db::Dataset* mList;
     QList<int> mWidths;
 };
-
-// A caption and its edit on one row of a form grid.
-QLineEdit* addLabelledEdit(QGridLayout* grid, int row, const QString& caption, const QString& name, QWidget* parent);
-// The OK and Cancel buttons of the editors and query dialogs, right-aligned under a form.
-QPushButton* addDialogButton(QLayout* row, const QString& caption, const QString& name, QWidget* parent);
 
 } // namespace basedata

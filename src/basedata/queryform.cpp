@@ -2,10 +2,9 @@
 
 #include "dataset.h"
 #include "filter.h"
-#include "listform.h"
+#include "formkit.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -22,13 +21,11 @@ QueryForm::QueryForm(const QString& caption, const QStringList& captions, const 
     auto* grid = new QGridLayout;
     QLineEdit** edits[] = {&Edit1, &Edit2, &Edit3, &Edit4};
     for (int i = 0; i < 4; ++i)
-        *edits[i] = addLabelledEdit(grid, i, captions.value(i), QStringLiteral("Edit%1").arg(i + 1), this);
+        *edits[i] = ui::addEditRow(grid, i, captions.value(i), QStringLiteral("Edit%1").arg(i + 1), this);
     layout->addLayout(grid);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    BitBtn1 = addDialogButton(buttons, QStringLiteral("确定"), "BitBtn1", this);
-    BitBtn2 = addDialogButton(buttons, QStringLiteral("取消"), "BitBtn2", this);
-    layout->addLayout(buttons);
+    BitBtn1 = ui::makeButton(this, "BitBtn1", QStringLiteral("确定"));
+    BitBtn2 = ui::makeButton(this, "BitBtn2", QStringLiteral("取消"));
+    layout->addLayout(ui::buttonRow({BitBtn1, BitBtn2}));
     connect(BitBtn1, &QPushButton::clicked, this, &QueryForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QueryForm::BitBtn2Click);
 }

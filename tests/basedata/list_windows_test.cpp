@@ -3,7 +3,7 @@
 #include "ckszsform.h"
 #include "commands.h"
 #include "dataset.h"
-#include "datasets.h"
+#include "basedata/datasets.h"
 #include "dbgrid.h"
 #include "employees.h"
 #include "scriptedhook.h"

@@ -3,6 +3,7 @@
 #include "dataset.h"
 #include "datasetmodel.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 
@@ -26,8 +27,29 @@ void StandardGridLook::DrawSelectedCell(QPainter* painter, const QRect& rect, co
     painter->restore();
 }
 
+void StandardGridLook::setCheckBoxColumn(int column, bool on)
+{
+    if (on) mCheckBoxColumns.insert(column);
+    else mCheckBoxColumns.remove(column);
+}
+
 void StandardGridLook::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    if (mCheckBoxColumns.contains(index.column())) {
+        painter->fillRect(option.rect, (option.state & QStyle::State_Selected) ? SelectedCellColour
+                                                                               : option.palette.base().color());
+        QStyleOptionButton box;
+        const int side = qMin(option.rect.height() - 4, 14);
+        box.rect = QRect(option.rect.center().x() - side / 2, option.rect.center().y() - side / 2, side, side);
+        const QVariant v = index.data(Qt::EditRole);
+        const bool ticked = v.typeId() == QMetaType::QString ? v.toString() == "1" : v.toDouble() != 0;
+        box.state = QStyle::State_Enabled | (ticked ? QStyle::State_On : QStyle::State_Off);
+        QWidget* view = qobject_cast<QWidget*>(parent());
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_CheckBox, &box, painter, view);
+        if (!(option.state & QStyle::State_Selected)) DrawCellGridLines(painter, option.rect);
+        return;
+    }
     if (option.state & QStyle::State_Selected) {
         DrawSelectedCell(painter, option.rect, index.data(Qt::DisplayRole).toString());
         return;
@@ -40,7 +62,8 @@ DBGrid::DBGrid(QWidget* parent)
     : QTableView(parent), mModel(new db::DatasetModel(this))
 {
     setModel(mModel);
-    setItemDelegate(new StandardGridLook(this));
+    mLook = new StandardGridLook(this);
+    setItemDelegate(mLook);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -104,6 +127,12 @@ void DBGrid::setColumnWidth(int column, int width)
 
 void DBGrid::setColumnTitle(int column, const QString& title) { mModel->setTitle(column, title); }
 void DBGrid::setColumnDecimals(int column, int decimals) { mModel->setDecimals(column, decimals); }
+
+void DBGrid::setCheckBoxColumn(int column, bool on)
+{
+    mLook->setCheckBoxColumn(column, on);
+    viewport()->update();
+}
 
 void DBGrid::setCellSelection(bool on)
 {

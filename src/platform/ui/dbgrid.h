@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -24,10 +25,15 @@ class StandardGridLook : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Yes/no columns drawn as check boxes, ticked when the value is true.
+    void setCheckBoxColumn(int column, bool on = true);
     // The orange lines along a cell's bottom and right edges.
     static void DrawCellGridLines(QPainter* painter, const QRect& rect);
     // Green fill, then the text in red two pixels in from the top left.
     static void DrawSelectedCell(QPainter* painter, const QRect& rect, const QString& text);
+
+private:
+    QSet<int> mCheckBoxColumns;
 };
 
 class DBGrid : public QTableView {
@@ -46,6 +52,7 @@ public:
     void setColumnDecimals(int column, int decimals);
     // Selects single cells instead of whole rows (the rights grid).
     void setCellSelection(bool on);
+    void setCheckBoxColumn(int column, bool on = true);
 
 signals:
     void cellClicked(int row, int column);
@@ -55,6 +62,7 @@ private:
     void followDataset();
 
     db::DatasetModel* mModel;
+    StandardGridLook* mLook;
     db::Dataset* mDs = nullptr;
     bool mSyncing = false;
 };

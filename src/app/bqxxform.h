@@ -1,0 +1,18 @@
+#pragma once
+// The copyright box of the main window's menu.
+
+#include "form.h"
+
+class QLabel;
+class QPlainTextEdit;
+
+class TbqxxForm : public ui::Form {
+    Q_OBJECT
+public:
+    explicit TbqxxForm(QWidget* parent = nullptr);
+
+    QLabel* Image1;
+    QPlainTextEdit* Memo1;
+};
+
+extern TbqxxForm* bqxxForm;
