@@ -18,7 +18,7 @@ ListForm::ListForm(const QString& caption, db::Dataset* list, const QList<int>& 
     auto* layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
     QPushButton** members[] = {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4,
-                             &SpeedButton5, &SpeedButton6, &SpeedButton7};
+                               &SpeedButton5, &SpeedButton6, &SpeedButton7};
     const char* captions[] = {"增加", "修改", "删除", "查找", "全部", "打印", "退出"};
     for (int i = 0; i < 7; ++i) {
         auto* b = ui::makeButton(this, QStringLiteral("SpeedButton%1").arg(i + 1), QString::fromUtf8(captions[i]));
