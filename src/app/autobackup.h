@@ -1,0 +1,23 @@
+#pragma once
+// The automatic copy of the database made when the program is left: one copy
+// a day in the backup folder, copies older than 30 days removed.
+
+#include <QDate>
+#include <QString>
+
+namespace app {
+
+// The setting "BackupFolder" of [vekoral]; a folder "wlbak" in the user's home when missing.
+QString autoBackupFolder();
+// "vekor" + yymmdd + ".wob"
+QString autoBackupName(const QDate& day);
+
+// Closes the connection, copies the database file to the day's copy in
+// `folder` (replacing an earlier copy of the same day) and removes the
+// copies of this program made more than 30 days before `today`. A folder
+// that cannot be made ends it silently, like a missing backup drive; a
+// failed copy is told in the error box and leaves the older copies alone.
+// True when the day's copy was written.
+bool AutoBackup(const QString& folder, const QString& databasePath, const QDate& today);
+
+} // namespace app
