@@ -1,6 +1,8 @@
 #include "startup.h"
 
+#include "bcxwform.h"
 #include "bqxxform.h"
+#include "ceclform.h"
 #include "changemmform.h"
 #include "ckcxform.h"
 #include "ckszform.h"
@@ -72,6 +74,8 @@ void createWindows()
     create(ygszForm);
     create(ygszsForm);
     create(ygcxForm);
+    create(bcxwForm);
+    create(ceclForm);
     create(mrtxForm);
     create(srfForm);
 }

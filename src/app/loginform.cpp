@@ -66,6 +66,7 @@ void TLoginForm::FormCreate()
     ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
     OperatorName = ComboBox1->currentText();
     Edit1->clear();
+    Edit1->setFocus();   // the first operator is chosen: the password is what is typed
 }
 
 void TLoginForm::ComboBox1Change()

@@ -1,0 +1,227 @@
+#include "wolapreview.h"
+
+#include "form.h"
+#include "messages.h"
+#include "pageview.h"
+#include "painting.h"
+#include "report.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QList<TWolaPreview*>& open()
+{
+    static QList<TWolaPreview*> list;
+    return list;
+}
+
+QToolButton* toolButton(QToolBar* bar, const char* name, const QString& text)
+{
+    auto* b = new QToolButton(bar);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(text);
+    b->setToolTip(text);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->addWidget(b);
+    return b;
+}
+
+} // namespace
+
+TWolaPreview::TWolaPreview(report::Document doc, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , mDoc(std::make_shared<const report::Document>(std::move(doc)))
+{
+    setObjectName("WolaPreview");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("打印预览"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setObjectName("ToolBar1");
+    layout->addWidget(ToolBar1);
+
+    ToolButton1 = toolButton(ToolBar1, "ToolButton1", QStringLiteral("按页面高度显示"));
+    ToolButton2 = toolButton(ToolBar1, "ToolButton2", QStringLiteral("按页面宽度显示"));
+    ToolButton3 = toolButton(ToolBar1, "ToolButton3", QStringLiteral("按实际大小显示"));
+    TrackBar1 = new QSlider(Qt::Horizontal, ToolBar1);
+    TrackBar1->setObjectName("TrackBar1");
+    TrackBar1->setRange(0, 100);
+    TrackBar1->setToolTip(QStringLiteral("任意比例调节"));
+    TrackBar1->setFixedWidth(150);
+    ToolBar1->addWidget(TrackBar1);
+    ToolBar1->addSeparator();
+    ToolButton5 = toolButton(ToolBar1, "ToolButton5", QStringLiteral("第一页"));
+    ToolButton6 = toolButton(ToolBar1, "ToolButton6", QStringLiteral("前一页"));
+    ToolButton7 = toolButton(ToolBar1, "ToolButton7", QStringLiteral("后一页"));
+    ToolButton8 = toolButton(ToolBar1, "ToolButton8", QStringLiteral("最后一页"));
+    ToolBar1->addSeparator();
+    ToolButton10 = toolButton(ToolBar1, "ToolButton10", QStringLiteral("打印机和页面设置"));
+    ToolButton11 = toolButton(ToolBar1, "ToolButton11", QStringLiteral("打印"));
+    ToolBar1->addSeparator();
+    PageLabel = new QLabel(ToolBar1);
+    PageLabel->setObjectName("PageLabel");
+    PageLabel->setContentsMargins(8, 0, 8, 0);
+    ToolBar1->addWidget(PageLabel);
+    BitBtn1 = new QPushButton(QStringLiteral("关闭"), ToolBar1);
+    BitBtn1->setObjectName("BitBtn1");
+    ToolBar1->addWidget(BitBtn1);
+
+    QRPreview1 = new report::PageView(this);
+    QRPreview1->setObjectName("QRPreview1");
+    QRPreview1->setDocument(mDoc);
+    layout->addWidget(QRPreview1, 1);
+
+    connect(ToolButton1, &QToolButton::clicked, this, &TWolaPreview::ToolButton1Click);
+    connect(ToolButton2, &QToolButton::clicked, this, &TWolaPreview::ToolButton2Click);
+    connect(ToolButton3, &QToolButton::clicked, this, &TWolaPreview::ToolButton3Click);
+    connect(TrackBar1, &QSlider::valueChanged, this, &TWolaPreview::TrackBar1Change);
+    connect(ToolButton5, &QToolButton::clicked, this, &TWolaPreview::ToolButton5Click);
+    connect(ToolButton6, &QToolButton::clicked, this, &TWolaPreview::ToolButton6Click);
+    connect(ToolButton7, &QToolButton::clicked, this, &TWolaPreview::ToolButton7Click);
+    connect(ToolButton8, &QToolButton::clicked, this, &TWolaPreview::ToolButton8Click);
+    connect(ToolButton10, &QToolButton::clicked, this, &TWolaPreview::ToolButton10Click);
+    connect(ToolButton11, &QToolButton::clicked, this, &TWolaPreview::ToolButton11Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TWolaPreview::BitBtn1Click);
+    connect(QRPreview1, &report::PageView::pageChanged, this, &TWolaPreview::showPageNumber);
+
+    // A third of the slider, 66 per cent, on page 1.
+    TrackBar1->setValue(TrackBar1->maximum() / 3);
+    TrackBar1Change();
+    showPageNumber();
+    open().append(this);
+}
+
+TWolaPreview::~TWolaPreview()
+{
+    open().removeAll(this);
+}
+
+QPrinter* TWolaPreview::printer()
+{
+    if (!mPrinter) {
+        mPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        report::preparePrinter(*mPrinter, *mDoc);
+    }
+    return mPrinter.get();
+}
+
+QList<TWolaPreview*> TWolaPreview::openPreviews()
+{
+    return open();
+}
+
+TWolaPreview* TWolaPreview::lastPreview()
+{
+    return open().isEmpty() ? nullptr : open().back();
+}
+
+void TWolaPreview::closeAll()
+{
+    const QList<TWolaPreview*> all = open();
+    for (TWolaPreview* p : all) delete p;
+}
+
+void TWolaPreview::ToolButton1Click()
+{
+    QRPreview1->zoomToFit();
+}
+
+void TWolaPreview::ToolButton2Click()
+{
+    QRPreview1->zoomToWidth();
+}
+
+void TWolaPreview::ToolButton3Click()
+{
+    QRPreview1->setZoom(100);
+}
+
+void TWolaPreview::TrackBar1Change()
+{
+    QRPreview1->setZoom(TrackBar1->value() * 2);
+}
+
+void TWolaPreview::ToolButton5Click()
+{
+    QRPreview1->setPageNumber(1);
+}
+
+void TWolaPreview::ToolButton6Click()
+{
+    QRPreview1->setPageNumber(QRPreview1->pageNumber() - 1);
+}
+
+void TWolaPreview::ToolButton7Click()
+{
+    QRPreview1->setPageNumber(QRPreview1->pageNumber() + 1);
+}
+
+void TWolaPreview::ToolButton8Click()
+{
+    QRPreview1->setPageNumber(QRPreview1->pageCount());
+}
+
+void TWolaPreview::ToolButton10Click()
+{
+    QPrintDialog dialog(printer(), this);
+    dialog.setMinMax(1, std::max(1, mDoc->pageCount()));
+    ui::showModal(&dialog);
+}
+
+void TWolaPreview::ToolButton11Click()
+{
+    if (mDoc->pageCount() == 0) return;
+    if (!report::print(*mDoc, *printer()))
+        ui::showError(QStringLiteral("打印失败，请检查打印机和页面设置！"));
+}
+
+void TWolaPreview::BitBtn1Click()
+{
+    close();
+}
+
+void TWolaPreview::closeEvent(QCloseEvent* event)
+{
+    open().removeAll(this);
+    QWidget::closeEvent(event);
+}
+
+void TWolaPreview::showPageNumber()
+{
+    PageLabel->setText(QStringLiteral("第%1页 共%2页").arg(QRPreview1->pageNumber()).arg(QRPreview1->pageCount()));
+}
+
+namespace app {
+
+TWolaPreview* ShowReportPreview(const report::Report& report)
+{
+    return ShowReportPreview(report.layout());
+}
+
+TWolaPreview* ShowReportPreview(report::Document doc)
+{
+    // Owned by the application: whatever is still open goes when the program ends.
+    static const bool hooked = [] {
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { TWolaPreview::closeAll(); });
+        return true;
+    }();
+    Q_UNUSED(hooked);
+    auto* preview = new TWolaPreview(std::move(doc));
+    preview->showMaximized();
+    return preview;
+}
+
+} // namespace app
