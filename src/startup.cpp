@@ -6,6 +6,7 @@
 #include "changemmform.h"
 #include "ckcxform.h"
 #include "ckszform.h"
+#include "ckszreportform.h"
 #include "ckszsform.h"
 #include "commands.h"
 #include "czszform.h"
@@ -25,6 +26,7 @@
 #include "xtjsform.h"
 #include "ygcxform.h"
 #include "ygszform.h"
+#include "ygszreportform.h"
 #include "ygszsform.h"
 
 #include <QApplication>
@@ -71,9 +73,11 @@ void createWindows()
     create(ckszForm);
     create(ckszsForm);
     create(ckcxForm);
+    create(ckszreportForm);
     create(ygszForm);
     create(ygszsForm);
     create(ygcxForm);
+    create(ygszreportForm);
     create(bcxwForm);
     create(ceclForm);
     create(mrtxForm);

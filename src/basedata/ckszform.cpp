@@ -1,9 +1,11 @@
 #include "ckszform.h"
 
 #include "ckcxform.h"
+#include "ckszreportform.h"
 #include "ckszsform.h"
 #include "datasets.h"
 #include "dbgrid.h"
+#include "format.h"
 #include "guard.h"
 #include "messages.h"
 #include "warehouses.h"
@@ -80,7 +82,9 @@ void TckszForm::SpeedButton4Click()
 
 void TckszForm::SpeedButton6Click()
 {
-    // The printed list comes with the report base.
+    ckszreportForm->setLabel("QRLabel2", report::printTimeText());
+    ckszreportForm->setDataset(list());
+    ckszreportForm->preview();
 }
 
 void TckszForm::DBGrid1DblClick()

@@ -3,9 +3,11 @@
 #include "datasets.h"
 #include "dbgrid.h"
 #include "employees.h"
+#include "format.h"
 #include "guard.h"
 #include "messages.h"
 #include "ygcxform.h"
+#include "ygszreportform.h"
 #include "ygszsform.h"
 
 #include <QLineEdit>
@@ -75,7 +77,11 @@ void TygszForm::SpeedButton4Click()
 
 void TygszForm::SpeedButton6Click()
 {
-    // The printed list comes with the report base.
+    ygszreportForm->setLabel("QRLabel2", report::printTimeText());
+    // The count is of the rows listed: a query's filter applies.
+    ygszreportForm->setLabel("QRLabel3", report::recordCountText(list()));
+    ygszreportForm->setDataset(list());
+    ygszreportForm->preview();
 }
 
 void TygszForm::DBGrid1DblClick()

@@ -9,6 +9,7 @@
 #include "scriptedhook.h"
 #include "startup.h"
 #include "testshop.h"
+#include "wolapreview.h"
 #include "warehouses.h"
 #include "ygcxform.h"
 #include "ygszform.h"
@@ -29,7 +30,11 @@ protected:
         startup::registerCommands();
         setOperator("超级用户");
     }
-    void TearDown() override { startup::teardown(); }
+    void TearDown() override
+    {
+        TWolaPreview::closeAll();
+        startup::teardown();
+    }
 
     int count(const QString& sql) { return shop.conn().scalar(sql).toInt(); }
 
@@ -186,4 +191,47 @@ TEST_F(ListWindows, EmployeeListHidesTheSalesmanRemarkAndEditsItsOwnBoxes)
     EXPECT_TRUE(app::runCommand("N43"));
     EXPECT_EQ(count("select count(*) from [员工信息]"), 1);
     EXPECT_EQ(count("select count(*) from [员工信息] where [员工姓名]='小李'"), 1);
+}
+
+TEST_F(ListWindows, PrintsShowTheListAsFiltered)
+{
+    for (const char* name : {"东区仓", "西区仓"}) ASSERT_EQ(basedata::AddWarehouse({name, "", "", "", ""}), "");
+    for (const char* name : {"小王", "小李"}) ASSERT_EQ(basedata::AddEmployee({name, "店员", "", "", ""}), "");
+    auto filterOn = [](db::Dataset* ds, const QString& column, const QString& text) {
+        ds->setFilter(db::Filter(db::Filter::Join::And).contains(column, text));
+        ds->setFiltered(true);
+    };
+
+    hook.onModal<TckszForm>([&](TckszForm* f) {
+        filterOn(f->list(), "仓库名称", "东");
+        f->SpeedButton6->click();
+    });
+    app::runCommand("N42");
+    ASSERT_NE(TWolaPreview::lastPreview(), nullptr);
+    QStringList texts = TWolaPreview::lastPreview()->document().texts();
+    EXPECT_EQ(texts.mid(0, 7), QStringList({"仓库信息", texts[1], "仓库名称", "负责人", "联系电话", "仓库地址", "备注"}));
+    EXPECT_TRUE(texts[1].startsWith("打印时间："));
+    EXPECT_TRUE(texts.contains("东区仓"));
+    EXPECT_FALSE(texts.contains("西区仓"));
+    EXPECT_FALSE(texts.join("").contains("记录数："));
+
+    hook.onModal<TygszForm>([&](TygszForm* f) {
+        filterOn(f->list(), "员工姓名", "李");
+        f->SpeedButton6->click();
+        filterOn(f->list(), "员工姓名", "nobody");
+        f->SpeedButton6->click();
+    });
+    app::runCommand("N43");
+    const QList<TWolaPreview*> previews = TWolaPreview::openPreviews();
+    ASSERT_EQ(previews.size(), 3);
+    texts = previews[1]->document().texts();
+    EXPECT_TRUE(texts.contains("员工信息"));
+    EXPECT_TRUE(texts.contains("职务"));
+    EXPECT_TRUE(texts.contains("小李"));
+    EXPECT_FALSE(texts.contains("小王"));
+    EXPECT_TRUE(texts.contains("记录数：1"));
+    // An empty list still prints its title and count.
+    texts = previews[2]->document().texts();
+    EXPECT_TRUE(texts.contains("员工信息"));
+    EXPECT_TRUE(texts.contains("记录数：0"));
 }
