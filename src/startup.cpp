@@ -1,22 +1,24 @@
 #include "startup.h"
 
 #include "bcxwform.h"
-#include "ceclform.h"
-#include "commands.h"
-#include "dberror.h"
 #include "bqxxform.h"
 #include "editlbform.h"
+#include "ceclform.h"
 #include "changemmform.h"
+#include "ckcxform.h"
+#include "ckszform.h"
+#include "ckszreportform.h"
+#include "ckszsform.h"
+#include "commands.h"
 #include "czszform.h"
+#include "dberror.h"
 #include "frameopeners.h"
 #include "gzrysingleform.h"
 #include "loginform.h"
-#include "mrtxform.h"
-#include "reloginform.h"
-#include "userinfoform.h"
-#include "xtjsform.h"
 #include "mainform.h"
 #include "messages.h"
+#include "mrtxform.h"
+#include "reloginform.h"
 #include "settings.h"
 #include "spjbxxform.h"
 #include "spjbxxsform.h"
@@ -29,7 +31,13 @@
 #include "spxxszsform.h"
 #include "splashform.h"
 #include "srfform.h"
+#include "userinfoform.h"
 #include "vekoraldmform.h"
+#include "xtjsform.h"
+#include "ygcxform.h"
+#include "ygszform.h"
+#include "ygszreportform.h"
+#include "ygszsform.h"
 
 #include <QApplication>
 
@@ -79,6 +87,14 @@ void createWindows()
     create(spjbxxForm);
     create(spsjlbForm);
     create(spsjxgForm);
+    create(ckszForm);
+    create(ckszsForm);
+    create(ckcxForm);
+    create(ckszreportForm);
+    create(ygszForm);
+    create(ygszsForm);
+    create(ygcxForm);
+    create(ygszreportForm);
     create(bcxwForm);
     create(ceclForm);
     create(mrtxForm);
@@ -93,6 +109,8 @@ void registerCommands()
     // An opener prepares and shows its window; app::runCommand checks the right first.
     app::setOpener("N9", [] { srfForm->showModal(); });
     app::setOpener("N39", basedata::OpenGoodsHub);
+    app::setOpener("N42", basedata::OpenWarehouseList);
+    app::setOpener("N43", basedata::OpenEmployeeList);
     app::setOpener("N44", app::OpenOperatorRights);
     app::setOpener("N49", app::ShowCopyrightBox);
     app::setOpener("N51", app::ShowIntroductionBox);

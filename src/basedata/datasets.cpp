@@ -35,5 +35,8 @@ db::Dataset* ADOQ_jhspjl()
         "and [商品编号]=:spbh order by [单据明细].[单据号] DESC");
 }
 // ---- end of goods datasets ----
+// Warehouses and employees
+db::Dataset* ADODS_ck() { return vekoralDMForm->dataset("ADODS_ck", "select * from [仓库] order by [编号]"); }
+db::Dataset* ADODS_ygxx() { return vekoralDMForm->dataset("ADODS_ygxx", "select * from [员工信息] order by [编号]"); }
 
 } // namespace basedata

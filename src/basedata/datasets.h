@@ -17,5 +17,8 @@ db::Dataset* ADODS_tmpsptm();     // the barcode list being edited
 db::Dataset* ADOQ_sptmbhxx();     // extra barcodes of a goods (spbh)
 db::Dataset* ADOQ_jhspjl();       // purchase history of a goods (spbh)
 // ---- end of goods datasets ----
+// Warehouses and employees: the lists and their printed lists.
+db::Dataset* ADODS_ck();
+db::Dataset* ADODS_ygxx();
 
 } // namespace basedata

@@ -1,4 +1,4 @@
-#include "datasets.h"
+#include "app/datasets.h"
 #include "mrtxform.h"
 #include "reminders.h"
 #include "scriptedhook.h"

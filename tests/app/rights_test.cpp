@@ -1,6 +1,6 @@
 #include "commands.h"
 #include "czszform.h"
-#include "datasets.h"
+#include "app/datasets.h"
 #include "frameopeners.h"
 #include "dbgrid.h"
 #include "gzrysingleform.h"
