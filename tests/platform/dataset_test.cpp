@@ -294,3 +294,15 @@ TEST(Dataset, ListsOverJoinsCannotBeEdited)
     EXPECT_FALSE(ds->canModify());
     EXPECT_THROW(ds->append(), db::DbError);
 }
+
+TEST(Dataset, TextOfEveryWidthReadsBackUnchanged)
+{
+    TestShop shop;
+    const QStringList texts = {"abc", "é", "奶瓶", "宝宝😀", "", "ａ１"};
+    for (const QString& t : texts) vekoralDMForm->mainADOC->exec("insert into [单位] ([单位]) values (:t)", {{"t", t}});
+    auto* ds = vekoralDMForm->dataset("all_units", "select [单位] from [单位] where [编号]>9 order by [编号]");
+    ds->open();
+    QStringList got;
+    for (ds->first(); !ds->eof(); ds->next()) got << ds->field(0).asString();
+    EXPECT_EQ(got, texts);
+}

@@ -11,6 +11,49 @@
 
 namespace db {
 
+namespace {
+
+// UTF-8 as SQLite hands it out, widened to UTF-16; returns the units written.
+// Faster than the general decoder for the many short texts of a large list.
+size_t widenUtf8(const unsigned char* in, size_t size, char16_t* out)
+{
+    char16_t* o = out;
+    const unsigned char* end = in + size;
+    while (in < end) {
+        unsigned c = *in;
+        if (c < 0x80) {
+            *o++ = char16_t(c);
+            ++in;
+            continue;
+        }
+        unsigned cp;
+        int extra;
+        if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; extra = 1; }
+        else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; extra = 2; }
+        else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; extra = 3; }
+        else { *o++ = 0xFFFD; ++in; continue; }
+        if (end - in <= extra) { *o++ = 0xFFFD; break; }
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            const unsigned n = in[k];
+            if ((n & 0xC0) != 0x80) { ok = false; break; }
+            cp = (cp << 6) | (n & 0x3F);
+        }
+        if (!ok) { *o++ = 0xFFFD; ++in; continue; }
+        in += extra + 1;
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            *o++ = char16_t(0xD800 + (cp >> 10));
+            *o++ = char16_t(0xDC00 + (cp & 0x3FF));
+        } else {
+            *o++ = char16_t(cp);
+        }
+    }
+    return size_t(o - out);
+}
+
+} // namespace
+
 // ---- Field -------------------------------------------------------------
 
 double Field::asFloat() const
@@ -115,14 +158,16 @@ void Dataset::open()
     const int first = editable ? 1 : 0;
     QStringList columns;
     for (int i = first; i < st.columnCount(); ++i) columns << st.columnName(i);
+    // A list is mostly reopened at about the size it had.
     mCells.clear();
+    mCells.reserve(mCellsHint);
     mText.clear();
+    mText.reserve(mTextHint);
     mBlobs.clear();
     mRowIds.clear();
     int rows = 0;
     const int n = st.columnCount();
     sqlite3_stmt* h = st.handle();
-    QStringDecoder utf8(QStringDecoder::Utf8);
     while (h && st.step()) {
         if (editable) mRowIds.push_back(sqlite3_column_int64(h, 0));
         for (int i = first; i < n; ++i) {
@@ -131,16 +176,15 @@ void Dataset::open()
             case SQLITE_INTEGER: c.kind = Cell::Integer; c.v.i = sqlite3_column_int64(h, i); break;
             case SQLITE_FLOAT: c.kind = Cell::Real; c.v.d = sqlite3_column_double(h, i); break;
             case SQLITE_TEXT: {
-                const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(h, i));
-                const int size = sqlite3_column_bytes(h, i);
+                const unsigned char* bytes = sqlite3_column_text(h, i);
+                const size_t size = size_t(sqlite3_column_bytes(h, i));
                 const size_t at = mText.size();
-                mText.resize(at + size_t(size));
-                QChar* out = reinterpret_cast<QChar*>(mText.data() + at);
-                QChar* end = utf8.appendToBuffer(out, QByteArrayView(bytes, size));
-                mText.resize(at + size_t(end - out));
+                mText.resize(at + size);
+                const size_t units = widenUtf8(bytes, size, mText.data() + at);
+                mText.resize(at + units);
                 c.kind = Cell::Text;
                 c.v.offset = qint64(at);
-                c.length = quint32(end - out);
+                c.length = quint32(units);
                 break;
             }
             case SQLITE_BLOB:
@@ -156,6 +200,8 @@ void Dataset::open()
     }
     mColumns = columns;
     mRows = rows;
+    mCellsHint = mCells.size();
+    mTextHint = mText.size();
     mOpen = true;
     mState = State::Browse;
     mDirty.clear();

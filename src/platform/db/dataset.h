@@ -166,6 +166,8 @@ private:
     std::vector<Cell> mCells;       // rows one after another
     std::vector<char16_t> mText;    // the text of every text cell
     std::vector<QByteArray> mBlobs;
+    size_t mCellsHint = 0;          // sizes of the last open: a list is mostly reopened at about that size
+    size_t mTextHint = 0;
     int mRows = 0;
     std::vector<qint64> mRowIds;    // for editable lists
     std::vector<int> mVisible;      // storage rows that pass the filter, when filtered
