@@ -22,7 +22,7 @@ TspsjxgForm::TspsjxgForm(QWidget* parent)
     auto* grid = new QGridLayout;
     Edit1 = ui::addEditRow(grid, 0, QStringLiteral("名称："), "Edit1", this);
     grid->addWidget(new QLabel(QStringLiteral("售价："), this), 1, 0);
-    CurrencyEdit1 = new basedata::CurrencyEdit(this);
+    CurrencyEdit1 = new ui::CurrencyEdit(this);
     CurrencyEdit1->setObjectName("CurrencyEdit1");
     grid->addWidget(CurrencyEdit1, 1, 1);
     layout->addLayout(grid);

@@ -6,7 +6,7 @@
 class QLineEdit;
 class QPushButton;
 
-namespace basedata {
+namespace ui {
 class CurrencyEdit;
 }
 
@@ -16,7 +16,7 @@ public:
     explicit TspsjxgForm(QWidget* parent = nullptr);
 
     QLineEdit* Edit1;
-    basedata::CurrencyEdit* CurrencyEdit1;
+    ui::CurrencyEdit* CurrencyEdit1;
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
 

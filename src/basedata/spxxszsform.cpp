@@ -45,9 +45,9 @@ QLineEdit* edit(QWidget* parent, const char* name)
     return e;
 }
 
-basedata::CurrencyEdit* moneyBox(QWidget* parent, const char* name)
+ui::CurrencyEdit* moneyBox(QWidget* parent, const char* name)
 {
-    auto* e = new basedata::CurrencyEdit(parent);
+    auto* e = new ui::CurrencyEdit(parent);
     e->setObjectName(name);
     return e;
 }
@@ -446,7 +446,7 @@ void OpenGoodsEditorForAdd(bool openingStock, int caller)
     f->Edit2->setText(NextGoodsNumber());
     f->Edit2->setEnabled(true);
     for (QLineEdit* e : {f->Edit1, f->Edit3, f->Edit4, f->Edit5, f->Edit6, f->Edit7, f->Edit8}) e->clear();
-    for (CurrencyEdit* m : {f->CurrencyEdit1, f->CurrencyEdit2, f->CurrencyEdit3, f->CurrencyEdit4}) m->setValue(Money());
+    for (ui::CurrencyEdit* m : {f->CurrencyEdit1, f->CurrencyEdit2, f->CurrencyEdit3, f->CurrencyEdit4}) m->setValue(Money());
     f->CheckBox1->setChecked(false);
     f->Edit7->setEnabled(false);
     f->CurrencyEdit3->setEnabled(false);

@@ -17,7 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 
-namespace basedata {
+namespace ui {
 class CurrencyEdit;
 }
 
@@ -45,10 +45,10 @@ public:
     QComboBox* ComboBox4;
     QPushButton* SpeedButton3;
     QLineEdit* Edit4;
-    basedata::CurrencyEdit* CurrencyEdit1;
-    basedata::CurrencyEdit* CurrencyEdit2;
+    ui::CurrencyEdit* CurrencyEdit1;
+    ui::CurrencyEdit* CurrencyEdit2;
     QPushButton* SpeedButton4;
-    basedata::CurrencyEdit* CurrencyEdit4;
+    ui::CurrencyEdit* CurrencyEdit4;
     QLineEdit* Edit8;
     QPushButton* SpeedButton6;
     QLineEdit* Edit5;
@@ -56,7 +56,7 @@ public:
     QCheckBox* CheckBox1;
     QGroupBox* GroupBox2;
     QLineEdit* Edit7;
-    basedata::CurrencyEdit* CurrencyEdit3;
+    ui::CurrencyEdit* CurrencyEdit3;
     QComboBox* ComboBox5;
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;

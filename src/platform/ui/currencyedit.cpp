@@ -2,7 +2,7 @@
 
 #include <QRegularExpressionValidator>
 
-namespace basedata {
+namespace ui {
 namespace {
 
 QString shown(Money m)
@@ -39,4 +39,4 @@ void CurrencyEdit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
 }
 
-} // namespace basedata
+} // namespace ui

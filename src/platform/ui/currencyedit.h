@@ -7,7 +7,7 @@
 
 #include <QLineEdit>
 
-namespace basedata {
+namespace ui {
 
 class CurrencyEdit : public QLineEdit {
     Q_OBJECT
@@ -22,4 +22,4 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 };
 
-} // namespace basedata
+} // namespace ui
