@@ -19,11 +19,11 @@ int count(const QString& sql, const db::Params& p = {})
     return vekoralDMForm->mainADOC->scalar(sql, p).toInt();
 }
 
-void addGoods(const QString& no, const QString& name, const QString& spec = {})
+void addGoods(const QString& no, const QString& name, const QString& model = {})
 {
     vekoralDMForm->ADOQ_change->run(
         "insert into [商品信息] ([商品编号],[商品名称],[规格型号],[预设售价]) values (:spbh,:spmc,:ggxh,:sj)",
-        {{"spbh", no}, {"spmc", name}, {"ggxh", spec}, {"sj", QVariant::fromValue(Money::fromDouble(12.5))}});
+        {{"spbh", no}, {"spmc", name}, {"ggxh", model}, {"sj", QVariant::fromValue(Money::fromDouble(12.5))}});
 }
 
 } // namespace

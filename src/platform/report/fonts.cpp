@@ -47,26 +47,26 @@ QString resolvedFamily(const QString& requested)
     return result;
 }
 
-QFont qfont(const FontSpec& spec)
+QFont qfont(const FontSpec& font)
 {
-    QFont f(resolvedFamily(spec.family));
-    f.setPointSizeF(spec.pointSize > 0 ? spec.pointSize : 9.0);
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
+    QFont f(resolvedFamily(font.family));
+    f.setPointSizeF(font.pointSize > 0 ? font.pointSize : 9.0);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
     f.setKerning(false);
     return f;
 }
 
-double textWidthMm(const FontSpec& spec, const QString& text)
+double textWidthMm(const FontSpec& font, const QString& text)
 {
-    QFontMetricsF fm(qfont(spec), &measureDevice());
+    QFontMetricsF fm(qfont(font), &measureDevice());
     return fm.horizontalAdvance(text) * 25.4 / MeasureDpi;
 }
 
-double lineHeightMm(const FontSpec& spec)
+double lineHeightMm(const FontSpec& font)
 {
-    QFontMetricsF fm(qfont(spec), &measureDevice());
+    QFontMetricsF fm(qfont(font), &measureDevice());
     return fm.height() * 25.4 / MeasureDpi;
 }
 

@@ -22,11 +22,11 @@ struct FontSpec {
 QString resolvedFamily(const QString& requested);
 
 // The font to draw with, point size as given.
-QFont qfont(const FontSpec& spec);
+QFont qfont(const FontSpec& font);
 
 // Width of one line of text and the height of a line, in millimetres, measured
 // on a fixed-resolution device so that the layout never depends on the screen.
-double textWidthMm(const FontSpec& spec, const QString& text);
-double lineHeightMm(const FontSpec& spec);
+double textWidthMm(const FontSpec& font, const QString& text);
+double lineHeightMm(const FontSpec& font);
 
 } // namespace report
