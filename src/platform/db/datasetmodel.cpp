@@ -17,6 +17,10 @@ void DatasetModel::setDataset(Dataset* ds)
         connect(mDs, &Dataset::rowChanged, this, [this](int row) {
             if (row >= 0) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
         });
+        // The row indicator follows the cursor.
+        connect(mDs, &Dataset::currentChanged, this, [this] {
+            if (rowCount() > 0) emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+        });
     }
     endResetModel();
 }
@@ -73,7 +77,12 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
 
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal) return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation == Qt::Vertical) {
+        // A row indicator rather than row numbers: a mark on the current row only.
+        if (role == Qt::DisplayRole) return mDs && section == mDs->recNo() ? QStringLiteral("▸") : QString();
+        if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+        return {};
+    }
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
     if (role != Qt::DisplayRole || !mDs) return {};
     auto t = mTitles.find(section);
