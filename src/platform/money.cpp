@@ -4,6 +4,9 @@
 #include <cstdlib>
 
 namespace money {
+
+QString shortestText(double value);
+
 namespace {
 
 using i128 = __int128;
@@ -63,16 +66,6 @@ std::optional<i128> parseScaled(const QString& input, int scale, bool halfEven)
     return neg ? -v : v;
 }
 
-// The shortest text that reads back as the same double: its decimal value.
-QString shortestText(double value)
-{
-    for (int precision = 15; precision < 17; ++precision) {
-        QString t = QString::number(value, 'g', precision);
-        if (t.toDouble() == value) return t;
-    }
-    return QString::number(value, 'g', 17);
-}
-
 double roundDecimal(double value, int decimals, bool halfEven)
 {
     if (!std::isfinite(value)) return value;
@@ -82,6 +75,15 @@ double roundDecimal(double value, int decimals, bool halfEven)
 }
 
 } // namespace
+
+QString shortestText(double value)
+{
+    for (int precision = 15; precision < 17; ++precision) {
+        QString t = QString::number(value, 'g', precision);
+        if (t.toDouble() == value) return t;
+    }
+    return QString::number(value, 'g', 17);
+}
 
 Money Money::fromDouble(double value)
 {

@@ -49,6 +49,9 @@ Money lineAmount(double quantity, Money price, double discount = 1.0);
 double roundHalfEven(double value, int decimals = 0);
 // The same with halves away from zero, for the places that round half up.
 double roundHalfUp(double value, int decimals = 0);
+// The shortest text that reads back as the same double: the decimal value
+// that the rounding rules work on.
+QString shortestText(double value);
 // Whole number nearest to value, halves to the even number.
 int64_t nearestInt(double value);
 

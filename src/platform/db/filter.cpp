@@ -1,5 +1,7 @@
 #include "filter.h"
 
+#include "money.h"
+
 #include <cmath>
 
 namespace db {
@@ -36,11 +38,7 @@ QString displayText(const QVariant& value)
     case QMetaType::Double: {
         double d = value.toDouble();
         if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) return QString::number(qint64(d));
-        for (int precision = 15; precision < 17; ++precision) {
-            QString t = QString::number(d, 'g', precision);
-            if (t.toDouble() == d) return t;
-        }
-        return QString::number(d, 'g', 17);
+        return money::shortestText(d);
     }
     case QMetaType::QString:
         return value.toString();
