@@ -2,11 +2,11 @@
 // a new database password kept in an owner-only file beside it, and the
 // super user's initial password, printed once.
 
-#include "passwords.h"
-#include "schema.h"
-#include "settings.h"
+#include "app/passwords.h"
+#include "app/schema.h"
+#include "app/settings.h"
 
-#include "dberror.h"
+#include "platform/db/dberror.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 // The shared datasets are members; each subsystem defines its own datasets
 // in its datasets file, made here on first use.
 
-#include "connection.h"
-#include "dataset.h"
+#include "platform/db/connection.h"
+#include "platform/db/dataset.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,7 +1,7 @@
-#include "warehouses.h"
+#include "basedata/warehouses.h"
 
-#include "transaction.h"
-#include "vekoraldmform.h"
+#include "app/vekoraldmform.h"
+#include "platform/db/transaction.h"
 
 namespace basedata {
 

@@ -1,9 +1,9 @@
-#include "commands.h"
-#include "dataset.h"
-#include "passwords.h"
-#include "schema.h"
+#include "app/commands.h"
+#include "app/passwords.h"
+#include "app/schema.h"
+#include "app/vekoraldmform.h"
+#include "platform/db/dataset.h"
 #include "testshop.h"
-#include "vekoraldmform.h"
 
 #include <gtest/gtest.h>
 

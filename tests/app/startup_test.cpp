@@ -1,9 +1,9 @@
+#include "app/settings.h"
+#include "app/srfform.h"
+#include "app/vekoraldmform.h"
 #include "scriptedhook.h"
-#include "settings.h"
-#include "srfform.h"
 #include "startup.h"
 #include "testshop.h"
-#include "vekoraldmform.h"
 
 #include <QApplication>
 #include <QComboBox>

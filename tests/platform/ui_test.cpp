@@ -1,10 +1,10 @@
-#include "dbgrid.h"
-#include "form.h"
-#include "keyfilters.h"
-#include "messages.h"
+#include "app/vekoraldmform.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/form.h"
+#include "platform/ui/keyfilters.h"
+#include "platform/ui/messages.h"
 #include "scriptedhook.h"
 #include "testshop.h"
-#include "vekoraldmform.h"
 
 #include <QApplication>
 #include <QComboBox>

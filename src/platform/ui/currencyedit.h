@@ -3,7 +3,7 @@
 // when the amount has them) and hands back the exact value it was given
 // when nobody typed into it.
 
-#include "money.h"
+#include "platform/money.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
-#include "form.h"
+#include "platform/ui/form.h"
 
-#include "testhook.h"
+#include "platform/ui/testhook.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
