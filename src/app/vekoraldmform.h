@@ -7,6 +7,7 @@
 #include "platform/db/dataset.h"
 
 #include <QHash>
+#include <QSet>
 #include <QObject>
 
 #include <memory>
@@ -49,6 +50,12 @@ public:
     db::Dataset* ADOQ_djmxdjh;
     db::Dataset* ADOQ_djmxdjh1;
     db::Dataset* ADOQ_djmxdjh2;
+
+signals:
+    // After a transaction (or a statement outside one) commits: the tables it
+    // wrote. Lists and hubs showing one of them reopen themselves; a rolled
+    // back save announces nothing.
+    void tablesChanged(const QSet<QString>& tables);
 
 private:
     QHash<QString, db::Dataset*> mDatasets;
