@@ -19,7 +19,7 @@ TvekoralDMForm::TvekoralDMForm(QObject* parent)
         "from [会员信息],[储值卡等级] where [会员信息].[会员卡级别]=[储值卡等级].[会员卡级别] "
         "and [当前状态]='可用' order by [会员卡号]");
     ADODS_ghs = dataset("ADODS_ghs", "select * from [供货商]");
-    ADODS_xzghs = dataset("ADODS_xzghs", "select [编号],[供货商名称],[联系人],[联系电话],[联系地址] from [供货商]");
+    ADODS_xzghs = dataset("ADODS_xzghs", "select [编号],[供货商名称],[联系人],[联系电话],[联系地址] from [供货商] order by [编号]");
     ADODS_splx = dataset("ADODS_splx", "select * from [商品类型]");
     ADODS_spxx = dataset("ADODS_spxx", "select * from [商品信息] order by [商品编号]");
     ADOQ_spbhxx = dataset("ADOQ_spbhxx", "select * from [商品信息] where [商品编号]=:spbh");
@@ -27,7 +27,7 @@ TvekoralDMForm::TvekoralDMForm(QObject* parent)
     ADODS_zjjh = dataset("ADODS_zjjh",
         "select [商品编号],[商品名称],[库存数量] as [数量],[最近进价] as [单价],[单位],[规格型号] as [规格],"
         "[进货日期],[库存数量] from [商品信息] where [进货日期] is not null order by [商品编号]");
-    ADODS_tmpdj = dataset("ADODS_tmpdj", "select * from [临时单据]");
+    ADODS_tmpdj = dataset("ADODS_tmpdj", "select * from [临时单据] order by rowid");
     ADODS_tmpxsd = dataset("ADODS_tmpxsd", "select * from [临时销售单]");
     ADOQ_djhzdjh = dataset("ADOQ_djhzdjh", "select * from [单据汇总] where [单据号]=:djh");
     ADOQ_djmxdjh = dataset("ADOQ_djmxdjh", "select * from [单据明细] where [单据号]=:djh order by [商品编号]");
