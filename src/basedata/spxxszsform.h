@@ -15,7 +15,10 @@ class QFrame;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QTreeWidget;
+
+namespace basedata {
+class CategoryTreeView;
+}
 
 namespace ui {
 class CurrencyEdit;
@@ -62,7 +65,7 @@ public:
     QPushButton* BitBtn2;
 
     QFrame* Panel1;
-    QTreeWidget* TreeView1;
+    basedata::CategoryTreeView* TreeView1;
     QPushButton* BitBtn3;
     QPushButton* BitBtn4;
 
