@@ -59,3 +59,18 @@ void TceclForm::keyPressEvent(QKeyEvent* event)
     }
     ui::Form::keyPressEvent(event);
 }
+
+namespace app {
+
+int AskDifference(const QString& question, const QString& firstWay, const QString& secondWay)
+{
+    ceclForm->Label1->setText(question);
+    ceclForm->RadioButton1->setText(firstWay);
+    ceclForm->RadioButton2->setText(secondWay);
+    ceclForm->RadioButton1->setChecked(true);
+    ceclForm->DifferenceChoice = 0;
+    ceclForm->showModal();
+    return ceclForm->DifferenceChoice;
+}
+
+} // namespace app
