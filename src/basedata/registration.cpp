@@ -19,6 +19,7 @@
 #include "basedata/ygcxform.h"
 #include "basedata/ygszform.h"
 #include "basedata/ygszreportform.h"
+#include "basedata/xzghsform.h"
 #include "basedata/ygszsform.h"
 
 namespace basedata {
@@ -38,6 +39,7 @@ void registerWindows()
     app::registerWindow(ckszreportForm);
     app::registerWindow(ygszForm);
     app::registerWindow(ygszsForm);
+    app::registerWindow(xzghsForm);
     app::registerWindow(ygcxForm);
     app::registerWindow(ygszreportForm);
     app::registerWindow(sptmxxForm);
