@@ -8,6 +8,7 @@
 #include "basedata/registration.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/messages.h"
+#include "purchasing/registration.h"
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ void createWindows()
     // Each subsystem says how its windows are made; the order is the frame's.
     app::registerWindows();
     basedata::registerWindows();
+    purchasing::registerWindows();
     app::createRegisteredWindows();
 }
 
@@ -26,6 +28,7 @@ void registerCommands()
     // An opener prepares and shows its window; app::runCommand checks the right first.
     app::registerCommands();
     basedata::registerCommands();
+    purchasing::registerCommands();
 }
 
 int prepare()
