@@ -120,7 +120,7 @@ GoodsPickerForm::GoodsPickerForm(const Setup& setup, QWidget* parent)
     BitBtn5 = ui::makeButton(GroupBox2, "BitBtn5", QStringLiteral("取消"));
     right->addLayout(ui::buttonRow({BitBtn2, BitBtn3}));
     right->addLayout(ui::buttonRow({BitBtn4, BitBtn5}));
-    GroupBox2->setFixedWidth(380);
+    GroupBox2->setFixedWidth(410);   // the picked list's columns without a scroll bar
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(GroupBox1, 1);
@@ -128,6 +128,7 @@ GoodsPickerForm::GoodsPickerForm(const Setup& setup, QWidget* parent)
     resize(1000, 560);
 
     connect(Edit1, &QLineEdit::textChanged, this, &GoodsPickerForm::Edit1Change);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { ui::guarded([this] { loadShownList(); }); });
     connect(TreeView1, &CategoryTreeView::nodePressed, this, &GoodsPickerForm::TreeView1MouseDown);
     connect(BitBtn1, &QPushButton::clicked, this, &GoodsPickerForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &GoodsPickerForm::BitBtn2Click);
@@ -154,19 +155,20 @@ bool GoodsPickerForm::pick(LineBuffer& target, const QString& warehouse)
     {
         BusyCursor busy;
         TreeView1->rebuild();
-        for (const List& list : mSetup.lists) {
-            if (!list.all) continue;
-            list.all->close();
-            list.all->open();
-        }
+        // Every list is read afresh, each when its tab is first shown.
+        closeLists();
+        for (const List& list : mSetup.lists)
+            for (db::Dataset* ds : {list.all, list.held})
+                if (ds) mStale << ds;
         picked().clear();
         WarehouseName = warehouse.trimmed();
-        const QSignalBlocker quiet(Edit1);
+        const QSignalBlocker quietSearch(Edit1);
         Edit1->clear();
         if (CheckBox1) CheckBox1->setChecked(false);
-        showLists(true);
-        layOutPicked();
+        const QSignalBlocker quietTabs(PageControl1);
         PageControl1->setCurrentIndex(0);
+        showLists();
+        layOutPicked();
     }
     setWindowTitle(mSetup.caption);
     mTarget = &target;
@@ -176,27 +178,23 @@ bool GoodsPickerForm::pick(LineBuffer& target, const QString& warehouse)
     return mAppended;
 }
 
-void GoodsPickerForm::showLists(bool reopenHeld)
+void GoodsPickerForm::showLists()
 {
-    for (int i = 0; i < mSetup.lists.size(); ++i) {
-        db::Dataset* ds = listShown(i);
-        if (ds && ds == mSetup.lists[i].held && (reopenHeld || !ds->isOpen())) {
-            ds->close();
-            ds->setParam("shck", WarehouseName);
-            ds->open();
-        }
-        listGrids[i]->setDataset(ds);
-    }
-    Edit1Change();
-    layOutLists();
+    for (int i = 0; i < mSetup.lists.size(); ++i) listGrids[i]->setDataset(listShown(i));
+    loadShownList();
 }
 
-void GoodsPickerForm::layOutLists()
+void GoodsPickerForm::loadShownList()
 {
-    for (int i = 0; i < mSetup.lists.size(); ++i) {
-        db::Dataset* ds = listShown(i);
-        if (ds && ds->isOpen()) listGrids[i]->setColumnWidths(mSetup.lists[i].widths);
-    }
+    const int i = PageControl1->currentIndex();
+    db::Dataset* ds = listShown(i);
+    if (!ds || (ds->isOpen() && !mStale.contains(ds))) return;
+    ds->close();
+    if (ds == mSetup.lists[i].held) ds->setParam("shck", WarehouseName);
+    ds->open();
+    mStale.remove(ds);
+    applySearch(i);
+    listGrids[i]->setColumnWidths(mSetup.lists[i].widths);
 }
 
 void GoodsPickerForm::layOutPicked()
@@ -204,17 +202,20 @@ void GoodsPickerForm::layOutPicked()
     if (picked().dataset()->isOpen()) pickedGrid->setColumnWidths(mSetup.pickedWidths);
 }
 
+void GoodsPickerForm::applySearch(int index)
+{
+    db::Dataset* ds = listShown(index);
+    if (!mSetup.lists[index].searched || !ds || !ds->isOpen()) return;
+    ds->setFiltered(false);
+    const QString text = Edit1->text().trimmed();
+    if (text.isEmpty()) return;
+    ds->setFilter(db::Filter::search({QStringLiteral("商品编号"), QStringLiteral("商品名称")}, text));
+    ds->setFiltered(true);
+}
+
 void GoodsPickerForm::Edit1Change()
 {
-    const QString text = Edit1->text().trimmed();
-    for (int i = 0; i < mSetup.lists.size(); ++i) {
-        db::Dataset* ds = listShown(i);
-        if (!mSetup.lists[i].searched || !ds || !ds->isOpen()) continue;
-        ds->setFiltered(false);
-        if (text.isEmpty()) continue;
-        ds->setFilter(db::Filter::search({QStringLiteral("商品编号"), QStringLiteral("商品名称")}, text));
-        ds->setFiltered(true);
-    }
+    for (int i = 0; i < mSetup.lists.size(); ++i) applySearch(i);
 }
 
 void GoodsPickerForm::TreeView1MouseDown(QTreeWidgetItem* node)
@@ -227,23 +228,22 @@ void GoodsPickerForm::TreeView1MouseDown(QTreeWidgetItem* node)
 
 void GoodsPickerForm::CheckBox1Click()
 {
-    ui::guarded([this] { showLists(true); });
+    // Ticked, the warehouse's lists are read again; cleared, the lists of
+    // every goods come back as they were read.
+    for (const List& list : mSetup.lists)
+        if (list.held) mStale << list.held;
+    ui::guarded([this] {
+        showLists();
+        Edit1Change();
+    });
 }
 
 void GoodsPickerForm::Label7Click()
 {
     // 刷新商品库 reads the lists of the current mode again, so that a goods
     // added from here shows up whether the box is ticked or not.
-    ui::guarded([this] {
-        if (!held()) {
-            for (const List& list : mSetup.lists) {
-                if (!list.all) continue;
-                list.all->close();
-                list.all->open();
-            }
-        }
-        showLists(true);
-    });
+    for (int i = 0; i < mSetup.lists.size(); ++i) mStale << listShown(i);
+    ui::guarded([this] { showLists(); });
 }
 
 void GoodsPickerForm::Label5Click()
@@ -334,6 +334,7 @@ void GoodsPickerForm::BitBtn5Click()
 
 void GoodsPickerForm::closeLists()
 {
+    mStale.clear();
     for (const List& list : mSetup.lists) {
         for (db::Dataset* ds : {list.all, list.held}) {
             if (!ds) continue;

@@ -16,6 +16,7 @@
 #include "platform/ui/form.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 class QCheckBox;
@@ -119,13 +120,16 @@ protected:
 
 private:
     bool held() const;
-    void showLists(bool reopenAll);
-    void layOutLists();
+    // Points the grids at the lists of the current mode and reads the shown one when due.
+    void showLists();
+    void loadShownList();
+    void applySearch(int list);
     void layOutPicked();
     void closeLists();
 
     Setup mSetup;
     LineBuffer* mTarget = nullptr;
+    QSet<db::Dataset*> mStale;   // lists to be read again when next shown
     bool mAppended = false;
 };
 

@@ -21,7 +21,8 @@ basedata::GoodsPickerForm::Setup setup()
          QStringLiteral("参考进价"), QStringLiteral("库存数"), true, false},
         {QStringLiteral("商品列表"), purchasing::ADODS_splbjj(), purchasing::ADOQ_splbjjck(), {60, 90, 35, 50, 60, 45, 0},
          QStringLiteral("参考进价"), QStringLiteral("库存数"), true, true},
-        {QStringLiteral("最近进货"), vekoralDMForm->ADODS_zjjh, nullptr, {60, 90, 35, 40, 35, 50, 65, 0},
+        // 进货日期 wide enough for a whole "yyyy-MM-dd".
+        {QStringLiteral("最近进货"), vekoralDMForm->ADODS_zjjh, nullptr, {60, 90, 35, 40, 35, 50, 80, 0},
          QStringLiteral("单价"), QString(), false, false},
     };
     s.picked = purchasing::PickedLines();

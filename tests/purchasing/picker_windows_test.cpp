@@ -34,7 +34,12 @@ QStringList column(db::Dataset* ds, const QString& name)
     return out;
 }
 
-QStringList goodsShown(TcgjhzjspForm* p, int list) { return column(p->listShown(list), "商品编号"); }
+// The goods a list shows once its tab is brought up.
+QStringList goodsShown(TcgjhzjspForm* p, int list)
+{
+    p->PageControl1->setCurrentIndex(list);
+    return column(p->listShown(list), "商品编号");
+}
 
 QTreeWidgetItem* node(QTreeWidget* tree, const QString& name)
 {
@@ -85,16 +90,20 @@ TEST(ReceiptPicker, ListsSearchCategoriesAndTheWarehouseSwitch)
         EXPECT_EQ(p->PageControl1->currentIndex(), 0);
         EXPECT_EQ(p->PageControl1->tabText(2), "最近进货");
         EXPECT_TRUE(p->TreeView1->topLevelItem(0)->isExpanded());
+        // Only the shown tab's list is read at opening; the others when first shown.
+        EXPECT_FALSE(purchasing::ADODS_splbjj()->isOpen());
+        EXPECT_FALSE(vekoralDMForm->ADODS_zjjh->isOpen());
         EXPECT_EQ(goodsShown(p, 0), (QStringList{"1001", "1002", "1003", "1004"}));
         EXPECT_EQ(goodsShown(p, 2), QStringList{"1004"});
         EXPECT_EQ(p->listGrids[0]->columnWidth(1), 90);
-        EXPECT_TRUE(p->listGrids[1]->isColumnHidden(6));
         EXPECT_TRUE(p->pickedGrid->isColumnHidden(0));
         EXPECT_EQ(p->pickedGrid->objectName(), "DBGrid4");
 
+        p->PageControl1->setCurrentIndex(0);
         p->Edit1->setText(" o'b ");   // literal, quote and all, without case; never on 最近进货
-        EXPECT_EQ(goodsShown(p, 0), QStringList{"1001"});
-        EXPECT_EQ(goodsShown(p, 1), QStringList{"1001"});
+        EXPECT_EQ(column(p->listShown(0), "商品编号"), QStringList{"1001"});
+        EXPECT_EQ(goodsShown(p, 1), QStringList{"1001"});   // read now, the search applied
+        EXPECT_TRUE(p->listGrids[1]->isColumnHidden(6));
         EXPECT_EQ(goodsShown(p, 2), QStringList{"1004"});
         p->Edit1->setText("%棉");
         EXPECT_EQ(goodsShown(p, 1), QStringList{"1002"});
