@@ -22,8 +22,6 @@ std::optional<GoodsFacts> FindGoods(const QString& number)
         g.colour = q->field("颜色").asString();
         g.remark = q->field("备注").asString();
         g.stock = q->field("库存数量").asFloat();
-        g.lastPrice = q->field("最近进价").asMoney();
-        g.salePrice = q->field("预设售价").asMoney();
         out = g;
     }
     q->close();

@@ -2,8 +2,6 @@
 // What the goods pickers and line dialogs show of one goods, read from its
 // [商品信息] row.
 
-#include "platform/money.h"
-
 #include <QString>
 
 #include <optional>
@@ -12,9 +10,7 @@ namespace basedata {
 
 struct GoodsFacts {
     QString number, name, model, unit, maker, colour, remark;
-    double stock = 0;      // [库存数量], over all warehouses
-    Money lastPrice;       // [最近进价]
-    Money salePrice;       // [预设售价]
+    double stock = 0;   // [库存数量], over all warehouses
 };
 
 // The goods of that number, or nothing when there is none.

@@ -58,13 +58,6 @@ LineBuffer::LineBuffer(QString table, QList<Column> columns, db::Dataset* datase
 {
 }
 
-bool LineBuffer::holds(LineField field) const
-{
-    for (const Column& c : mColumns)
-        if (c.second == field) return true;
-    return false;
-}
-
 int LineBuffer::count() const
 {
     return conn().scalar(QStringLiteral("select count(*) from [%1]").arg(mTable)).toInt();
@@ -98,13 +91,6 @@ DocumentLine LineBuffer::line(int row) const
     QList<QVariant> values;
     for (const Column& c : mColumns) values << mDataset->value(row, c.first);
     return fromRow(values);
-}
-
-Money LineBuffer::total() const
-{
-    Money sum;
-    for (const DocumentLine& l : lines()) sum += l.amount.roundedCents();
-    return sum;
 }
 
 void LineBuffer::clear()

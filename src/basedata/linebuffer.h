@@ -43,15 +43,12 @@ public:
 
     const QString& table() const { return mTable; }
     db::Dataset* dataset() const { return mDataset; }
-    bool holds(LineField field) const;
 
     // Rows in the table, whether its dataset is open or not.
     int count() const;
     QList<DocumentLine> lines() const;
     // The line at a row of the open dataset; its current row for -1.
     DocumentLine line(int row = -1) const;
-    // The sum of the lines' amounts, each taken to whole cents.
-    Money total() const;
 
     // Deletes every row and opens the dataset again.
     void clear();
