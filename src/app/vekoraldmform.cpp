@@ -12,7 +12,8 @@ TvekoralDMForm::TvekoralDMForm(QObject* parent)
         "select [操作权限] from [工作人员操作权限] where [操作人员]=:czry and [系统功能名称]=:gnmc");
     ADODS_txxm = dataset("ADODS_txxm", "select * from [提醒项目]");
     ADODS_jfsz = dataset("ADODS_jfsz", "select * from [积分设置]");
-    ADODS_czkdj = dataset("ADODS_czkdj", "select * from [储值卡等级]");
+    // The level walk goes by the order the levels were stored in.
+    ADODS_czkdj = dataset("ADODS_czkdj", "select * from [储值卡等级] order by [编号]");
     ADOQ_hykhxx = dataset("ADOQ_hykhxx", "select * from [会员信息] where [会员卡号]=:hykh");
     ADODS_xzhy = dataset("ADODS_xzhy",
         "select [会员卡号],[会员姓名],[会员信息].[会员卡级别] as [会员等级],[累计消费],[卡内金额],[产品折扣] "
