@@ -6,6 +6,7 @@
 #include "app/vekoraldmform.h"
 #include "app/windowregistry.h"
 #include "basedata/registration.h"
+#include "members/registration.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/messages.h"
 
@@ -18,6 +19,7 @@ void createWindows()
     // Each subsystem says how its windows are made; the order is the frame's.
     app::registerWindows();
     basedata::registerWindows();
+    members::registerWindows();
     app::createRegisteredWindows();
 }
 
@@ -26,6 +28,7 @@ void registerCommands()
     // An opener prepares and shows its window; app::runCommand checks the right first.
     app::registerCommands();
     basedata::registerCommands();
+    members::registerCommands();
 }
 
 int prepare()
