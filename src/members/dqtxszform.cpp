@@ -188,6 +188,7 @@ void TdqtxszForm::BitBtn3Click()
         }
         reopenNames(DBGrid1);
         list->last();
+        Edit1->clear();   // ready for the next name
     });
 }
 

@@ -93,7 +93,9 @@ void showRefusal(const QString& message, bool warning, QWidget* box)
 {
     if (warning) ui::showWarning(message);
     else ui::showError(message);
-    if (box) box->setFocus(Qt::OtherFocusReason);
+    if (!box) return;
+    box->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->selectAll();
 }
 
 void filterGoods(db::Dataset* goods, const QString& typed)
@@ -248,7 +250,14 @@ ThykszForm::ThykszForm(QWidget* parent)
     givenLayout->addWidget(DBGrid7, 1);
     PageControl1->addTab(given, QStringLiteral("赠品查询"));
 
+    // The grids' widths need the room: narrow margins around the pages.
+    for (QLayout* page : {static_cast<QLayout*>(cardsLayout), static_cast<QLayout*>(pointsLayout),
+                          static_cast<QLayout*>(giftsLayout), static_cast<QLayout*>(givenLayout)})
+        page->setContentsMargins(4, 4, 4, 4);
+    for (QGroupBox* g : findChildren<QGroupBox*>())
+        if (g->layout()) g->layout()->setContentsMargins(4, 4, 4, 4);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(PageControl1);
     resize(712, 506);
 
@@ -288,6 +297,19 @@ void ThykszForm::reopen(ui::DBGrid* g)
     ds->close();
     ds->open();
     layOutGrid(g);
+}
+
+void ThykszForm::reopenOnAdded(ui::DBGrid* g)
+{
+    reopen(g);
+    g->dataset()->last();   // rows are listed in the order they were added
+}
+
+void ThykszForm::reopenKeepingRow(ui::DBGrid* g)
+{
+    const int row = g->dataset()->recNo();
+    reopen(g);
+    g->dataset()->moveTo(qMin(row, g->dataset()->recordCount() - 1));
 }
 
 void ThykszForm::layOutGrid(ui::DBGrid* g)
@@ -359,7 +381,7 @@ void ThykszForm::BitBtn1Click()
     for (QLineEdit* e : {czkdjForm->Edit1, czkdjForm->Edit2, czkdjForm->Edit3, czkdjForm->Edit5, czkdjForm->Edit6})
         e->clear();
     czkdjForm->AddMode = true;
-    if (czkdjForm->showModal() == QDialog::Accepted) ui::guarded([this] { reopen(DBGrid1); });
+    if (czkdjForm->showModal() == QDialog::Accepted) ui::guarded([this] { reopenOnAdded(DBGrid1); });
 }
 
 void ThykszForm::BitBtn2Click()
@@ -377,7 +399,7 @@ void ThykszForm::BitBtn2Click()
     czkdjForm->Edit6->setText(QString::number(levels->field("积分区间（下）").asInteger()));
     czkdjForm->EditKey = levels->field("编号").asInteger();
     czkdjForm->AddMode = false;
-    if (czkdjForm->showModal() == QDialog::Accepted) ui::guarded([this] { reopen(DBGrid1); });
+    if (czkdjForm->showModal() == QDialog::Accepted) ui::guarded([this] { reopenKeepingRow(DBGrid1); });
 }
 
 void ThykszForm::BitBtn3Click()
@@ -411,7 +433,7 @@ void ThykszForm::BitBtn4Click()
     yhfsForm->CurrencyEdit2->setValue(Money());
     yhfsForm->showKind(members::SchemeKind::Deposit);
     yhfsForm->AddMode = true;
-    if (yhfsForm->showModal() == QDialog::Accepted) ui::guarded([this] { reopen(DBGrid2); });
+    if (yhfsForm->showModal() == QDialog::Accepted) ui::guarded([this] { reopenOnAdded(DBGrid2); });
 }
 
 void ThykszForm::BitBtn5Click()
@@ -442,7 +464,7 @@ void ThykszForm::BitBtn5Click()
     }
     yhfsForm->EditKey = scheme->key;
     yhfsForm->AddMode = false;
-    if (yhfsForm->showModal() == QDialog::Accepted) ui::guarded([this] { reopen(DBGrid2); });
+    if (yhfsForm->showModal() == QDialog::Accepted) ui::guarded([this] { reopenKeepingRow(DBGrid2); });
 }
 
 void ThykszForm::BitBtn6Click()
@@ -474,7 +496,7 @@ void ThykszForm::BitBtn7Click()
     jfspszForm->showGoods(*facts);
     jfspszForm->Edit1->clear();
     jfspszForm->AddMode = true;
-    if (jfspszForm->showModal() == QDialog::Accepted) ui::guarded([this] { reopen(DBGrid4); });
+    if (jfspszForm->showModal() == QDialog::Accepted) ui::guarded([this] { reopenOnAdded(DBGrid4); });
 }
 
 void ThykszForm::BitBtn8Click()
@@ -493,7 +515,7 @@ void ThykszForm::BitBtn8Click()
     jfspszForm->Edit1->setText(QString::number(pointsGoods->field("每件积分").asInteger()));
     jfspszForm->EditKey = pointsGoods->field("编号").asInteger();
     jfspszForm->AddMode = false;
-    if (jfspszForm->showModal() == QDialog::Accepted) ui::guarded([this] { reopen(DBGrid4); });
+    if (jfspszForm->showModal() == QDialog::Accepted) ui::guarded([this] { reopenKeepingRow(DBGrid4); });
 }
 
 void ThykszForm::BitBtn9Click()
@@ -523,7 +545,7 @@ void ThykszForm::BitBtn10Click()
     dhspszForm->showGoods(*facts);
     dhspszForm->Edit1->clear();
     dhspszForm->AddMode = true;
-    if (dhspszForm->showModal() == QDialog::Accepted) ui::guarded([this] { reopen(DBGrid6); });
+    if (dhspszForm->showModal() == QDialog::Accepted) ui::guarded([this] { reopenOnAdded(DBGrid6); });
 }
 
 void ThykszForm::BitBtn11Click()
@@ -545,7 +567,7 @@ void ThykszForm::BitBtn11Click()
     dhspszForm->Edit1->setText(QString::number(gifts->field("所需积分").asInteger()));
     dhspszForm->EditKey = gifts->field("编号").asInteger();
     dhspszForm->AddMode = false;
-    if (dhspszForm->showModal() == QDialog::Accepted) ui::guarded([this] { reopen(DBGrid6); });
+    if (dhspszForm->showModal() == QDialog::Accepted) ui::guarded([this] { reopenKeepingRow(DBGrid6); });
 }
 
 void ThykszForm::BitBtn12Click()

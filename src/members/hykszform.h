@@ -93,6 +93,8 @@ protected:
 
 private:
     void reopen(ui::DBGrid* grid);
+    void reopenOnAdded(ui::DBGrid* grid);
+    void reopenKeepingRow(ui::DBGrid* grid);
     void layOutGrid(ui::DBGrid* grid);
 };
 

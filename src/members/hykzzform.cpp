@@ -219,8 +219,12 @@ void ThykzzForm::BitBtn2Click()
     auto refuse = [this](const members::Refusal<members::TransferBox>& r) {
         if (r.warning) ui::showWarning(r.message);
         else ui::showError(r.message);
-        if (r.box == members::TransferBox::Amount) CurrencyEdit1->setFocus();
-        else if (r.box == members::TransferBox::Target) BitBtn1->setFocus();
+        if (r.box == members::TransferBox::Amount) {
+            CurrencyEdit1->setFocus();
+            CurrencyEdit1->selectAll();
+        } else if (r.box == members::TransferBox::Target) {
+            BitBtn1->setFocus();
+        }
     };
     if (const auto r = members::TransferRefusal(input)) {
         refuse(*r);

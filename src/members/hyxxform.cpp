@@ -138,6 +138,7 @@ ThyxxForm::ThyxxForm(QWidget* parent)
     CheckBox1 = new QCheckBox(QStringLiteral("此会员卡的有效日期到"), member);
     CheckBox1->setObjectName("CheckBox1");
     DateEdit1 = dateBox(member, "DateEdit1");
+    DateEdit1->setMinimumWidth(DateEdit1->fontMetrics().horizontalAdvance("2026-12-31") + 40);
     expiry->addWidget(CheckBox1);
     expiry->addWidget(DateEdit1, 1);
     grid->addLayout(expiry, 5, 2, 1, 2);
@@ -410,9 +411,11 @@ void ThyxxForm::showPhoto()
 
 void ThyxxForm::N1Click()
 {
-    // The folder "我的文档" of the working folder when there is one, else the user's documents.
+    // The folder "我的文档" of the working folder when there is one, else the
+    // user's documents, else the home folder.
     QString start = QDir::current().filePath(QStringLiteral("我的文档"));
     if (!QFileInfo(start).isDir()) start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(start).isDir()) start = QDir::homePath();
     QFileDialog dialog(this, QStringLiteral("浏览照片"), start,
                        QStringLiteral("图片文件 (*.jpg *.jpeg *.bmp *.png *.gif);;所有文件 (*)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -552,6 +555,7 @@ void ThyxxForm::BitBtn5Click()
         if (box && TabSheet1->isAncestorOf(box)) PageControl1->setCurrentWidget(TabSheet1);
         ui::messageBox(refusal->message, refusal->warning ? ui::Icon::Warning : ui::Icon::Error);
         if (box) box->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->selectAll();
         return;
     }
     ui::guarded([this] { members::RefreshMemberList(MemberGrid); });

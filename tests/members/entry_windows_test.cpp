@@ -34,6 +34,7 @@ void addReminder(ScriptedHook& hook, ThyxxForm* f, const QString& event, const Q
         if (!members::ADODS_sjmc()->locate("事件名称", event)) {
             e->Edit1->setText(event);
             QTest::keyClick(e->Edit1, Qt::Key_Return);   // Enter in the name box adds it
+            EXPECT_TRUE(e->Edit1->text().isEmpty()) << "ready for the next name";
         }
         ASSERT_TRUE(members::ADODS_sjmc()->locate("事件名称", event));
         e->BitBtn6->click();

@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 
@@ -34,9 +36,9 @@ DateEdit::DateEdit(QWidget* parent)
     : QLineEdit(parent)
 {
     setMaxLength(19);
-    QAction* pick = addAction(calendarIcon(), QLineEdit::TrailingPosition);
-    pick->setToolTip(QStringLiteral("选择日期"));
-    connect(pick, &QAction::triggered, this, &DateEdit::showCalendar);
+    mPick = addAction(calendarIcon(), QLineEdit::TrailingPosition);
+    mPick->setToolTip(QStringLiteral("选择日期"));
+    connect(mPick, &QAction::triggered, this, &DateEdit::showCalendar);
 }
 
 QDate DateEdit::date() const
@@ -51,10 +53,15 @@ void DateEdit::setDate(const QDate& date)
 
 void DateEdit::showCalendar()
 {
+    if (isReadOnly() || !isEnabled()) return;
     if (!mCalendar) {
         mCalendar = new QCalendarWidget(this);
         mCalendar->setWindowFlag(Qt::Popup);
         mCalendar->setGridVisible(true);
+        // The shop's calendar, whatever the machine's language.
+        mCalendar->setLocale(QLocale(QLocale::Chinese, QLocale::China));
+        mCalendar->setFirstDayOfWeek(Qt::Monday);
+        mCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         connect(mCalendar, &QCalendarWidget::activated, this, [this](const QDate& d) {
             setDate(d);
             mCalendar->hide();
@@ -72,6 +79,12 @@ void DateEdit::showCalendar()
     mCalendar->move(mapToGlobal(QPoint(0, height())));
     mCalendar->show();
     mCalendar->setFocus(Qt::PopupFocusReason);
+}
+
+void DateEdit::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ReadOnlyChange) mPick->setVisible(!isReadOnly());
+    QLineEdit::changeEvent(event);
 }
 
 void DateEdit::keyPressEvent(QKeyEvent* event)

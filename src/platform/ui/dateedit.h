@@ -22,15 +22,18 @@ public:
     void setDate(const QDate& date);
     bool isBlank() const { return text().trimmed().isEmpty(); }
 
-    // Opens the calendar on the box's date (today when it has none).
+    // Opens the calendar on the box's date (today when it has none); a
+    // read-only box has none.
     void showCalendar();
     QCalendarWidget* calendar() const { return mCalendar; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QCalendarWidget* mCalendar = nullptr;
+    QAction* mPick = nullptr;
 };
 
 } // namespace ui
