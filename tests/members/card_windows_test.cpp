@@ -28,9 +28,9 @@ protected:
     {
         MemberWindows::SetUp();
         insertDepositScheme(shop, "充值送", 1.1);
-        insertMember(shop, {.card = "1001", .name = "王芳", .scheme = "充值送", .password = app::hashPassword("2468"),
-                            .balance = "50"});
-        insertMember(shop, {.card = "1002", .name = "李丽", .balance = "5"});
+        insertMember(shop, MemberRow("1001").name("王芳").scheme("充值送").password(app::hashPassword("2468"))
+                               .balance("50"));
+        insertMember(shop, MemberRow("1002").name("李丽").balance("5"));
         list()->open();
         grid.setDataset(list());
     }

@@ -24,7 +24,7 @@ TopUpInput topUp(const QString& card, const char* paid, const char* credited, co
 TEST(TopUp, CreditsTheCardAndLeavesItsThreeRows)
 {
     TestShop shop;
-    insertMember(shop, {.card = "1001", .balance = "20"});
+    insertMember(shop, MemberRow("1001").balance("20"));
     EXPECT_EQ(CreditedAmount(yuan("100"), 1.1), yuan("110"));
     EXPECT_EQ(CreditedAmount(yuan("0.05"), 1.5), yuan("0.08"));   // 0.075 goes to the even cent
     EXPECT_EQ(CreditedAmount(yuan("0.03"), 1.5), yuan("0.04"));   // 0.045 likewise
@@ -49,7 +49,7 @@ TEST(TopUp, CreditsTheCardAndLeavesItsThreeRows)
 TEST(TopUp, RefusesZeroNegativeAndUnknownCardsBeforeWriting)
 {
     TestShop shop;
-    insertMember(shop, {.card = "1001"});
+    insertMember(shop, MemberRow("1001"));
     struct Case {
         TopUpInput input;
         TopUpBox box;
@@ -76,8 +76,8 @@ TEST(TopUp, PointsAtTopUpMoveTheLevelPastTheCurrentOne)
     TestShop shop;
     insertLevel(shop, "A", 0, 199);
     insertLevel(shop, "B", 100, 299);
-    insertMember(shop, {.card = "1001", .level = "A", .points = 90, .autoUpgrade = true});
-    insertMember(shop, {.card = "1002", .level = "A", .points = 90, .autoUpgrade = false});
+    insertMember(shop, MemberRow("1001").level("A").points(90).autoUpgrade());
+    insertMember(shop, MemberRow("1002").level("A").points(90).autoUpgrade(false));
 
     // Points earned at sale: the top-up adds none and leaves the level.
     setPoints(shop, true, 10, 1);
@@ -106,7 +106,7 @@ TEST(TopUp, PointsAtTopUpMoveTheLevelPastTheCurrentOne)
 TEST(TopUp, AFailureAfterTheBalanceLeavesTheCardAsItWas)
 {
     TestShop shop;
-    insertMember(shop, {.card = "1001", .balance = "20"});
+    insertMember(shop, MemberRow("1001").balance("20"));
     shop.conn().exec("create temp trigger refuse_settlement before insert on [会员结帐] "
                      "begin select raise(abort, 'disk full'); end");
     EXPECT_THROW(TopUp(topUp("1001", "100", "100")), std::exception);
@@ -118,9 +118,9 @@ TEST(TopUp, AFailureAfterTheBalanceLeavesTheCardAsItWas)
 TEST(CardPassword, StoredHashesPlainOldPasswordsAndNoPasswordAllMatch)
 {
     TestShop shop;
-    insertMember(shop, {.card = "1001", .password = app::hashPassword("2468")});
-    insertMember(shop, {.card = "1002", .password = "1357"});
-    insertMember(shop, {.card = "1003"});
+    insertMember(shop, MemberRow("1001").password(app::hashPassword("2468")));
+    insertMember(shop, MemberRow("1002").password("1357"));
+    insertMember(shop, MemberRow("1003"));
     struct Case {
         const char* card;
         const char* typed;
@@ -146,8 +146,8 @@ TEST(CardPassword, StoredHashesPlainOldPasswordsAndNoPasswordAllMatch)
 TEST(Transfer, MovesTheWholeOrAGivenAmountBetweenTheTwoCards)
 {
     TestShop shop;
-    insertMember(shop, {.card = "1001", .balance = "80.5"});
-    insertMember(shop, {.card = "1002", .balance = "10"});
+    insertMember(shop, MemberRow("1001").balance("80.5"));
+    insertMember(shop, MemberRow("1002").balance("10"));
     ASSERT_FALSE(TransferBalance({"1001", "1002", yuan("80.5"), false, yuan("80.5")}));   // the whole balance, given
     EXPECT_EQ(moneyOf(shop, "select [卡内金额] from [会员信息] where [会员卡号]='1001'"), Money());
     EXPECT_EQ(moneyOf(shop, "select [卡内金额] from [会员信息] where [会员卡号]='1002'"), yuan("90.5"));
@@ -166,8 +166,8 @@ TEST(Transfer, MovesTheWholeOrAGivenAmountBetweenTheTwoCards)
 TEST(Transfer, RefusalsInTheirOrder)
 {
     TestShop shop;
-    insertMember(shop, {.card = "1001", .balance = "50"});
-    insertMember(shop, {.card = "1002"});
+    insertMember(shop, MemberRow("1001").balance("50"));
+    insertMember(shop, MemberRow("1002"));
     struct Case {
         TransferInput input;
         TransferBox box;
@@ -195,8 +195,8 @@ TEST(Transfer, RefusalsInTheirOrder)
 TEST(Transfer, AFailureOnTheSourceLeavesTheTargetUncredited)
 {
     TestShop shop;
-    insertMember(shop, {.card = "1001", .balance = "50"});
-    insertMember(shop, {.card = "1002", .balance = "5"});
+    insertMember(shop, MemberRow("1001").balance("50"));
+    insertMember(shop, MemberRow("1002").balance("5"));
     shop.conn().exec("create temp trigger refuse_source before update on [会员信息] when old.[会员卡号]='1001' "
                      "begin select raise(abort, 'disk full'); end");
     EXPECT_THROW(TransferBalance({"1001", "1002", yuan("50"), true, {}}), std::exception);
@@ -206,8 +206,8 @@ TEST(Transfer, AFailureOnTheSourceLeavesTheTargetUncredited)
 TEST(CardChange, GivesTheMemberANewNumberAndPasswordOnly)
 {
     TestShop shop;
-    insertMember(shop, {.card = "1001", .password = "1111"});
-    insertMember(shop, {.card = "1002"});
+    insertMember(shop, MemberRow("1001").password("1111"));
+    insertMember(shop, MemberRow("1002"));
     shop.conn().exec("insert into [会员充值] ([会员卡号],[交费金额]) values('1001',100)");
     struct Case {
         CardChangeInput input;
@@ -245,7 +245,7 @@ TEST(CardChange, GivesTheMemberANewNumberAndPasswordOnly)
 TEST(CardChange, AFailingNumberChangeKeepsTheOldPassword)
 {
     TestShop shop;
-    insertMember(shop, {.card = "1001", .password = "1111"});
+    insertMember(shop, MemberRow("1001").password("1111"));
     shop.conn().exec("create temp trigger refuse_number before update of [会员卡号] on [会员信息] "
                      "begin select raise(abort, 'disk full'); end");
     EXPECT_THROW(ChangeCard({"1001", "2001", "1111", "2222", "2222"}), std::exception);

@@ -65,7 +65,7 @@ TEST(CardLevels, AddChangeAndDeleteKeepTheDefaultLevel)
     EXPECT_EQ(refused->message, "该级别是系统默认方式，不能修改！");
     EXPECT_EQ(DeleteLevel(defaultKey), "该级别是系统默认方式，不能删除！");
 
-    insertMember(shop, {.card = "1001", .level = "银卡"});
+    insertMember(shop, MemberRow("1001").level("银卡"));
     EXPECT_EQ(DeleteLevel(levelKey(shop, "银卡")), "");
     EXPECT_EQ(countOf(shop, "select count(*) from [储值卡等级]"), 2);
     EXPECT_EQ(textOf(shop, "select [会员卡级别] from [会员信息] where [会员卡号]='1001'"), "银卡");

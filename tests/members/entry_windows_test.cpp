@@ -54,7 +54,7 @@ TEST_F(MemberWindows, AddingStartsFromTheDefaultsAndFollowsTheChosenLevelAndSche
     insertLevel(shop, "银卡", 100, 199);
     insertDepositScheme(shop, "充值送", 1.2);
     setPoints(shop, true, 1, 1, true, 10);
-    insertMember(shop, {.card = "0001", .points = 1});
+    insertMember(shop, MemberRow("0001").points(1));
     hook.onModal<ThyxxForm>([&](ThyxxForm* f) {
         EXPECT_TRUE(f->AddMode);
         EXPECT_EQ(f->focusWidget(), f->Edit1);
@@ -143,7 +143,7 @@ TEST_F(MemberWindows, CancellingLeavesNoReminderBehind)
 
 TEST_F(MemberWindows, ChangingNeedsTheSuperUserAndShowsTheStoredMember)
 {
-    insertMember(shop, {.card = "1001", .name = "王芳", .password = "4321", .balance = "66"});
+    insertMember(shop, MemberRow("1001").name("王芳").password("4321").balance("66"));
     shop.conn().exec("update [会员信息] set [单位职业]='未填',[出生日期]='1990-12-25',[有效日期]='2027-01-01',[是否永久]=1");
     shop.conn().exec("insert into [到期提醒] ([会员卡号],[事件名称],[到期时间],[备注]) values('1001','疫苗','2026-04-01','')");
     db::Dataset* list = members::ADODS_hyxx();

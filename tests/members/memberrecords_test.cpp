@@ -80,7 +80,7 @@ TEST(MemberEntry, AddingWithoutAmountOrBirthdayWritesNoTopUpAndEmptyDates)
 TEST(MemberEntry, RefusalsComeInTheirOrderAndWriteNothing)
 {
     TestShop shop;
-    insertMember(shop, {.card = "1001"});
+    insertMember(shop, MemberRow("1001"));
     struct Case {
         const char* what;
         std::function<void(MemberInput&)> change;
@@ -125,8 +125,8 @@ TEST(MemberEntry, TheReferrerIsRewardedAndMovesUpTheFirstBandHoldingThePoints)
     insertLevel(shop, "普通", 0, 99);
     insertLevel(shop, "银卡", 100, 199);
     insertLevel(shop, "银卡二", 100, 199);
-    insertMember(shop, {.card = "1001", .level = "普通", .points = 95, .autoUpgrade = true});
-    insertMember(shop, {.card = "1002", .level = "普通", .points = 95, .autoUpgrade = false});
+    insertMember(shop, MemberRow("1001").level("普通").points(95).autoUpgrade());
+    insertMember(shop, MemberRow("1002").level("普通").points(95).autoUpgrade(false));
     setPoints(shop, true, 1, 1, true, 10);
 
     MemberInput in = newMember("2001");
@@ -152,7 +152,7 @@ TEST(MemberEntry, TheReferrerIsRewardedAndMovesUpTheFirstBandHoldingThePoints)
 TEST(MemberEntry, ChangingKeepsTheBookedValuesAndThePasswordWhileUntouched)
 {
     TestShop shop;
-    insertMember(shop, {.card = "1001", .password = "4321", .balance = "88.5", .points = 30});
+    insertMember(shop, MemberRow("1001").password("4321").balance("88.5").points(30));
     shop.conn().exec("update [会员信息] set [备注信息]='爱买奶粉'");
     for (const char* kind : {"5:生日提醒", "1:一次性提醒"})
         shop.conn().exec("insert into [事件提醒] ([会员卡号],[提醒方式],[提醒格式],[提醒时间]) values('1001',:k,'0101','生日前7天')",
@@ -245,7 +245,7 @@ TEST(MemberEntry, ExpiryRemindersAreWrittenWithTheSaveOnly)
 TEST(MemberEntry, AFailurePartWayLeavesNothingOfTheSave)
 {
     TestShop shop;
-    insertMember(shop, {.card = "1001", .points = 5});
+    insertMember(shop, MemberRow("1001").points(5));
     setPoints(shop, true, 1, 1, true, 10);
     // The database refuses the last statement of the save, the referrer's reward.
     shop.conn().exec("create temp trigger refuse_reward before update of [会员积分] on [会员信息] "

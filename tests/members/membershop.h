@@ -7,17 +7,27 @@
 
 #include <QString>
 
+// A member row to insert: MemberRow("1001").level("银卡").points(95).autoUpgrade().
 struct MemberRow {
+    explicit MemberRow(QString cardNo) : card(std::move(cardNo)) {}
+    MemberRow& name(QString v) { mName = std::move(v); return *this; }
+    MemberRow& level(QString v) { mLevel = std::move(v); return *this; }
+    MemberRow& scheme(QString v) { mScheme = std::move(v); return *this; }
+    MemberRow& password(QString v) { mPassword = std::move(v); return *this; }   // stored as given
+    MemberRow& balance(QString v) { mBalance = std::move(v); return *this; }
+    MemberRow& points(qint64 v) { mPoints = v; return *this; }
+    MemberRow& autoUpgrade(bool v = true) { mAutoUpgrade = v; return *this; }
+
     QString card;
-    QString name = QStringLiteral("会员");
-    QString level = QStringLiteral("无卡客户");
-    QString scheme = QStringLiteral("不优惠");
-    QString state = QStringLiteral("可用");
-    QString password;   // stored as given (a plain password of an older file)
-    QString balance = QStringLiteral("0");
-    qint64 points = 0;
-    bool autoUpgrade = false;
-    QString referrer;
+    QString mName = QStringLiteral("会员");
+    QString mLevel = QStringLiteral("无卡客户");
+    QString mScheme = QStringLiteral("不优惠");
+    QString mState = QStringLiteral("可用");
+    QString mPassword;
+    QString mBalance = QStringLiteral("0");
+    qint64 mPoints = 0;
+    bool mAutoUpgrade = false;
+    QString mReferrer;
 };
 
 inline void insertMember(TestShop& shop, const MemberRow& m)
@@ -25,9 +35,9 @@ inline void insertMember(TestShop& shop, const MemberRow& m)
     shop.conn().exec("insert into [会员信息] ([会员卡号],[会员姓名],[会员卡级别],[会员密码],[优惠方式],[会员积分],[当前状态],"
                      "[卡内金额],[累计消费],[消费次数],[是否永久],[自动升级],[介绍人],[加入日期],[单位职业]) "
                      "values(:k,:n,:l,:p,:s,:j,:z,:b,12.5,3,0,:a,:r,'2025-01-02','教师')",
-                     {{"k", m.card}, {"n", m.name}, {"l", m.level}, {"p", m.password}, {"s", m.scheme},
-                      {"j", m.points}, {"z", m.state}, {"b", m.balance.toDouble()}, {"a", m.autoUpgrade},
-                      {"r", m.referrer}});
+                     {{"k", m.card}, {"n", m.mName}, {"l", m.mLevel}, {"p", m.mPassword}, {"s", m.mScheme},
+                      {"j", m.mPoints}, {"z", m.mState}, {"b", m.mBalance.toDouble()}, {"a", m.mAutoUpgrade},
+                      {"r", m.mReferrer}});
 }
 
 inline void insertLevel(TestShop& shop, const QString& name, qint64 lower, qint64 upper, double multiplier = 1)

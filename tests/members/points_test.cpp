@@ -44,7 +44,7 @@ TEST(LevelWalk, WritesTheLevelTakenAndLeavesAMemberWithoutABandAlone)
     TestShop shop;
     insertLevel(shop, "银卡", 100, 199);
     insertLevel(shop, "金卡", 150, 300);
-    insertMember(shop, {.card = "1001", .level = "银卡"});
+    insertMember(shop, MemberRow("1001").level("银卡"));
 
     EXPECT_EQ(members::UpgradeLevelByPoints("1001", 160, "银卡", true), QString("金卡"));
     EXPECT_EQ(textOf(shop, "select [会员卡级别] from [会员信息] where [会员卡号]='1001'"), "金卡");
