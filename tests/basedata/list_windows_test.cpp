@@ -79,6 +79,7 @@ TEST_F(ListWindows, WarehouseListAddsChangesAndKeepsItsLayout)
             EXPECT_FALSE(e->isVisible());
         });
         f->SpeedButton1->click();
+        announce({"仓库"});
         EXPECT_EQ(f->list()->recordCount(), 3);
         EXPECT_TRUE(f->DBGrid1->isColumnHidden(0));
 
@@ -116,6 +117,7 @@ TEST_F(ListWindows, WarehouseDeleteRefusesTheMainWarehouseAndAsksForOthers)
         EXPECT_EQ(hook.lastText(), "是否要删除该仓库信息？");
         EXPECT_EQ(f->list()->recordCount(), 2);
         f->SpeedButton3->click();
+        announce({"仓库"});
         EXPECT_EQ(f->list()->recordCount(), 1);
         EXPECT_TRUE(f->DBGrid1->isColumnHidden(0));
     });
@@ -166,7 +168,7 @@ TEST_F(ListWindows, EmployeeListHidesTheSalesmanRemarkAndEditsItsOwnBoxes)
                                    e->Edit6->text()}),
                       QStringList({"小王", "店员", "139", "南路", "新人"}));
             EXPECT_TRUE(e->Edit1->isReadOnly());
-            EXPECT_EQ(e->CallerMode, 1);
+            EXPECT_EQ(e->CallerMode, basedata::EmployeeEditorCaller::EmployeeList);
             e->Edit6->setText("转正");
             e->BitBtn1->click();
         });
@@ -180,12 +182,14 @@ TEST_F(ListWindows, EmployeeListHidesTheSalesmanRemarkAndEditsItsOwnBoxes)
             e->BitBtn1->click();
         });
         f->SpeedButton1->click();
+        announce({"员工信息"});
         EXPECT_EQ(f->list()->recordCount(), 2);
         EXPECT_TRUE(f->DBGrid1->isColumnHidden(6));
 
         ASSERT_TRUE(f->list()->locate("员工姓名", "小王"));
         f->SpeedButton3->click();
         EXPECT_EQ(hook.lastText(), "是否要删除该员工信息？");
+        announce({"员工信息"});
         EXPECT_EQ(f->list()->recordCount(), 1);
     });
     EXPECT_TRUE(app::runCommand("N43"));
