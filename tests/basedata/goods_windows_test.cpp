@@ -226,6 +226,7 @@ TEST(GoodsHub, DeleteRefusesGoodsInBusinessAndDisableToggles)
         f->SpeedButton3->click();
         EXPECT_EQ(listed(), (QStringList{"0001", "0002"}));
         f->SpeedButton3->click();
+        announce({"商品信息", "商品库存"});
         EXPECT_EQ(listed(), QStringList{"0001"});
         f->close();
     });
@@ -312,6 +313,7 @@ TEST(GoodsEditor, AddFromTheHubWithOpeningStockPricesAndBarcodes)
             e->BitBtn1->click();
         });
         f->SpeedButton1->click();
+        announce({"商品信息", "商品库存"});
         EXPECT_EQ(goodsList()->field("商品编号").asString(), "0042");
         f->close();
     });
@@ -350,7 +352,7 @@ TEST(GoodsEditor, CancelledEditorKeepsNoPricesOrBarcodesAndExitsChangeNothing)
         typePricesAndBarcodes(e);
         e->BitBtn2->click();
     });
-    basedata::OpenGoodsEditorForAdd(true, 1);
+    basedata::OpenGoodsEditorForAdd(true, basedata::GoodsEditorCaller::Hub);
     EXPECT_EQ(s.count("select count(*) from [商品售价]") + s.count("select count(*) from [商品条码]"), 0);
 
     // The same number again: it starts clean, and 退出 leaves the price and the barcodes as they were.
@@ -379,7 +381,7 @@ TEST(GoodsEditor, CancelledEditorKeepsNoPricesOrBarcodesAndExitsChangeNothing)
         e->ComboBox3->setCurrentIndex(0);
         e->BitBtn1->click();
     });
-    basedata::OpenGoodsEditorForAdd(true, 1);
+    basedata::OpenGoodsEditorForAdd(true, basedata::GoodsEditorCaller::Hub);
     EXPECT_EQ(s.value("select [预设售价] from [商品信息] where [商品编号]='0001'").toDouble(), 7);
     EXPECT_EQ(s.count("select count(*) from [商品售价]"), 5);
     EXPECT_EQ(s.count("select count(*) from [商品条码]"), 0);
@@ -471,7 +473,7 @@ TEST(ListEditor, OkSelectsOnlyWhatWasClickedInThisOpening)
         EXPECT_EQ(e->ComboBox3->currentIndex(), -1);
         e->BitBtn2->click();
     });
-    basedata::OpenGoodsEditorForAdd(true, 1);
+    basedata::OpenGoodsEditorForAdd(true, basedata::GoodsEditorCaller::Hub);
     EXPECT_EQ(s.count("select count(*) from [颜色] where [颜色]='红'"), 1);
     EXPECT_EQ(s.count("select count(*) from [规格型号]"), 0);
 }
