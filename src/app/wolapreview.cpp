@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -178,14 +179,20 @@ void TWolaPreview::ToolButton10Click()
 {
     QPrintDialog dialog(printer(), this);
     dialog.setMinMax(1, std::max(1, mDoc->pageCount()));
+    // The dialog sets the printer up; 打印 of the tool bar prints.
+    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
+        if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("确定"));
     ui::showModal(&dialog);
 }
 
 void TWolaPreview::ToolButton11Click()
 {
     if (mDoc->pageCount() == 0) return;
-    if (!report::print(*mDoc, *printer()))
-        ui::showError(QStringLiteral("打印失败，请检查打印机和页面设置！"));
+    if (report::print(*mDoc, *printer())) return;
+    // A printer that failed to start stays stuck and ignores every later
+    // setting: a fresh one with the same settings takes the next choice.
+    mPrinter = report::copyPrinter(*mPrinter);
+    ui::showError(QStringLiteral("打印失败，请检查打印机和页面设置！"));
 }
 
 void TWolaPreview::BitBtn1Click()
@@ -219,7 +226,9 @@ TWolaPreview* ShowReportPreview(report::Document doc)
         return true;
     }();
     Q_UNUSED(hooked);
-    auto* preview = new TWolaPreview(std::move(doc));
+    // Opened from a modal window, the preview is that window's own, so that
+    // the modality lets it answer; it is still not modal itself.
+    auto* preview = new TWolaPreview(std::move(doc), QApplication::activeModalWidget());
     preview->showMaximized();
     return preview;
 }

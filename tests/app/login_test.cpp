@@ -1,5 +1,4 @@
 #include "app/changemmform.h"
-#include "app/frameopeners.h"
 #include "app/loginform.h"
 #include "app/mainform.h"
 #include "app/mrtxform.h"
