@@ -1,11 +1,13 @@
 #pragma once
 // A named dataset of the data module: its SQL with :named parameters, the
 // whole result fetched into memory, a cursor, client-side filters, and for
-// single-table lists the editing that posts rows straight to their table.
+// the datasets declared editable the editing that posts rows to their table.
 
 #include "connection.h"
 #include "filter.h"
 #include "money.h"
+#include "podbuffer.h"
+#include "transaction.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -14,6 +16,7 @@
 #include <QVariant>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -42,12 +45,21 @@ private:
     QVariant mValue;
 };
 
+// Declares a dataset editable: its rows are rows of this one table, and every
+// column it selects is a column of it. A dataset not declared so is read-only
+// and runs its SQL exactly as written.
+struct Editable {
+    QString table;
+};
+
 class Dataset : public QObject {
     Q_OBJECT
 public:
     enum class State { Browse, Edit, Insert };
 
     Dataset(Connection* conn, const QString& name, const QString& sql = {}, QObject* parent = nullptr);
+    Dataset(Connection* conn, const QString& name, const QString& sql, const Editable& editable,
+            QObject* parent = nullptr);
 
     const QString& name() const { return mName; }
     Connection* connection() const { return mConn; }
@@ -55,12 +67,15 @@ public:
     // Replacing the text closes the dataset and forgets earlier parameter values.
     void setSql(const QString& sql);
     const QString& sql() const { return mSql; }
+    // Every parameter the SQL names needs a value before open or execSql;
+    // an invalid QVariant is an explicit null.
     void setParam(const QString& name, const QVariant& value) { mParams[name] = value; }
     void setParams(const Params& params);
     void clearParams() { mParams.clear(); }
     const Params& params() const { return mParams; }
 
     void open();
+    // Gives back the memory of the rows; edits held in batch mode are dropped.
     void close();
     void reopen() { close(); open(); }
     bool isOpen() const { return mOpen; }
@@ -94,13 +109,17 @@ public:
     QVariant value(int row, int column) const;
     QVariant value(int row, const QString& column) const;
 
+    // A condition on a column the dataset lacks raises, when the filter is
+    // switched on over an open dataset or the dataset opens filtered.
     void setFilter(const Filter& filter);
     void setFiltered(bool on);
     bool isFiltered() const { return mFiltered; }
     const Filter& filter() const { return mFilter; }
 
-    // Editing: lists over one table ("select * from [T] ...", or plain columns of it).
-    bool canModify() const { return !mUpdateTable.isEmpty(); }
+    // Editing, for datasets declared Editable. A posted row is read back from
+    // its table, so that it shows the values as stored (defaults, autonumbers, types).
+    bool canModify() const { return !mEditTable.isEmpty(); }
+    const QString& editTable() const { return mEditTable; }
     State state() const { return mState; }
     void append();
     void edit();
@@ -110,12 +129,16 @@ public:
     void cancel();
     void deleteCurrent();
 
-    // Held edits: posting changes only memory until updateBatch writes them all.
-    void setBatchMode(bool on) { mBatch = on; }
+    // Batch mode: posted rows, edits and deletions change only memory until
+    // updateBatch writes them all in one transaction; cancelBatch undoes them.
+    void setBatchMode(bool on);
     bool batchMode() const { return mBatch; }
-    bool hasPendingUpdates() const { return !mDirty.empty(); }
+    bool hasPendingUpdates() const { return !mDirty.empty() || !mInserted.empty() || !mDeletedHeld.empty(); }
     void updateBatch();
     void cancelBatch();
+
+    // Bytes the open rows hold (cells, text, row ids), for the benchmarks.
+    size_t memoryUsed() const;
 
 signals:
     void reset();                 // opened, closed, filtered, rows added or removed
@@ -123,71 +146,112 @@ signals:
     void currentChanged(int row);
 
 private:
-    // One stored value: numbers inline, text as a slice of the dataset's
-    // text buffer, so that opening a large list allocates nothing per cell.
-    struct Cell {
-        enum Kind : quint8 { Null, Integer, Real, Text, Blob };
-        Kind kind = Null;
-        quint32 length = 0;
-        union {
-            qint64 i;
-            double d;
-            qint64 offset;
-        } v{0};
+    // One stored value beside its kind: numbers inline, text as a slice of
+    // the dataset's text buffer, so that opening a large list allocates
+    // nothing per cell and a cell costs nine bytes.
+    enum Kind : quint8 { Null, Integer, Real, Text, Blob };
+    union Slot {
+        qint64 i;
+        double d;
+        struct {
+            quint32 offset;
+            quint32 length;
+        } t;
     };
-
-    int storageRow(int row) const;
-    int columnOrThrow(const QString& name) const;
-    void rebuildVisible();
-    void setCurrent(int row);
-    void requireOpen(const char* what) const;
-    void requireModifiable() const;
+    struct Cell {
+        Kind kind = Null;
+        Slot v{0};
+    };
+    // Rows are kept in blocks of BlockRows, so that a large list grows in
+    // large steps without copying and holds at most one block part-used;
+    // the first block grows by doubling, so that a small list stays small.
+    static constexpr int BlockShift = 11;
+    static constexpr int BlockRows = 1 << BlockShift;
+    struct Block {
+        PodBuffer<quint8> kinds;
+        PodBuffer<Slot> values;
+    };
+    // Text goes in chunks of TextChunk units, addressed by one 32-bit offset
+    // (chunk << TextShift | position); a longer text has a chunk of its own.
+    static constexpr int TextShift = 18;
+    static constexpr size_t TextChunk = size_t(1) << TextShift;
     struct FilterColumn {
         int column;
         Qt::CaseSensitivity cs;
     };
+
+    int storageRow(int row) const;
+    int columnOrThrow(const QString& name) const;
+    std::vector<FilterColumn> filterColumns(const Filter& filter, const QStringList& columns) const;
+    void rebuildVisible();
+    bool indexed() const { return mFiltered || mDeletedCount > 0; }
+    void setCurrent(int row);
+    void requireOpen(const char* what) const;
+    void requireModifiable() const;
     bool rowMatches(int storage, const std::vector<FilterColumn>& columns) const;
-    void detectUpdateTable();
-    const Cell& cell(int storage, int column) const { return mCells[size_t(storage) * mColumns.size() + column]; }
-    Cell& cellRef(int storage, int column) { return mCells[size_t(storage) * mColumns.size() + column]; }
+    QString selectText() const;
+    void checkEditableColumns(sqlite3_stmt* stmt, int first);
+    void releaseRows();
+
+    size_t at(int storage, int column) const
+    {
+        return size_t(storage & (BlockRows - 1)) * size_t(mColumns.size()) + size_t(column);
+    }
+    const Block& blockOf(int storage) const { return mBlocks[size_t(storage) >> BlockShift]; }
+    Block& blockOf(int storage) { return mBlocks[size_t(storage) >> BlockShift]; }
+    Block& rowRoom(size_t width);          // the block the next row goes in, with room for it
+    char16_t* textRoom(size_t units, quint32* offset);
+    Cell cell(int storage, int column) const;
+    void setCell(int storage, int column, const Cell& c);
     QVariant toVariant(const Cell& c) const;
     Cell storeVariant(const QVariant& v);   // the form the table holds it in
     Cell storeText(QStringView text);
     QStringView textOf(const Cell& c) const;
     QString cellText(const Cell& c) const;
+    std::vector<Cell> rowCells(int storage) const;
+    void restoreRow(int storage, const std::vector<Cell>& cells);
+
+    int appendRow();
+    void readBack(int storage, qint64 rowid);
+    void markDeleted(int storage, bool deleted);
+    // Write one row's columns, from the edit buffer (storage < 0, fromBuffer) or from memory.
+    qint64 insertRow(int storage, const std::set<int>& columns);
+    void updateRow(int storage, const std::set<int>& columns, bool fromBuffer);
+    void commitOrReopen(std::optional<Transaction>& tx);
+    void reopenAfterFailure();
 
     Connection* mConn;
     QString mName;
     QString mSql;
     Params mParams;
+    QString mEditTable;             // declared; empty for read-only datasets
 
     bool mOpen = false;
     QStringList mColumns;
-    std::vector<Cell> mCells;       // rows one after another
-    std::vector<char16_t> mText;    // the text of every text cell
+    QStringList mOrigins;           // for editable datasets: each column's name in its table
+    std::vector<Block> mBlocks;
+    std::vector<PodBuffer<char16_t>> mText;   // chunks of the text of every text cell
     std::vector<QByteArray> mBlobs;
-    size_t mCellsHint = 0;          // sizes of the last open: a list is mostly reopened at about that size
-    size_t mTextHint = 0;
-    int mRows = 0;
-    std::vector<qint64> mRowIds;    // for editable lists
-    std::vector<int> mVisible;      // storage rows that pass the filter, when filtered
+    PodBuffer<qint64> mRowIds;      // for editable datasets
+    int mRows = 0;                  // stored rows, deleted ones included
+    std::vector<bool> mDeleted;     // sized once a row is deleted
+    int mDeletedCount = 0;
+    std::vector<int> mVisible;      // stored rows shown, when filtered or some are deleted
     int mCurrent = -1;
     bool mEof = true;
 
     Filter mFilter;
     bool mFiltered = false;
 
-    QString mUpdateTable;           // set for single-table lists
-    QString mSelectList;            // "*" or the bracketed columns
-    QString mSelectRest;            // where / order by part
-
     State mState = State::Browse;
     std::vector<QVariant> mBuffer;
     std::vector<bool> mModified;
 
     bool mBatch = false;
-    std::map<int, std::set<int>> mDirty;   // storage row -> changed columns
-    std::map<int, std::vector<Cell>> mOriginal;
+    std::map<int, std::set<int>> mDirty;         // storage row -> columns changed or set
+    std::map<int, std::vector<Cell>> mOriginal;  // rows as they were before held edits
+    std::set<int> mInserted;                     // rows posted, not yet in the table
+    std::set<int> mDeletedHeld;                  // rows deleted, still in the table
 };
 
 } // namespace db
