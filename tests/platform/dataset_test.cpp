@@ -353,9 +353,14 @@ TEST(Dataset, AClosedDatasetGivesItsMemoryBack)
     const size_t empty = heapInUse();
     ds->open();
     ASSERT_EQ(ds->recordCount(), 3000);
-    EXPECT_GT(ds->memoryUsed(), size_t(3000 * 21 * 9));
+    EXPECT_GT(ds->memoryUsed(), size_t(3000 * 21));   // a byte a column at the least
     const size_t open = heapInUse();
     ASSERT_GT(open, empty + ds->memoryUsed() / 2);
+    // Reopening writes over the same memory and holds no more.
+    const size_t used = ds->memoryUsed();
+    ds->reopen();
+    EXPECT_EQ(ds->recordCount(), 3000);
+    EXPECT_EQ(ds->memoryUsed(), used);
     ds->close();
     EXPECT_EQ(ds->memoryUsed(), 0u);
     const size_t closed = heapInUse();
@@ -544,4 +549,41 @@ TEST(Dataset, TextOfEveryWidthReadsBackUnchanged)
     QStringList got;
     for (ds->first(); !ds->eof(); ds->next()) got << ds->field(0).asString();
     EXPECT_EQ(got, texts);
+}
+
+TEST(Dataset, RowsOfEverySizeReadBackWhereverTheyAreKept)
+{
+    TestShop shop;
+    // Enough text to fill several megabytes, one text longer than a whole
+    // megabyte, and numbers of every width.
+    QStringList texts;
+    for (int i = 0; i < 60; ++i) texts << QString(20000 + i, QChar(u'奶' + i % 3));
+    texts[30] = QString(700000, QChar(u'瓶'));
+    texts[31] = "";
+    const qint64 numbers[] = {0, -1, 127, 128, -32768, 40000, 3000000000LL, -9000000000000LL};
+    db::inTransaction(shop.conn(), [&] {
+        for (int i = 0; i < texts.size(); ++i)
+            shop.conn().exec("insert into [商品信息] ([商品编号],[商品名称],[类别编号],[库存数量]) values (:b,:n,:c,:q)",
+                             {{"b", QStringLiteral("G%1").arg(i, 3, 10, QChar('0'))}, {"n", texts[i]},
+                              {"c", numbers[i % 8]}, {"q", i % 2 ? 0.5 * i : -double(i)}});
+    });
+    auto* ds = vekoralDMForm->ADODS_spxx;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 0) ds->open();
+        else ds->reopen();
+        ASSERT_EQ(ds->recordCount(), int(texts.size()));
+        for (int i = 0; i < texts.size(); ++i) {
+            EXPECT_TRUE(ds->value(i, "商品名称").toString() == texts[i]) << i;
+            EXPECT_EQ(ds->value(i, "类别编号").toLongLong(), numbers[i % 8]) << i;
+            EXPECT_EQ(ds->value(i, "库存数量").toDouble(), i % 2 ? 0.5 * i : -double(i)) << i;
+            EXPECT_EQ(ds->value(i, "商品编号").toString(), QStringLiteral("G%1").arg(i, 3, 10, QChar('0'))) << i;
+        }
+    }
+    // A row edited in the middle is written again and reads back in place.
+    ds->moveTo(30);
+    ds->setFieldValue("商品名称", "短");
+    ds->post();
+    EXPECT_EQ(ds->value(30, "商品名称").toString(), "短");
+    EXPECT_EQ(ds->value(31, "商品名称").toString(), "");
+    EXPECT_TRUE(ds->value(29, "商品名称").toString() == texts[29]);
 }

@@ -8,7 +8,9 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace db {
 
@@ -173,6 +175,273 @@ void Dataset::checkEditableColumns(sqlite3_stmt* stmt, int first)
     mOrigins = origins;
 }
 
+// ---- the row store -----------------------------------------------------
+
+namespace {
+
+template <typename T>
+void store(uchar* p, T v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+
+template <typename T>
+T load(const uchar* p)
+{
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+} // namespace
+
+uchar* Dataset::reserveRecord(size_t total, size_t written)
+{
+    PodBuffer<uchar>* chunk = &mChunks[mFillChunk];
+    const size_t need = mRecordStart + total;
+    // A record lies within the first ChunkBytes of its chunk, unless it has the chunk to itself.
+    const bool fits = need <= ChunkBytes || mRecordStart == 0;
+    if (!fits || need > chunk->capacity()) {
+        if (fits && need <= ChunkBytes) {
+            // A chunk short of its full size (the first, or the last trimmed) grows by doubling.
+            chunk->reserve(std::max(need, std::min(std::max(chunk->capacity() * 2, size_t(4096)), ChunkBytes)));
+        } else if (fits) {
+            chunk->reserve(need);
+        } else {
+            // The record so far moves to the next chunk, which later records fill.
+            if (mFillChunk + 1 == mChunks.size()) {
+                if (mChunks.size() >= (size_t(1) << (32 - ChunkShift)))
+                    throw DbError(QStringLiteral("%1: 数据太多，不能全部读入").arg(mName));
+                mChunks.emplace_back();
+            }
+            PodBuffer<uchar>& next = mChunks[mFillChunk + 1];
+            next.reserve(std::max(ChunkBytes, total));
+            chunk = &mChunks[mFillChunk];
+            if (written) std::memcpy(next.data(), chunk->data() + mRecordStart, written);
+            // A chunk a long record once had to itself keeps only what it holds now.
+            if (chunk->capacity() > ChunkBytes) chunk->trim();
+            ++mFillChunk;
+            chunk = &next;
+            mRecordStart = 0;
+        }
+    }
+    return chunk->data() + mRecordStart;
+}
+
+// The kinds go first, one byte per column, then the values. The room kept
+// ahead always holds the widest value of every column still to come.
+class Dataset::Writer {
+public:
+    Writer(Dataset& ds) : mDs(ds), mWidth(size_t(ds.mColumns.size()))
+    {
+        if (mDs.mChunks.empty()) {
+            mDs.mChunks.emplace_back();
+            mDs.mFillChunk = 0;
+        }
+        mDs.mRecordStart = mDs.mChunks[mDs.mFillChunk].size();
+        mBase = mDs.reserveRecord(mWidth * 9 + 1, 0);
+        mPos = mWidth;
+    }
+
+    void null() { mBase[mColumn++] = Null; }
+
+    void integer(qint64 v)
+    {
+        uchar* p = mBase + mPos;
+        if (v >= -128 && v <= 127) {
+            store(p, qint8(v));
+            mPos += 1;
+            mBase[mColumn++] = Int8;
+        } else if (v >= -32768 && v <= 32767) {
+            store(p, qint16(v));
+            mPos += 2;
+            mBase[mColumn++] = Int16;
+        } else if (v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max()) {
+            store(p, qint32(v));
+            mPos += 4;
+            mBase[mColumn++] = Int32;
+        } else {
+            store(p, v);
+            mPos += 8;
+            mBase[mColumn++] = Int64;
+        }
+    }
+
+    void real(double d)
+    {
+        // Zeros and small whole amounts, the most common, take one byte.
+        if (d >= -128.0 && d <= 127.0 && d == std::trunc(d) && !(d == 0 && std::signbit(d))) {
+            store(mBase + mPos, qint8(d));
+            mPos += 1;
+            mBase[mColumn++] = RealSmall;
+        } else {
+            store(mBase + mPos, d);
+            mPos += 8;
+            mBase[mColumn++] = Real;
+        }
+    }
+
+    // A text of at most maxUnits, which fill writes and counts; its units start on an even byte.
+    template <typename Fill>
+    void text(size_t maxUnits, Fill&& fill)
+    {
+        const bool isLong = maxUnits > 0xFFFF;
+        const size_t lengthBytes = isLong ? 4 : 2;
+        const size_t later = (mWidth - mColumn - 1) * 8 + 1;
+        mBase = mDs.reserveRecord(mPos + 1 + lengthBytes + 2 * maxUnits + later, mPos);
+        const size_t pad = mPos & 1;
+        uchar* p = mBase + mPos + pad;
+        const size_t units = fill(reinterpret_cast<char16_t*>(p + lengthBytes));
+        if (isLong) store(p, quint32(units));
+        else store(p, quint16(units));
+        mPos += pad + lengthBytes + 2 * units;
+        mBase[mColumn++] = isLong ? LongText : Text;
+    }
+
+    void blob(const QByteArray& b)
+    {
+        store(mBase + mPos, quint32(mDs.mBlobs.size()));
+        mDs.mBlobs.push_back(b);
+        mPos += 4;
+        mBase[mColumn++] = Blob;
+    }
+
+    void value(const QVariant& v)
+    {
+        switch (v.typeId()) {
+        case QMetaType::LongLong: integer(v.toLongLong()); break;
+        case QMetaType::Double: real(v.toDouble()); break;
+        case QMetaType::QByteArray: blob(v.toByteArray()); break;
+        case QMetaType::QString: {
+            const QString t = v.toString();
+            text(size_t(t.size()), [&](char16_t* to) {
+                if (!t.isEmpty()) std::memcpy(to, t.utf16(), size_t(t.size()) * sizeof(char16_t));
+                return size_t(t.size());
+            });
+            break;
+        }
+        default: null(); break;
+        }
+    }
+
+    // Records start on even bytes, so that their texts stay aligned wherever they move.
+    quint32 finish()
+    {
+        if (mPos & 1) mBase[mPos++] = 0;
+        mDs.mChunks[mDs.mFillChunk].resize(mDs.mRecordStart + mPos);
+        return quint32((mDs.mFillChunk << ChunkShift) | mDs.mRecordStart);
+    }
+
+private:
+    Dataset& mDs;
+    size_t mWidth;
+    uchar* mBase;
+    size_t mPos;
+    size_t mColumn = 0;
+};
+
+quint32 Dataset::writeRecord(const std::vector<QVariant>& values)
+{
+    Writer w(*this);
+    for (const QVariant& v : values) w.value(storageForm(v));
+    return w.finish();
+}
+
+const uchar* Dataset::record(int storage) const
+{
+    const quint32 at = mRowAt[size_t(storage)];
+    return mChunks[at >> ChunkShift].data() + (at & (ChunkBytes - 1));
+}
+
+// The bytes of one value of a record, from its kind; texts carry their length.
+size_t Dataset::valueSize(const uchar* record, quint8 kind, size_t pos)
+{
+    switch (kind) {
+    case Int8: case RealSmall: return 1;
+    case Int16: return 2;
+    case Int32: case Blob: return 4;
+    case Int64: case Real: return 8;
+    case Text: {
+        const size_t pad = pos & 1;
+        return pad + 2 + 2 * size_t(load<quint16>(record + pos + pad));
+    }
+    case LongText: {
+        const size_t pad = pos & 1;
+        return pad + 4 + 2 * size_t(load<quint32>(record + pos + pad));
+    }
+    default: return 0;
+    }
+}
+
+Dataset::Cell Dataset::cell(int storage, int column) const
+{
+    const uchar* r = record(storage);
+    size_t pos = size_t(mColumns.size());
+    for (int k = 0; k < column; ++k) pos += valueSize(r, r[k], pos);
+    Cell c;
+    const uchar* p = r + pos;
+    switch (r[column]) {
+    case Int8: c.type = Cell::Integer; c.i = load<qint8>(p); break;
+    case Int16: c.type = Cell::Integer; c.i = load<qint16>(p); break;
+    case Int32: c.type = Cell::Integer; c.i = load<qint32>(p); break;
+    case Int64: c.type = Cell::Integer; c.i = load<qint64>(p); break;
+    case RealSmall: c.type = Cell::Real; c.d = load<qint8>(p); break;
+    case Real: c.type = Cell::Real; c.d = load<double>(p); break;
+    case Text: case LongText: {
+        const size_t pad = pos & 1;
+        const bool isLong = r[column] == LongText;
+        c.type = Cell::Text;
+        c.length = isLong ? load<quint32>(p + pad) : load<quint16>(p + pad);
+        c.text = reinterpret_cast<const char16_t*>(p + pad + (isLong ? 4 : 2));
+        break;
+    }
+    case Blob: c.type = Cell::Blob; c.i = load<quint32>(p); break;
+    default: break;
+    }
+    return c;
+}
+
+std::vector<QVariant> Dataset::rowValues(int storage) const
+{
+    std::vector<QVariant> out;
+    out.reserve(size_t(mColumns.size()));
+    for (int i = 0; i < mColumns.size(); ++i) out.push_back(toVariant(cell(storage, i)));
+    return out;
+}
+
+QVariant Dataset::toVariant(const Cell& c) const
+{
+    switch (c.type) {
+    case Cell::Integer: return QVariant(qlonglong(c.i));
+    case Cell::Real: return QVariant(c.d);
+    case Cell::Text: return QVariant(textOf(c).toString());
+    case Cell::Blob: return QVariant(mBlobs[size_t(c.i)]);
+    default: return {};
+    }
+}
+
+QString Dataset::cellText(const Cell& c) const
+{
+    return c.type == Cell::Text ? textOf(c).toString() : displayText(toVariant(c));
+}
+
+QVariant Dataset::storageForm(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return {};
+    if (v.userType() == qMetaTypeId<Money>()) return QVariant(v.value<Money>().toDouble());
+    switch (v.typeId()) {
+    case QMetaType::Bool: return QVariant(qlonglong(v.toBool() ? 1 : 0));
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::Long: case QMetaType::LongLong:
+    case QMetaType::ULong: case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort:
+        return QVariant(qlonglong(v.toLongLong()));
+    case QMetaType::Double: case QMetaType::Float: return QVariant(v.toDouble());
+    case QMetaType::QDate: return QVariant(dates::dbDate(v.toDate()));
+    case QMetaType::QDateTime: return QVariant(dates::dbDateTime(v.toDateTime()));
+    case QMetaType::QByteArray: return v;
+    default: return QVariant(v.toString());
+    }
+}
+
 void Dataset::open()
 {
     if (mOpen) return;
@@ -188,64 +457,51 @@ void Dataset::open()
     if (mFiltered) filterColumns(mFilter, columns);
     if (editable && h) checkEditableColumns(h, first);
 
-    const size_t width = size_t(n - first);
-    mRows = 0;
+    mColumns = columns;
     try {
         while (h && st.step()) {
             if (editable) mRowIds.push_back(sqlite3_column_int64(h, 0));
-            Block& block = rowRoom(width);
-            quint8* kind = block.kinds.data() + block.kinds.size();
-            Slot* slot = block.values.data() + block.values.size();
-            for (int i = first; i < n; ++i, ++kind, ++slot) {
+            Writer w(*this);
+            for (int i = first; i < n; ++i) {
                 // One look-up of the column for all its readings; the connection
                 // serves one thread, so the value needs no lock of its own.
                 sqlite3_value* v = sqlite3_column_value(h, i);
                 switch (sqlite3_value_type(v)) {
                 case SQLITE_INTEGER:
-                    *kind = Integer;
-                    slot->i = sqlite3_value_int64(v);
+                    w.integer(sqlite3_value_int64(v));
                     break;
                 case SQLITE_FLOAT:
-                    *kind = Real;
-                    slot->d = sqlite3_value_double(v);
+                    w.real(sqlite3_value_double(v));
                     break;
                 case SQLITE_TEXT: {
                     const unsigned char* bytes = sqlite3_value_text(v);
                     const size_t size = size_t(sqlite3_value_bytes(v));
-                    quint32 offset;
-                    char16_t* to = textRoom(size, &offset);
-                    const size_t units = widenUtf8(bytes, size, to);
-                    mText.back().resize(mText.back().size() - size + units);
-                    *kind = Text;
-                    slot->t = {offset, quint32(units)};
+                    w.text(size, [&](char16_t* to) { return widenUtf8(bytes, size, to); });
                     break;
                 }
                 case SQLITE_BLOB:
-                    *kind = Blob;
-                    slot->i = qint64(mBlobs.size());
-                    mBlobs.emplace_back(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+                    w.blob(QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
                     break;
                 default:
-                    *kind = Null;
-                    slot->i = 0;
+                    w.null();
                     break;
                 }
             }
-            block.kinds.resize(block.kinds.size() + width);
-            block.values.resize(block.values.size() + width);
+            mRowAt.push_back(w.finish());
             ++mRows;
         }
     } catch (...) {
         releaseRows();
+        mColumns = QStringList();
         throw;
     }
-    if (!mBlocks.empty()) {
-        mBlocks.back().kinds.trim();
-        mBlocks.back().values.trim();
+    // Chunks a reopen did not need go back; the last is trimmed to its records.
+    if (!mChunks.empty()) {
+        mChunks.resize(mFillChunk + 1);
+        mChunks.back().trim();
     }
-    if (!mText.empty()) mText.back().trim();
+    mRowAt.trim();
     mRowIds.trim();
-    mColumns = columns;
     mOpen = true;
     mState = State::Browse;
     rebuildVisible();
@@ -254,44 +510,43 @@ void Dataset::open()
     emit reset();
 }
 
-Dataset::Block& Dataset::rowRoom(size_t width)
+void Dataset::reopen()
 {
-    const size_t index = size_t(mRows) >> BlockShift;
-    if (index == mBlocks.size()) {
-        mBlocks.emplace_back();
-        // Blocks after the first start at their full size.
-        if (index > 0) {
-            mBlocks.back().kinds.reserve(BlockRows * width);
-            mBlocks.back().values.reserve(BlockRows * width);
-        }
+    if (!mOpen) {
+        open();
+        return;
     }
-    Block& b = mBlocks[index];
-    b.kinds.ensureRoom(width, BlockRows * width);
-    b.values.ensureRoom(width, BlockRows * width);
-    return b;
-}
-
-char16_t* Dataset::textRoom(size_t units, quint32* offset)
-{
-    if (mText.empty() || mText.back().size() + units > TextChunk) {
-        if (mText.size() >= (size_t(1) << (32 - TextShift)))
-            throw DbError(QStringLiteral("%1: 文字太多，不能全部读入").arg(mName));
-        mText.emplace_back();
-        // Chunks after the first start at their full size; a long text has its own.
-        if (mText.size() > 1 || units > TextChunk) mText.back().reserve(std::max(units, TextChunk));
-    }
-    PodBuffer<char16_t>& chunk = mText.back();
-    const size_t at = chunk.size();
-    chunk.ensureRoom(units, TextChunk);
-    chunk.resize(at + units);
-    *offset = quint32(((mText.size() - 1) << TextShift) | at);
-    return chunk.data() + at;
+    // The rows' memory is written over, not given back and taken again.
+    mOpen = false;
+    for (auto& chunk : mChunks) chunk.resize(0);
+    mFillChunk = 0;
+    mRowAt.resize(0);
+    mRowIds.resize(0);
+    mBlobs.clear();
+    mVisible.clear();
+    mDeleted.clear();
+    mDeletedCount = 0;
+    mRows = 0;
+    mDirty.clear();
+    mOriginal.clear();
+    mInserted.clear();
+    mDeletedHeld.clear();
+    mColumns = QStringList();
+    mOrigins = QStringList();
+    mCurrent = -1;
+    mEof = true;
+    mState = State::Browse;
+    mBuffer.clear();
+    mModified.clear();
+    emit reset();
+    open();
 }
 
 void Dataset::releaseRows()
 {
-    std::vector<Block>().swap(mBlocks);
-    std::vector<PodBuffer<char16_t>>().swap(mText);
+    std::vector<PodBuffer<uchar>>().swap(mChunks);
+    mFillChunk = 0;
+    mRowAt.release();
     mRowIds.release();
     std::vector<QByteArray>().swap(mBlobs);
     std::vector<int>().swap(mVisible);
@@ -321,101 +576,12 @@ void Dataset::close()
 
 size_t Dataset::memoryUsed() const
 {
-    size_t bytes = mRowIds.capacity() * sizeof(qint64) + mVisible.capacity() * sizeof(int) + mDeleted.capacity() / 8
-                   + mBlocks.capacity() * sizeof(Block) + mText.capacity() * sizeof(PodBuffer<char16_t>);
-    for (const Block& b : mBlocks) bytes += b.kinds.capacity() + b.values.capacity() * sizeof(Slot);
-    for (const auto& chunk : mText) bytes += chunk.capacity() * sizeof(char16_t);
+    size_t bytes = mRowAt.capacity() * sizeof(quint32) + mRowIds.capacity() * sizeof(qint64)
+                   + mVisible.capacity() * sizeof(int) + mDeleted.capacity() / 8
+                   + mChunks.capacity() * sizeof(PodBuffer<uchar>);
+    for (const auto& chunk : mChunks) bytes += chunk.capacity();
     for (const QByteArray& b : mBlobs) bytes += size_t(b.capacity());
     return bytes;
-}
-
-Dataset::Cell Dataset::cell(int storage, int column) const
-{
-    const size_t i = at(storage, column);
-    const Block& b = blockOf(storage);
-    Cell c;
-    c.kind = Kind(b.kinds[i]);
-    c.v = b.values[i];
-    return c;
-}
-
-void Dataset::setCell(int storage, int column, const Cell& c)
-{
-    const size_t i = at(storage, column);
-    Block& b = blockOf(storage);
-    b.kinds[i] = c.kind;
-    b.values[i] = c.v;
-}
-
-std::vector<Dataset::Cell> Dataset::rowCells(int storage) const
-{
-    std::vector<Cell> out;
-    for (int i = 0; i < mColumns.size(); ++i) out.push_back(cell(storage, i));
-    return out;
-}
-
-void Dataset::restoreRow(int storage, const std::vector<Cell>& cells)
-{
-    for (int i = 0; i < int(cells.size()); ++i) setCell(storage, i, cells[size_t(i)]);
-}
-
-QStringView Dataset::textOf(const Cell& c) const
-{
-    if (c.kind != Text) return {};
-    const PodBuffer<char16_t>& chunk = mText[c.v.t.offset >> TextShift];
-    return QStringView(chunk.data() + (c.v.t.offset & (TextChunk - 1)), qsizetype(c.v.t.length));
-}
-
-QVariant Dataset::toVariant(const Cell& c) const
-{
-    switch (c.kind) {
-    case Integer: return QVariant(qlonglong(c.v.i));
-    case Real: return QVariant(c.v.d);
-    case Text: return QVariant(textOf(c).toString());
-    case Blob: return QVariant(mBlobs[size_t(c.v.i)]);
-    default: return {};
-    }
-}
-
-QString Dataset::cellText(const Cell& c) const
-{
-    return c.kind == Text ? textOf(c).toString() : displayText(toVariant(c));
-}
-
-Dataset::Cell Dataset::storeText(QStringView text)
-{
-    Cell c;
-    c.kind = Text;
-    char16_t* to = textRoom(size_t(text.size()), &c.v.t.offset);
-    if (!text.isEmpty()) std::memcpy(to, text.data(), size_t(text.size()) * sizeof(char16_t));
-    c.v.t.length = quint32(text.size());
-    return c;
-}
-
-Dataset::Cell Dataset::storeVariant(const QVariant& v)
-{
-    Cell c;
-    if (!v.isValid() || v.isNull()) return c;
-    if (v.userType() == qMetaTypeId<Money>()) {
-        c.kind = Real;
-        c.v.d = v.value<Money>().toDouble();
-        return c;
-    }
-    switch (v.typeId()) {
-    case QMetaType::Bool: c.kind = Integer; c.v.i = v.toBool() ? 1 : 0; return c;
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::Long: case QMetaType::LongLong:
-    case QMetaType::ULong: case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort:
-        c.kind = Integer; c.v.i = v.toLongLong(); return c;
-    case QMetaType::Double: case QMetaType::Float: c.kind = Real; c.v.d = v.toDouble(); return c;
-    case QMetaType::QDate: return storeText(dates::dbDate(v.toDate()));
-    case QMetaType::QDateTime: return storeText(dates::dbDateTime(v.toDateTime()));
-    case QMetaType::QByteArray:
-        c.kind = Blob;
-        c.v.i = qint64(mBlobs.size());
-        mBlobs.push_back(v.toByteArray());
-        return c;
-    default: return storeText(v.toString());
-    }
 }
 
 int Dataset::execSql()
@@ -519,8 +685,8 @@ bool Dataset::locate(const QString& column, const QVariant& value)
     const QString wanted = displayText(value);
     for (int r = 0; r < recordCount(); ++r) {
         const Cell x = cell(storageRow(r), c);
-        const bool same = x.kind == Text ? textOf(x).compare(wanted, Qt::CaseInsensitive) == 0
-                                         : cellText(x).compare(wanted, Qt::CaseInsensitive) == 0;
+        const bool same = x.type == Cell::Text ? textOf(x).compare(wanted, Qt::CaseInsensitive) == 0
+                                               : cellText(x).compare(wanted, Qt::CaseInsensitive) == 0;
         if (same) {
             moveTo(r);
             return true;
@@ -583,7 +749,7 @@ bool Dataset::rowMatches(int storage, const std::vector<FilterColumn>& columns) 
         const auto& c = conds[k];
         const Cell x = cell(storage, columns[size_t(k)].column);
         bool hit;
-        if (x.kind == Text) {
+        if (x.type == Cell::Text) {
             const QStringView t = textOf(x);
             hit = c.match == Filter::Match::Equals ? t.compare(c.text, Qt::CaseInsensitive) == 0
                                                    : t.contains(c.text, columns[size_t(k)].cs);
@@ -673,14 +839,9 @@ void Dataset::cancel()
     mModified.clear();
 }
 
-int Dataset::appendRow()
+int Dataset::appendRow(const std::vector<QVariant>& values)
 {
-    const size_t width = size_t(mColumns.size());
-    Block& b = rowRoom(width);
-    for (size_t i = 0; i < width; ++i) {
-        b.kinds.push_back(Null);
-        b.values.push_back(Slot{0});
-    }
+    mRowAt.push_back(writeRecord(values));
     mRowIds.push_back(0);
     if (!mDeleted.empty()) mDeleted.push_back(false);
     return mRows++;
@@ -703,8 +864,10 @@ void Dataset::readBack(int storage, qint64 rowid)
     for (const QString& o : std::as_const(mOrigins)) columns << "[" + o + "]";
     Statement st(*mConn, QStringLiteral("select %1 from [%2] where rowid=:id").arg(columns.join(','), mEditTable),
                  {{"id", rowid}});
-    const bool found = st.step();
-    for (int i = 0; i < mColumns.size(); ++i) setCell(storage, i, found ? storeVariant(st.value(i)) : Cell());
+    std::vector<QVariant> values(size_t(mColumns.size()));
+    if (st.step())
+        for (int i = 0; i < mColumns.size() && i < st.columnCount(); ++i) values[size_t(i)] = st.value(i);
+    mRowAt[size_t(storage)] = writeRecord(values);
     mRowIds[size_t(storage)] = rowid;
 }
 
@@ -748,14 +911,13 @@ void Dataset::post()
         std::optional<Transaction> tx;
         int s;
         if (mBatch) {
-            s = appendRow();
-            for (int i : changed) setCell(s, i, storeVariant(mBuffer[size_t(i)]));
+            s = appendRow(mBuffer);
             mInserted.insert(s);
             mDirty[s] = changed;
         } else {
             tx.emplace(*mConn);
             const qint64 id = insertRow(-1, changed);
-            s = appendRow();
+            s = appendRow(std::vector<QVariant>(size_t(mColumns.size())));
             try {
                 readBack(s, id);
             } catch (...) {
@@ -784,9 +946,11 @@ void Dataset::post()
     std::optional<Transaction> tx;
     if (!changed.empty()) {
         if (mBatch) {
-            if (!mInserted.count(s) && !mOriginal.count(s)) mOriginal[s] = rowCells(s);
+            if (!mInserted.count(s) && !mOriginal.count(s)) mOriginal[s] = mRowAt[size_t(s)];
             mDirty[s].insert(changed.begin(), changed.end());
-            for (int i : changed) setCell(s, i, storeVariant(mBuffer[size_t(i)]));
+            std::vector<QVariant> values = rowValues(s);
+            for (int i : changed) values[size_t(i)] = mBuffer[size_t(i)];
+            mRowAt[size_t(s)] = writeRecord(values);
         } else {
             tx.emplace(*mConn);
             updateRow(s, changed, true);
@@ -898,7 +1062,7 @@ void Dataset::updateBatch()
 void Dataset::cancelBatch()
 {
     cancel();
-    for (const auto& [s, cells] : mOriginal) restoreRow(s, cells);
+    for (const auto& [s, at] : mOriginal) mRowAt[size_t(s)] = at;
     for (int s : mInserted) markDeleted(s, true);
     for (int s : mDeletedHeld) markDeleted(s, false);
     mDirty.clear();

@@ -77,7 +77,8 @@ public:
     void open();
     // Gives back the memory of the rows; edits held in batch mode are dropped.
     void close();
-    void reopen() { close(); open(); }
+    // Reads the rows again into the memory they had.
+    void reopen();
     bool isOpen() const { return mOpen; }
     // Runs the text as a statement (insert, update, delete); returns the rows changed.
     int execSql();
@@ -146,35 +147,26 @@ signals:
     void currentChanged(int row);
 
 private:
-    // One stored value beside its kind: numbers inline, text as a slice of
-    // the dataset's text buffer, so that opening a large list allocates
-    // nothing per cell and a cell costs nine bytes.
-    enum Kind : quint8 { Null, Integer, Real, Text, Blob };
-    union Slot {
-        qint64 i;
-        double d;
-        struct {
-            quint32 offset;
-            quint32 length;
-        } t;
-    };
+    // A row is one record in the row store: a kind byte per column, then each
+    // value in as few bytes as it needs (small whole numbers in one, two or
+    // four, texts as their UTF-16 units after their length), so that a large
+    // list takes little more memory than its file and nothing per cell.
+    // Records never change: an edited row is written anew and its offset
+    // moved, so that held edits are undone by moving it back.
+    enum Kind : quint8 { Null, Int8, Int16, Int32, Int64, RealSmall, Real, Text, LongText, Blob };
+    // One value read out of a record; text points into the row store.
     struct Cell {
-        Kind kind = Null;
-        Slot v{0};
+        enum Type : quint8 { Null, Integer, Real, Text, Blob } type = Null;
+        qint64 i = 0;
+        double d = 0;
+        const char16_t* text = nullptr;
+        quint32 length = 0;
     };
-    // Rows are kept in blocks of BlockRows, so that a large list grows in
-    // large steps without copying and holds at most one block part-used;
-    // the first block grows by doubling, so that a small list stays small.
-    static constexpr int BlockShift = 11;
-    static constexpr int BlockRows = 1 << BlockShift;
-    struct Block {
-        PodBuffer<quint8> kinds;
-        PodBuffer<Slot> values;
-    };
-    // Text goes in chunks of TextChunk units, addressed by one 32-bit offset
-    // (chunk << TextShift | position); a longer text has a chunk of its own.
-    static constexpr int TextShift = 18;
-    static constexpr size_t TextChunk = size_t(1) << TextShift;
+    // Records go in chunks of ChunkBytes, addressed by one 32-bit offset
+    // (chunk << ChunkShift | position); a larger record has a chunk of its
+    // own. The first chunk grows by doubling, so that a small list stays small.
+    static constexpr int ChunkShift = 20;
+    static constexpr size_t ChunkBytes = size_t(1) << ChunkShift;
     struct FilterColumn {
         int column;
         Qt::CaseSensitivity cs;
@@ -193,25 +185,23 @@ private:
     void checkEditableColumns(sqlite3_stmt* stmt, int first);
     void releaseRows();
 
-    size_t at(int storage, int column) const
-    {
-        return size_t(storage & (BlockRows - 1)) * size_t(mColumns.size()) + size_t(column);
-    }
-    const Block& blockOf(int storage) const { return mBlocks[size_t(storage) >> BlockShift]; }
-    Block& blockOf(int storage) { return mBlocks[size_t(storage) >> BlockShift]; }
-    Block& rowRoom(size_t width);          // the block the next row goes in, with room for it
-    char16_t* textRoom(size_t units, quint32* offset);
+    const uchar* record(int storage) const;
+    static size_t valueSize(const uchar* record, quint8 kind, size_t pos);
     Cell cell(int storage, int column) const;
-    void setCell(int storage, int column, const Cell& c);
+    std::vector<QVariant> rowValues(int storage) const;
     QVariant toVariant(const Cell& c) const;
-    Cell storeVariant(const QVariant& v);   // the form the table holds it in
-    Cell storeText(QStringView text);
-    QStringView textOf(const Cell& c) const;
+    static QVariant storageForm(const QVariant& v);   // the form the table holds it in
+    QStringView textOf(const Cell& c) const { return QStringView(c.text, qsizetype(c.length)); }
     QString cellText(const Cell& c) const;
-    std::vector<Cell> rowCells(int storage) const;
-    void restoreRow(int storage, const std::vector<Cell>& cells);
 
-    int appendRow();
+    // Writes one record at the end of the row store.
+    class Writer;
+    friend class Writer;
+    // Room for a record of total bytes, of which the first written are in place; moves it if need be.
+    uchar* reserveRecord(size_t total, size_t written);
+    quint32 writeRecord(const std::vector<QVariant>& values);
+
+    int appendRow(const std::vector<QVariant>& values);
     void readBack(int storage, qint64 rowid);
     void markDeleted(int storage, bool deleted);
     // Write one row's columns, from the edit buffer (storage < 0, fromBuffer) or from memory.
@@ -229,10 +219,12 @@ private:
     bool mOpen = false;
     QStringList mColumns;
     QStringList mOrigins;           // for editable datasets: each column's name in its table
-    std::vector<Block> mBlocks;
-    std::vector<PodBuffer<char16_t>> mText;   // chunks of the text of every text cell
+    std::vector<PodBuffer<uchar>> mChunks;   // the row store
+    PodBuffer<quint32> mRowAt;      // each stored row's record
     std::vector<QByteArray> mBlobs;
     PodBuffer<qint64> mRowIds;      // for editable datasets
+    size_t mFillChunk = 0;          // the chunk records are written to
+    size_t mRecordStart = 0;        // where the record being written starts in it
     int mRows = 0;                  // stored rows, deleted ones included
     std::vector<bool> mDeleted;     // sized once a row is deleted
     int mDeletedCount = 0;
@@ -249,7 +241,7 @@ private:
 
     bool mBatch = false;
     std::map<int, std::set<int>> mDirty;         // storage row -> columns changed or set
-    std::map<int, std::vector<Cell>> mOriginal;  // rows as they were before held edits
+    std::map<int, quint32> mOriginal;            // records of rows before held edits
     std::set<int> mInserted;                     // rows posted, not yet in the table
     std::set<int> mDeletedHeld;                  // rows deleted, still in the table
 };
