@@ -202,6 +202,7 @@ TEST(Dataset, AFilterOnAColumnTheDatasetLacksRaises)
     EXPECT_THROW(ds->setFiltered(true), db::DbError);
     EXPECT_FALSE(ds->isFiltered());
     EXPECT_EQ(ds->recordCount(), rows);
+    EXPECT_THROW(ds->value(0, "商品名称"), db::DbError);
 
     // Filtered on a column it has, a new filter naming one it lacks is refused and the old one stays.
     ds->setFilter(Filter().contains("商品类型", "zzz"));

@@ -204,6 +204,10 @@ void Connection::mergeTables(std::vector<QByteArray>& into, const std::vector<QB
 
 void Connection::statementDone(bool ok, const Cached* c, qint64 changesBefore)
 {
+    if (!mDb) {
+        mStatementWrites.clear();   // a statement that outlived its connection
+        return;
+    }
     // Rows changed with no row notice: a whole table emptied at once.
     if (ok && mStatementWrites.empty() && c && !c->targets.empty() && sqlite3_total_changes(mDb) != changesBefore)
         mergeTables(mStatementWrites, c->targets);

@@ -720,7 +720,7 @@ QVariant Dataset::value(int row, int column) const
 
 QVariant Dataset::value(int row, const QString& column) const
 {
-    return value(row, fieldIndex(column));
+    return value(row, columnOrThrow(column));
 }
 
 // ---- filters -----------------------------------------------------------

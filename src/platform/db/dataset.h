@@ -77,7 +77,7 @@ public:
     void open();
     // Gives back the memory of the rows; edits held in batch mode are dropped.
     void close();
-    // Reads the rows again into the memory they had.
+    // Closes and opens again, the new rows written over the memory of the old.
     void reopen();
     bool isOpen() const { return mOpen; }
     // Runs the text as a statement (insert, update, delete); returns the rows changed.
@@ -107,6 +107,7 @@ public:
 
     Field field(const QString& name) const;
     Field field(int index) const;
+    // A row's value by position; outside the rows it is invalid. A column name the dataset lacks raises.
     QVariant value(int row, int column) const;
     QVariant value(int row, const QString& column) const;
 
@@ -138,7 +139,7 @@ public:
     void updateBatch();
     void cancelBatch();
 
-    // Bytes the open rows hold (cells, text, row ids), for the benchmarks.
+    // Bytes the open rows hold (records, row ids, the filter's rows), for tests and benchmarks.
     size_t memoryUsed() const;
 
 signals:
