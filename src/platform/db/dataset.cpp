@@ -39,6 +39,12 @@ size_t widenUtf8(const unsigned char* in, size_t size, char16_t* out)
             ++in;
             continue;
         }
+        // Three bytes, as every Chinese character takes.
+        if ((c & 0xF0) == 0xE0 && end - in >= 3 && (in[1] & 0xC0) == 0x80 && (in[2] & 0xC0) == 0x80) {
+            *o++ = char16_t(((c & 0x0F) << 12) | ((in[1] & 0x3Fu) << 6) | (in[2] & 0x3Fu));
+            in += 3;
+            continue;
+        }
         unsigned cp;
         int extra;
         if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; extra = 1; }
@@ -270,8 +276,9 @@ public:
     void real(double d)
     {
         // Zeros and small whole amounts, the most common, take one byte.
-        if (d >= -128.0 && d <= 127.0 && d == std::trunc(d) && !(d == 0 && std::signbit(d))) {
-            store(mBase + mPos, qint8(d));
+        const qint8 small = d >= -128.0 && d <= 127.0 ? qint8(d) : 0;
+        if (double(small) == d && (small != 0 || !std::signbit(d))) {
+            store(mBase + mPos, small);
             mPos += 1;
             mBase[mColumn++] = RealSmall;
         } else {
