@@ -9,6 +9,8 @@
 //   stepped in one BEGIN...COMMIT (goal 1.1x);
 // and the heap the open list holds per row (goal 350 bytes) and what is left
 // after close (goal within 5 % of the figure with the list closed).
+// Times are the thread's CPU time, so that other work on the machine weighs
+// on neither side.
 
 #include "dataset.h"
 #include "schema.h"
@@ -23,7 +25,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 namespace {
 
@@ -71,11 +73,21 @@ TvekoralDMForm* shop()
     return dm;
 }
 
-using Clock = std::chrono::steady_clock;
+// The CPU time of this thread, the kernel's share included: other work on a
+// shared machine lengthens the wall time of both sides unevenly, not this.
+struct Clock {
+    using time_point = double;
+    static double now()
+    {
+        timespec t;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    }
+};
 
-double secondsSince(Clock::time_point start)
+double secondsSince(double start)
 {
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return Clock::now() - start;
 }
 
 double median(std::vector<double> v)
@@ -162,7 +174,7 @@ void FirstOpen(benchmark::State& state)
             return s;
         });
 }
-BENCHMARK(FirstOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(16);
+BENCHMARK(FirstOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(24);
 
 void Reopen(benchmark::State& state)
 {
@@ -179,7 +191,7 @@ void Reopen(benchmark::State& state)
         });
     list->close();
 }
-BENCHMARK(Reopen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(Reopen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 size_t heapInUse()
 {
