@@ -8,7 +8,9 @@ Transaction::Transaction(Connection& conn)
     : mConn(conn)
 {
     if (mConn.mTxDepth == 0) {
-        mConn.exec("BEGIN");
+        // The write lock is taken at once, so a check made inside the save
+        // still holds when its rows are written, also against another process.
+        mConn.exec("BEGIN IMMEDIATE");
     } else {
         mSavepoint = QStringLiteral("sp%1").arg(mConn.mTxDepth);
         mConn.exec("SAVEPOINT " + mSavepoint);
