@@ -13,3 +13,9 @@ inline void PrintTo(const QStringList& l, std::ostream* os)
     for (qsizetype i = 0; i < l.size(); ++i) *os << (i ? ", \"" : "\"") << l[i].toStdString() << '"';
     *os << '}';
 }
+
+#include "money.h"
+
+namespace money {
+inline void PrintTo(const Money& m, std::ostream* os) { *os << m.toString(4).toStdString(); }
+} // namespace money
