@@ -1,6 +1,8 @@
-// The data layer on a shop of 100,000 goods: opening the goods list against
-// a bare sqlite3 step loop over the same query, a two-column search, and a
-// 30-statement save in one transaction.
+// The data layer on a shop of 100,000 goods: opening the connection with
+// the key file's raw key (and with an older key file's passphrase) against a
+// bare keyed open, opening the goods list against a bare sqlite3 step loop
+// over the same query, a two-column search, and a 30-statement save in one
+// transaction.
 
 #include "dataset.h"
 #include "schema.h"
@@ -15,6 +17,9 @@
 
 namespace {
 
+// The form the preparation tool writes: a raw key in hex.
+const QString BenchKey = QStringLiteral("8f1e2d3c4b5a69788796a5b4c3d2e1f00f1e2d3c4b5a69788796a5b4c3d2e1f0");
+
 const char* const GoodsQuery = "select * from [商品信息] order by [商品编号]";
 
 TvekoralDMForm* shop()
@@ -22,9 +27,9 @@ TvekoralDMForm* shop()
     static QTemporaryDir dir;
     static TvekoralDMForm* dm = [] {
         const QString path = dir.path() + "/data/vekor.wod";
-        app::createDatabaseFile(path, "benchpass123", "1234");
+        app::createDatabaseFile(path, BenchKey, "1234");
         auto* m = new TvekoralDMForm();
-        m->mainADOC->open(path, "benchpass123");
+        m->mainADOC->open(path, BenchKey);
         db::Transaction tx(*m->mainADOC);
         for (int i = 0; i < 100000; ++i) {
             m->mainADOC->exec(
@@ -42,6 +47,55 @@ TvekoralDMForm* shop()
     }();
     return dm;
 }
+
+// An older shop whose key file holds a 12-character passphrase.
+QString olderShop()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString p = dir.path() + "/vekor.wod";
+        app::createDatabaseFile(p, "abcdefgh1234", "1234");
+        return p;
+    }();
+    return path;
+}
+
+// The floor: open, key, the one setting a file needs to be read, the first read.
+void BareOpenWithRawKey(benchmark::State& state)
+{
+    const QByteArray path = shop()->mainADOC->path().toUtf8();
+    const QByteArray key = "x'" + BenchKey.toLatin1() + "'";
+    for (auto _ : state) {
+        sqlite3* h = nullptr;
+        sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_key(h, key.constData(), int(key.size()));
+        sqlite3_exec(h, "PRAGMA cipher_page_size = 4096; select count(*) from sqlite_master", nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+    }
+}
+BENCHMARK(BareOpenWithRawKey)->Unit(benchmark::kMillisecond)->MinTime(1);
+
+void ConnectionOpenWithRawKey(benchmark::State& state)
+{
+    const QString path = shop()->mainADOC->path();
+    db::Connection conn;
+    for (auto _ : state) {
+        conn.open(path, BenchKey);
+        conn.close();
+    }
+}
+BENCHMARK(ConnectionOpenWithRawKey)->Unit(benchmark::kMillisecond)->MinTime(1);
+
+void ConnectionOpenWithOlderPassphrase(benchmark::State& state)
+{
+    const QString path = olderShop();
+    db::Connection conn;
+    for (auto _ : state) {
+        conn.open(path, "abcdefgh1234");
+        conn.close();
+    }
+}
+BENCHMARK(ConnectionOpenWithOlderPassphrase)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 void BareStepLoop(benchmark::State& state)
 {
