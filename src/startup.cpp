@@ -46,6 +46,7 @@
 #include <QFileInfo>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <functional>
 #include <vector>
@@ -166,6 +167,20 @@ QString openFailureText(const db::DbError& e, const QString& path)
     }
 }
 
+// The data folder and the database are their owner's alone; folders made by
+// earlier preparations let others read them.
+void keepDataToOwner()
+{
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                      | QFile::WriteOther | QFile::ExeOther;
+    for (const QString& path : {QFileInfo(app::databasePath()).absolutePath(), app::databasePath()}) {
+        const QFileInfo f(path);
+        if (f.isSymLink() || f.ownerId() != ::geteuid()) continue;
+        const QFile::Permissions p = f.permissions();
+        if (p & others) QFile::setPermissions(path, p & ~others);
+    }
+}
+
 // Opens the one connection on the shop's file, takes the folder for this
 // copy of the program, and brings a file of an earlier format up to date.
 void openDatabase(db::Connection& conn)
@@ -204,6 +219,8 @@ void openDatabase(db::Connection& conn)
         throw Refusal{QStringLiteral("不能锁定数据库文件夹：%1\n请让运行本系统的用户可以写入该文件夹，然后重新启动本系统。\n%2")
                           .arg(shown(app::instanceLockPath()), lockError)};
     }
+
+    keepDataToOwner();
 
     const int version = conn.userVersion();
     if (version <= 0)

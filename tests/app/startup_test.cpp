@@ -291,16 +291,22 @@ TEST(Startup, EveryFaultOfTheFilesIsToldWithTheFileAndTheStepAndChangesNothing)
     }
 }
 
-TEST(Startup, AKeyFileOfTheOlderFormStillOpensItsDatabase)
+TEST(Startup, AnOlderInstallationStillOpensAndItsDataBecomeTheOwnersOnly)
 {
     TestShop shop(false);
     const QString older = "abcdefgh1234";   // the 12-character password earlier preparations wrote
     QFile::remove(shop.databasePath());
     app::createDatabaseFile(shop.databasePath(), older, TestShop::SuperPassword);
     app::writeDatabasePassword(older);
+    const QString data = shop.folder() + "/data";
+    QFile::setPermissions(data, QFile::permissions(data) | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(shop.databasePath(), QFile::permissions(shop.databasePath()) | QFile::ReadOther);
     ScriptedHook hook;
     ASSERT_EQ(startup::prepare(), 0) << hook.lastText();
     EXPECT_TRUE(vekoralDMForm->mainADOC->isOpen());
+    const QFile::Permissions others = QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    EXPECT_FALSE(QFile::permissions(data) & others);
+    EXPECT_FALSE(QFile::permissions(shop.databasePath()) & others);
     // Pinned settings: what a later SQLCipher needs to be told to read the file as written.
     EXPECT_EQ(vekoralDMForm->mainADOC->scalar("PRAGMA cipher_page_size").toInt(), 4096);
     EXPECT_EQ(vekoralDMForm->mainADOC->scalar("PRAGMA kdf_iter").toInt(), 64000);
