@@ -235,6 +235,13 @@ TEST(Startup, EveryFaultOfTheFilesIsToldWithTheFileAndTheStepAndChangesNothing)
              c.close();
          },
          "数据库文件不完整，或不是本系统的数据库：", "准备工具"},
+        {"half-prepared folder of this preparation tool",
+         [](TestShop& s) {
+             // Its files under their temporary names only: no database yet, and no key.
+             QFile::rename(s.databasePath(), s.databasePath() + ".part");
+             QFile::rename(app::databasePasswordPath(), app::databasePasswordPath() + ".part");
+         },
+         "找不到数据库文件：", "准备工具"},
         {"damaged page of [操作人员]",
          [](TestShop& s) {
              qint64 page = 0;
@@ -289,6 +296,36 @@ TEST(Startup, EveryFaultOfTheFilesIsToldWithTheFileAndTheStepAndChangesNothing)
         EXPECT_EQ(dataFiles(shop), before) << c.what;
         if (c.mend) c.mend(shop);
     }
+}
+
+TEST(Startup, AnEarlierPreparationStoppedInItsTransactionIsRolledBackAndRefused)
+{
+    TestShop shop(false);
+    const QByteArray key = bytesOf(app::databasePasswordPath());
+    // The database and its rollback journal as a preparation killed part way left them.
+    const QString source = shop.folder() + "/being-prepared.wod";
+    db::Connection c;
+    c.open(source, TestShop::DatabasePassword, true);
+    c.exec("PRAGMA cache_size = 2");
+    c.exec("create table [一] ([x])");
+    c.exec("BEGIN");
+    for (int i = 0; i < 50; ++i) c.exec(QStringLiteral("create table [t%1] ([x]); insert into [t%1] values (randomblob(3000))").arg(i));
+    QFile::remove(shop.databasePath());
+    ASSERT_TRUE(QFile::copy(source, shop.databasePath()));
+    ASSERT_TRUE(QFile::copy(source + "-journal", shop.databasePath() + "-journal"));
+    c.exec("ROLLBACK");
+    c.close();
+
+    ScriptedHook hook;
+    EXPECT_EQ(startup::prepare(), 1);
+    ASSERT_EQ(hook.messages.size(), 1u);
+    EXPECT_TRUE(hook.lastText().startsWith("数据库文件不完整，或不是本系统的数据库：" + shop.databasePath())) << hook.lastText();
+    // The database is back where its last commit left it; the key is as it was.
+    EXPECT_FALSE(QFileInfo::exists(shop.databasePath() + "-journal"));
+    EXPECT_EQ(bytesOf(app::databasePasswordPath()), key);
+    withDatabase(shop, [](db::Connection& back) {
+        EXPECT_EQ(back.scalar("select count(*) from sqlite_master").toInt(), 1);
+    });
 }
 
 TEST(Startup, AnOlderInstallationStillOpensAndItsDataBecomeTheOwnersOnly)
