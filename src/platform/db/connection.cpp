@@ -25,6 +25,10 @@ namespace db {
     throw DbError(text, db ? sqlite3_extended_errcode(db) : code);
 }
 
+namespace {
+
+// The key file's form of a raw key: 64 hexadecimal digits. An older key
+// file's password has 12 characters, so the two forms never meet.
 bool isRawKey(const QString& key)
 {
     if (key.size() != 64) return false;
@@ -32,8 +36,6 @@ bool isRawKey(const QString& key)
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
     return true;
 }
-
-namespace {
 
 // Another process (a second copy, the backup) may hold the file for a moment.
 constexpr int BusyTimeoutMs = 5000;

@@ -77,9 +77,6 @@ private:
     QString mTail;
 };
 
-// The key file's form of a raw key: 64 hexadecimal digits.
-bool isRawKey(const QString& key);
-
 // Raises DbError with the connection's last error text and extended code.
 [[noreturn]] void raise(sqlite3* db, int code);
 
