@@ -220,8 +220,6 @@ void openDatabase(db::Connection& conn)
                           .arg(shown(app::instanceLockPath()), lockError)};
     }
 
-    keepDataToOwner();
-
     const int version = conn.userVersion();
     if (version <= 0)
         throw Refusal{QStringLiteral("数据库文件不完整，或不是本系统的数据库：%1\n请从备份恢复数据库文件；"
@@ -238,6 +236,7 @@ void openDatabase(db::Connection& conn)
                                      "或从备份恢复数据库文件，然后重新启动本系统。\n%2")
                           .arg(shown(path), e.message())};
     }
+    keepDataToOwner();
 }
 
 } // namespace
@@ -270,6 +269,8 @@ int prepare()
             // 5. The input method of the listed text controls.
             app::ApplyInputMethod(app::readSetting("Input"));
         } catch (const db::DbError& e) {
+            const int code = e.primaryCode();
+            if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw Refusal{openFailureText(e, app::databasePath())};
             throw Refusal{QStringLiteral("数据库文件已损坏，不能读取：%1\n请从备份恢复数据库文件。\n%2")
                               .arg(shown(app::databasePath()), e.message())};
         }
