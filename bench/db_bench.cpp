@@ -4,10 +4,10 @@
 // over the same query, a two-column search, and a 30-statement save in one
 // transaction.
 
-#include "dataset.h"
-#include "schema.h"
-#include "transaction.h"
-#include "vekoraldmform.h"
+#include "app/schema.h"
+#include "app/vekoraldmform.h"
+#include "platform/db/dataset.h"
+#include "platform/db/transaction.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

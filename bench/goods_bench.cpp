@@ -2,12 +2,12 @@
 // category tree, opening the hub's goods list, and one keystroke of the
 // goods search. The goal for each is under 50 ms.
 
-#include "categorytree.h"
-#include "dataset.h"
-#include "schema.h"
-#include "spxxszform.h"
-#include "transaction.h"
-#include "vekoraldmform.h"
+#include "app/schema.h"
+#include "app/vekoraldmform.h"
+#include "basedata/categorytree.h"
+#include "basedata/spxxszform.h"
+#include "platform/db/dataset.h"
+#include "platform/db/transaction.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 // The goods list print over 2,000 goods: laying the report out, and laying
 // it out and writing it to a PDF file; each reports the pages it made.
 
-#include "dataset.h"
-#include "listreport.h"
-#include "painting.h"
-#include "schema.h"
-#include "transaction.h"
-#include "vekoraldmform.h"
+#include "app/schema.h"
+#include "app/vekoraldmform.h"
+#include "platform/db/dataset.h"
+#include "platform/db/transaction.h"
+#include "platform/report/listreport.h"
+#include "platform/ui/painting.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

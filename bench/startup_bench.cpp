@@ -5,10 +5,10 @@
 //
 //   build/bench/startup_bench [rounds]
 
-#include "application.h"
-#include "loginform.h"
-#include "schema.h"
-#include "settings.h"
+#include "app/loginform.h"
+#include "app/schema.h"
+#include "app/settings.h"
+#include "platform/ui/application.h"
 #include "startup.h"
 
 #include <QApplication>

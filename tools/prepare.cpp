@@ -6,12 +6,12 @@
 // names beside their final ones and moved into place only when complete, so
 // an interrupted run leaves nothing that stops the next one.
 
-#include "instancelock.h"
-#include "passwords.h"
-#include "schema.h"
-#include "settings.h"
+#include "app/instancelock.h"
+#include "app/passwords.h"
+#include "app/schema.h"
+#include "app/settings.h"
 
-#include "dberror.h"
+#include "platform/db/dberror.h"
 
 #include <QCoreApplication>
 #include <QDir>

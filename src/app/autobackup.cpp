@@ -1,9 +1,9 @@
-#include "autobackup.h"
+#include "app/autobackup.h"
 
-#include "dates.h"
-#include "messages.h"
-#include "settings.h"
-#include "vekoraldmform.h"
+#include "app/settings.h"
+#include "app/vekoraldmform.h"
+#include "platform/dates.h"
+#include "platform/ui/messages.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "operators.h"
+#include "app/operators.h"
 
-#include "datasets.h"
-#include "dberror.h"
-#include "passwords.h"
-#include "transaction.h"
-#include "vekoraldmform.h"
+#include "app/datasets.h"
+#include "app/passwords.h"
+#include "app/vekoraldmform.h"
+#include "platform/db/dberror.h"
+#include "platform/db/transaction.h"
 
 namespace app {
 

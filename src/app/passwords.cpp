@@ -1,4 +1,4 @@
-#include "passwords.h"
+#include "app/passwords.h"
 
 #include <QByteArray>
 

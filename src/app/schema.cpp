@@ -1,11 +1,11 @@
-#include "schema.h"
+#include "app/schema.h"
 
-#include "commands.h"
-#include "connection.h"
-#include "dates.h"
-#include "dberror.h"
-#include "passwords.h"
-#include "transaction.h"
+#include "app/commands.h"
+#include "app/passwords.h"
+#include "platform/dates.h"
+#include "platform/db/connection.h"
+#include "platform/db/dberror.h"
+#include "platform/db/transaction.h"
 
 #include <QDate>
 #include <QDir>

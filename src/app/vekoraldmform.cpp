@@ -1,4 +1,4 @@
-#include "vekoraldmform.h"
+#include "app/vekoraldmform.h"
 
 TvekoralDMForm* vekoralDMForm = nullptr;
 

@@ -3,10 +3,11 @@
 // The shared datasets are members; each subsystem defines its own datasets
 // in its datasets file, made here on first use.
 
-#include "connection.h"
-#include "dataset.h"
+#include "platform/db/connection.h"
+#include "platform/db/dataset.h"
 
 #include <QHash>
+#include <QSet>
 #include <QObject>
 
 #include <memory>
@@ -49,6 +50,12 @@ public:
     db::Dataset* ADOQ_djmxdjh;
     db::Dataset* ADOQ_djmxdjh1;
     db::Dataset* ADOQ_djmxdjh2;
+
+signals:
+    // After a transaction (or a statement outside one) commits: the tables it
+    // wrote. Lists and hubs showing one of them reopen themselves; a rolled
+    // back save announces nothing.
+    void tablesChanged(const QSet<QString>& tables);
 
 private:
     QHash<QString, db::Dataset*> mDatasets;

@@ -1,11 +1,11 @@
-#include "goods.h"
+#include "basedata/goods.h"
 
-#include "dataset.h"
-#include "datasets.h"
-#include "dberror.h"
-#include "schema.h"
-#include "transaction.h"
-#include "vekoraldmform.h"
+#include "app/schema.h"
+#include "app/vekoraldmform.h"
+#include "basedata/datasets.h"
+#include "platform/db/dataset.h"
+#include "platform/db/dberror.h"
+#include "platform/db/transaction.h"
 
 #include <cmath>
 
@@ -59,15 +59,15 @@ void insertBarcodes(const QString& number, const QStringList& barcodes)
 std::optional<GoodsProblem> writeGoods(const GoodsRecord& r, bool add, const QString& number)
 {
     const auto missing = [](GoodsBox box, const char* what) {
-        return GoodsProblem{box, QString::fromUtf8(what) + QStringLiteral("不能为空！"), ui::Icon::Error};
+        return GoodsProblem{box, QString::fromUtf8(what) + QStringLiteral("不能为空！")};
     };
     const auto minStock = readNumber(boxText(r.minStock));
     if (!minStock)
-        return GoodsProblem{GoodsBox::MinStock, QStringLiteral("库存下限不是有效的数字！"), ui::Icon::Error};
+        return GoodsProblem{GoodsBox::MinStock, QStringLiteral("库存下限不是有效的数字！")};
     double openingQuantity = 0;
     if (add && r.openingStock) {
         const auto q = readNumber(boxText(r.openingQuantity));
-        if (!q) return GoodsProblem{GoodsBox::OpeningQuantity, QStringLiteral("期初库存不是有效的数字！"), ui::Icon::Error};
+        if (!q) return GoodsProblem{GoodsBox::OpeningQuantity, QStringLiteral("期初库存不是有效的数字！")};
         openingQuantity = *q;
         // The stock row needs its warehouse; without one it would belong nowhere.
         if (r.warehouse.trimmed().isEmpty()) return missing(GoodsBox::Warehouse, "存放仓库");
@@ -218,7 +218,7 @@ CategoryRefusal DeleteCategory(qint32 id, bool nodeHasChildren)
 std::optional<GoodsProblem> SaveGoods(const GoodsRecord& r, bool add)
 {
     const auto missing = [](GoodsBox box, const char* what) {
-        return GoodsProblem{box, QString::fromUtf8(what) + QStringLiteral("不能为空！"), ui::Icon::Error};
+        return GoodsProblem{box, QString::fromUtf8(what) + QStringLiteral("不能为空！")};
     };
     const QString number = r.number.trimmed();
     if (r.categoryName.trimmed().isEmpty()) return missing(GoodsBox::Category, "所属类别");
@@ -226,7 +226,7 @@ std::optional<GoodsProblem> SaveGoods(const GoodsRecord& r, bool add)
     if (r.name.trimmed().isEmpty()) return missing(GoodsBox::Name, "商品名称");
     if (r.unit.trimmed().isEmpty()) return missing(GoodsBox::Unit, "单位");
 
-    const GoodsProblem taken{GoodsBox::Number, QStringLiteral("商品编号已经存在请重新输入！"), ui::Icon::Warning};
+    const GoodsProblem taken{GoodsBox::Number, QStringLiteral("商品编号已经存在请重新输入！"), true};
     try {
         return db::inTransaction(conn(), [&]() -> std::optional<GoodsProblem> {
             // Checked inside the save, so no other copy can add the number in between.

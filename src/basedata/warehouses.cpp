@@ -1,8 +1,8 @@
-#include "warehouses.h"
+#include "basedata/warehouses.h"
 
-#include "dberror.h"
-#include "transaction.h"
-#include "vekoraldmform.h"
+#include "app/vekoraldmform.h"
+#include "platform/db/dberror.h"
+#include "platform/db/transaction.h"
 
 namespace basedata {
 

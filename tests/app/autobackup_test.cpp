@@ -1,7 +1,7 @@
-#include "autobackup.h"
+#include "app/autobackup.h"
+#include "app/vekoraldmform.h"
 #include "scriptedhook.h"
 #include "testshop.h"
-#include "vekoraldmform.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "connection.h"
-#include "instancelock.h"
-#include "passwords.h"
-#include "schema.h"
-#include "settings.h"
+#include "app/instancelock.h"
+#include "app/passwords.h"
+#include "app/schema.h"
+#include "app/settings.h"
+#include "platform/db/connection.h"
 #include "testshop.h"
 
 #include <QDir>

@@ -1,13 +1,13 @@
-#include "connection.h"
-#include "dberror.h"
-#include "instancelock.h"
-#include "schema.h"
+#include "app/instancelock.h"
+#include "app/schema.h"
+#include "app/settings.h"
+#include "app/srfform.h"
+#include "app/vekoraldmform.h"
+#include "platform/db/connection.h"
+#include "platform/db/dberror.h"
 #include "scriptedhook.h"
-#include "settings.h"
-#include "srfform.h"
 #include "startup.h"
 #include "testshop.h"
-#include "vekoraldmform.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "goods.h"
+#include "basedata/goods.h"
 #include "goodsshop.h"
 
 #include <gtest/gtest.h>
@@ -145,8 +145,7 @@ TEST(GoodsSave, BadInputNamesItsBoxAndWritesNothing)
         ASSERT_TRUE(problem) << c.message;
         EXPECT_EQ(problem->message, QString(c.message));
         EXPECT_EQ(problem->box, c.box) << c.message;
-        EXPECT_EQ(problem->icon, c.box == GoodsBox::Number && r.number.trimmed() == "0009" ? ui::Icon::Warning
-                                                                                         : ui::Icon::Error);
+        EXPECT_EQ(problem->warning, c.box == GoodsBox::Number && r.number.trimmed() == "0009") << c.message;
     }
     EXPECT_EQ(s.count("select count(*) from [商品信息]"), 1);
     EXPECT_EQ(s.count("select count(*) from [商品库存]") + s.count("select count(*) from [商品售价]")

@@ -1,8 +1,8 @@
-#include "dataset.h"
-#include "dberror.h"
+#include "app/vekoraldmform.h"
+#include "platform/db/dataset.h"
+#include "platform/db/dberror.h"
+#include "platform/db/transaction.h"
 #include "testshop.h"
-#include "transaction.h"
-#include "vekoraldmform.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "money.h"
+#include "platform/money.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@ inline void PrintTo(const QStringList& l, std::ostream* os)
     *os << '}';
 }
 
-#include "money.h"
+#include "platform/money.h"
 
 namespace money {
 inline void PrintTo(const Money& m, std::ostream* os) { *os << m.toString(4).toStdString(); }

@@ -1,8 +1,8 @@
-#include "connection.h"
+#include "platform/db/connection.h"
 
-#include "dberror.h"
-#include "dates.h"
-#include "money.h"
+#include "platform/dates.h"
+#include "platform/db/dberror.h"
+#include "platform/money.h"
 
 #include <QByteArray>
 #include <QDate>

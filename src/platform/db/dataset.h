@@ -3,9 +3,9 @@
 // whole result fetched into memory, a cursor, client-side filters, and for
 // single-table lists the editing that posts rows straight to their table.
 
-#include "connection.h"
-#include "filter.h"
-#include "money.h"
+#include "platform/db/connection.h"
+#include "platform/db/filter.h"
+#include "platform/money.h"
 
 #include <QDate>
 #include <QDateTime>

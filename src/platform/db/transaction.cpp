@@ -1,6 +1,6 @@
-#include "transaction.h"
+#include "platform/db/transaction.h"
 
-#include "connection.h"
+#include "platform/db/connection.h"
 
 namespace db {
 

@@ -1,4 +1,4 @@
-#include "currencyedit.h"
+#include "platform/ui/currencyedit.h"
 
 #include <QFocusEvent>
 #include <QMouseEvent>

@@ -4,7 +4,7 @@
 // when nobody typed into it. Coming into the box, by mouse or keyboard,
 // selects its whole text, so what is typed replaces the amount shown.
 
-#include "money.h"
+#include "platform/money.h"
 
 #include <QLineEdit>
 
