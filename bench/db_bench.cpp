@@ -7,15 +7,17 @@
 // - a two-column search, against the same search over the texts held as QStrings;
 // - a 30-statement save, against the same statements prepared once and
 //   stepped in one BEGIN...COMMIT (goal 1.1x);
+// - opening the connection with the key file's raw key, and with an older
+//   key file's passphrase, against a bare keyed open;
 // and the heap the open list holds per row (goal 350 bytes) and what is left
 // after close (goal within 5 % of the figure with the list closed).
 // Times are the thread's CPU time, so that other work on the machine weighs
 // on neither side.
 
-#include "dataset.h"
-#include "schema.h"
-#include "transaction.h"
-#include "vekoraldmform.h"
+#include "app/schema.h"
+#include "app/vekoraldmform.h"
+#include "platform/db/dataset.h"
+#include "platform/db/transaction.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -30,7 +32,8 @@
 namespace {
 
 const char* const GoodsQuery = "select * from [商品信息] order by [商品编号]";
-const char* const Password = "benchpass123";
+// The form the preparation tool writes: a raw key in hex.
+const char* const Password = "8f1e2d3c4b5a69788796a5b4c3d2e1f00f1e2d3c4b5a69788796a5b4c3d2e1f0";
 constexpr int GoodsCount = 100000;
 
 QTemporaryDir& folder()
@@ -327,6 +330,58 @@ void Save30Statements(benchmark::State& state)
     sqlite3_finalize(commit);
 }
 BENCHMARK(Save30Statements)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(400);
+
+// An older shop whose key file holds a 12-character passphrase.
+QString olderShop()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString p = dir.path() + "/vekor.wod";
+        app::createDatabaseFile(p, "abcdefgh1234", "1234");
+        return p;
+    }();
+    return path;
+}
+
+// The floor: open, key, the one setting a file needs to be read, the first read.
+double bareKeyedOpen()
+{
+    const QByteArray path = databasePath().toUtf8();
+    const QByteArray key = QByteArray("x'") + Password + "'";
+    const auto start = Clock::now();
+    sqlite3* h = nullptr;
+    sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_key(h, key.constData(), int(key.size()));
+    sqlite3_exec(h, "PRAGMA cipher_page_size = 4096; select count(*) from sqlite_master", nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+    return secondsSince(start);
+}
+
+void OpenWithRawKey(benchmark::State& state)
+{
+    shop();
+    paired(state, bareKeyedOpen, [] {
+        db::Connection conn;
+        const auto start = Clock::now();
+        conn.open(databasePath(), Password);
+        conn.close();
+        return secondsSince(start);
+    });
+}
+BENCHMARK(OpenWithRawKey)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+void OpenWithOlderPassphrase(benchmark::State& state)
+{
+    const QString older = olderShop();
+    paired(state, bareKeyedOpen, [&] {
+        db::Connection conn;
+        const auto start = Clock::now();
+        conn.open(older, "abcdefgh1234");
+        conn.close();
+        return secondsSince(start);
+    });
+}
+BENCHMARK(OpenWithOlderPassphrase)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

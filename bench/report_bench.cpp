@@ -1,12 +1,12 @@
 // The goods list print over 2,000 goods: laying the report out, and laying
 // it out and writing it to a PDF file; each reports the pages it made.
 
-#include "dataset.h"
-#include "listreport.h"
-#include "painting.h"
-#include "schema.h"
-#include "transaction.h"
-#include "vekoraldmform.h"
+#include "app/schema.h"
+#include "app/vekoraldmform.h"
+#include "platform/db/dataset.h"
+#include "platform/db/transaction.h"
+#include "platform/report/listreport.h"
+#include "platform/ui/painting.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -15,6 +15,9 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// The form the preparation tool writes: a raw key in hex.
+const QString BenchKey = QStringLiteral("8f1e2d3c4b5a69788796a5b4c3d2e1f00f1e2d3c4b5a69788796a5b4c3d2e1f0");
 
 QTemporaryDir& folder()
 {
@@ -26,9 +29,9 @@ TvekoralDMForm* shop()
 {
     static TvekoralDMForm* dm = [] {
         const QString path = folder().path() + "/data/vekor.wod";
-        app::createDatabaseFile(path, "benchpass123", "1234");
+        app::createDatabaseFile(path, BenchKey, "1234");
         auto* m = new TvekoralDMForm();
-        m->mainADOC->open(path, "benchpass123");
+        m->mainADOC->open(path, BenchKey);
         db::Transaction tx(*m->mainADOC);
         for (int i = 0; i < 2000; ++i) {
             m->mainADOC->exec(

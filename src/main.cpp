@@ -1,4 +1,4 @@
-#include "application.h"
+#include "platform/ui/application.h"
 #include "startup.h"
 
 int main(int argc, char** argv)

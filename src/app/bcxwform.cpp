@@ -1,6 +1,6 @@
-#include "bcxwform.h"
+#include "app/bcxwform.h"
 
-#include "formkit.h"
+#include "platform/ui/formkit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // The save-or-discard question of the document windows and pickers: 是, 否
 // or 取消, answered in SaveChoice, beside a blinking picture.
 
-#include "form.h"
+#include "platform/ui/form.h"
 
 class QLabel;
 class QPushButton;

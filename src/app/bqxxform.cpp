@@ -1,6 +1,6 @@
-#include "bqxxform.h"
+#include "app/bqxxform.h"
 
-#include "splashform.h"
+#include "app/splashform.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

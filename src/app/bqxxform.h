@@ -1,7 +1,7 @@
 #pragma once
 // The copyright box of the main window's menu.
 
-#include "form.h"
+#include "platform/ui/form.h"
 
 class QLabel;
 class QPlainTextEdit;

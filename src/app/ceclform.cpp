@@ -1,6 +1,6 @@
-#include "ceclform.h"
+#include "app/ceclform.h"
 
-#include "formkit.h"
+#include "platform/ui/formkit.h"
 
 #include <QKeyEvent>
 #include <QLabel>

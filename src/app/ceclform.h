@@ -2,7 +2,7 @@
 // The payment-difference question of the receipt and the wholesale sale:
 // which of two ways the difference is booked, answered in DifferenceChoice.
 
-#include "form.h"
+#include "platform/ui/form.h"
 
 class QLabel;
 class QPushButton;

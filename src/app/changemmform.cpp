@@ -1,9 +1,9 @@
-#include "changemmform.h"
+#include "app/changemmform.h"
 
-#include "formkit.h"
-#include "guard.h"
-#include "messages.h"
-#include "operators.h"
+#include "app/operators.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

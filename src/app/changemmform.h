@@ -1,7 +1,7 @@
 #pragma once
 // The password dialog: the operator at work changes the password.
 
-#include "form.h"
+#include "platform/ui/form.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,8 +1,5 @@
-#include "commands.h"
+#include "app/commands.h"
 
-#include "rights.h"
-
-#include <QHash>
 
 namespace app {
 
@@ -75,39 +72,6 @@ const Command* findCommand(const QString& id)
     for (const Command& c : commandTable())
         if (c.id == id) return &c;
     return nullptr;
-}
-
-namespace {
-QHash<QString, std::function<void()>>& openers()
-{
-    static QHash<QString, std::function<void()>> table;
-    return table;
-}
-} // namespace
-
-void setOpener(const QString& id, std::function<void()> opener)
-{
-    openers().insert(id, std::move(opener));
-}
-
-bool hasOpener(const QString& id)
-{
-    return openers().contains(id);
-}
-
-void clearOpeners()
-{
-    openers().clear();
-}
-
-bool runCommand(const QString& id)
-{
-    const Command* c = findCommand(id);
-    if (c && !c->right.isEmpty() && !CheckRight(c->right, c->refusal)) return false;
-    auto it = openers().constFind(id);
-    if (it == openers().constEnd() || !it.value()) return false;
-    it.value()();
-    return true;
 }
 
 } // namespace app

@@ -1,11 +1,11 @@
-#include "czszform.h"
+#include "app/czszform.h"
 
-#include "datasets.h"
-#include "dbgrid.h"
-#include "guard.h"
-#include "gzrysingleform.h"
-#include "messages.h"
-#include "operators.h"
+#include "app/datasets.h"
+#include "app/gzrysingleform.h"
+#include "app/operators.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

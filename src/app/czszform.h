@@ -2,7 +2,7 @@
 // Operators and their rights: add and delete operators, switch their rights
 // on and off; switched rights are written together.
 
-#include "form.h"
+#include "platform/ui/form.h"
 
 class QPushButton;
 

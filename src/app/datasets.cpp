@@ -1,6 +1,6 @@
-#include "datasets.h"
+#include "app/datasets.h"
 
-#include "vekoraldmform.h"
+#include "app/vekoraldmform.h"
 
 namespace app {
 

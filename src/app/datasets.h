@@ -2,7 +2,7 @@
 // The data module's datasets that the frame's windows use (login, daily
 // reminder, operators and rights), each made with its SQL on first use.
 
-#include "dataset.h"
+#include "platform/db/dataset.h"
 
 namespace app {
 

@@ -1,13 +1,13 @@
-#include "frameopeners.h"
+#include "app/frameopeners.h"
 
-#include "bqxxform.h"
-#include "changemmform.h"
-#include "czszform.h"
-#include "loginform.h"
-#include "operators.h"
-#include "reloginform.h"
-#include "userinfoform.h"
-#include "xtjsform.h"
+#include "app/bqxxform.h"
+#include "app/changemmform.h"
+#include "app/czszform.h"
+#include "app/loginform.h"
+#include "app/operators.h"
+#include "app/reloginform.h"
+#include "app/userinfoform.h"
+#include "app/xtjsform.h"
 
 #include <QComboBox>
 #include <QLineEdit>

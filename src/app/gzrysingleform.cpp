@@ -1,10 +1,10 @@
-#include "gzrysingleform.h"
+#include "app/gzrysingleform.h"
 
-#include "czszform.h"
-#include "formkit.h"
-#include "guard.h"
-#include "messages.h"
-#include "operators.h"
+#include "app/czszform.h"
+#include "app/operators.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 // Adds an operator: name, password and its confirmation.
 
-#include "form.h"
+#include "platform/ui/form.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,16 +1,16 @@
-#include "loginform.h"
+#include "app/loginform.h"
 
-#include "formkit.h"
-#include "guard.h"
-#include "mainform.h"
-#include "messages.h"
-#include "mrtxform.h"
-#include "operators.h"
-#include "reminders.h"
-#include "shopinfo.h"
-#include "splashform.h"
-#include "userinfoform.h"
-#include "vekoraldmform.h"
+#include "app/mainform.h"
+#include "app/mrtxform.h"
+#include "app/operators.h"
+#include "app/reminders.h"
+#include "app/shopinfo.h"
+#include "app/splashform.h"
+#include "app/userinfoform.h"
+#include "app/vekoraldmform.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
 
 #include <QApplication>
 #include <QCloseEvent>

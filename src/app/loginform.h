@@ -3,7 +3,7 @@
 // successful login and alive until the program ends. OperatorName is the
 // operator at work.
 
-#include "form.h"
+#include "platform/ui/form.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,12 +1,12 @@
-#include "mainform.h"
+#include "app/mainform.h"
 
-#include "autobackup.h"
-#include "commands.h"
-#include "loginform.h"
-#include "mainpictures.h"
-#include "messages.h"
-#include "navigation.h"
-#include "settings.h"
+#include "app/autobackup.h"
+#include "app/loginform.h"
+#include "app/mainpictures.h"
+#include "app/navigation.h"
+#include "app/runcommand.h"
+#include "app/settings.h"
+#include "platform/ui/messages.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
-#include "mainpictures.h"
+#include "app/mainpictures.h"
 
-#include "navigation.h"
+#include "app/navigation.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "mrtxform.h"
+#include "app/mrtxform.h"
 
-#include "datasets.h"
-#include "dbgrid.h"
-#include "guard.h"
-#include "vekoraldmform.h"
+#include "app/datasets.h"
+#include "app/vekoraldmform.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/guard.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -2,8 +2,8 @@
 // The daily reminder window: the expiry reminders due today and the event
 // and low-balance reminders collected at login.
 
-#include "form.h"
-#include "reminders.h"
+#include "app/reminders.h"
+#include "platform/ui/form.h"
 
 class QCheckBox;
 class QLabel;

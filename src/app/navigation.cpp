@@ -1,6 +1,6 @@
-#include "navigation.h"
+#include "app/navigation.h"
 
-#include "money.h"
+#include "platform/money.h"
 
 namespace app {
 

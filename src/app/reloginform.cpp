@@ -1,11 +1,11 @@
-#include "reloginform.h"
+#include "app/reloginform.h"
 
-#include "formkit.h"
-#include "guard.h"
-#include "loginform.h"
-#include "mainform.h"
-#include "messages.h"
-#include "operators.h"
+#include "app/loginform.h"
+#include "app/mainform.h"
+#include "app/operators.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
 
 #include <QComboBox>
 #include <QGridLayout>

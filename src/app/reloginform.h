@@ -1,7 +1,7 @@
 #pragma once
 // The shift-change dialog: another operator takes over without a restart.
 
-#include "form.h"
+#include "platform/ui/form.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,9 +1,9 @@
-#include "reminders.h"
+#include "app/reminders.h"
 
-#include "datasets.h"
-#include "dates.h"
-#include "transaction.h"
-#include "vekoraldmform.h"
+#include "app/datasets.h"
+#include "app/vekoraldmform.h"
+#include "platform/dates.h"
+#include "platform/db/transaction.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
-#include "reportform.h"
+#include "app/reportform.h"
 
-#include "wolapreview.h"
+#include "app/wolapreview.h"
 
 namespace app {
 

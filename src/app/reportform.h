@@ -2,8 +2,8 @@
 // Base of the report layouts: one banded report, QuickRep1, made once at
 // start-up; callers fill its free labels, bind its dataset and preview it.
 
-#include "listreport.h"
-#include "report.h"
+#include "platform/report/listreport.h"
+#include "platform/report/report.h"
 
 #include <QObject>
 

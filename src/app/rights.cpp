@@ -1,28 +1,19 @@
-#include "rights.h"
+#include "app/rights.h"
 
-#include "loginform.h"
-#include "messages.h"
-#include "vekoraldmform.h"
+#include "app/vekoraldmform.h"
 
 namespace app {
 
-QString currentOperator()
+bool HasRight(const QString& operatorName, const QString& functionName)
 {
-    return LoginForm ? LoginForm->OperatorName : QString();
-}
-
-bool CheckRight(const QString& functionName, const QString& refusal)
-{
-    const QString op = currentOperator();
-    if (op == SuperUser) return true;
+    if (operatorName == SuperUser) return true;
     auto* q = vekoralDMForm->ADOQ_findgzqx;
     q->close();
-    q->setParam("czry", op);
+    q->setParam("czry", operatorName);
     q->setParam("gnmc", functionName);
     q->open();
     const bool allowed = q->recordCount() > 0 && q->field("操作权限").asBoolean();
     q->close();
-    if (!allowed) ui::showError(refusal);
     return allowed;
 }
 

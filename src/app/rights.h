@@ -1,5 +1,5 @@
 #pragma once
-// The right check that every guarded command runs first.
+// Operators' rights: whether an operator may run a guarded function.
 
 #include <QString>
 
@@ -7,13 +7,8 @@ namespace app {
 
 inline const QString SuperUser = QStringLiteral("超级用户");
 
-// The operator at work (the login window's OperatorName).
-QString currentOperator();
-
-// True when the operator may run the command. "超级用户" passes without a
-// lookup; anyone else needs a [工作人员操作权限] row for the function whose
-// [操作权限] is true. Otherwise the refusal is shown (error icon) and the
-// command must do nothing more.
-bool CheckRight(const QString& functionName, const QString& refusal);
+// "超级用户" passes without a lookup; anyone else needs a [工作人员操作权限]
+// row for the function whose [操作权限] is true.
+bool HasRight(const QString& operatorName, const QString& functionName);
 
 } // namespace app

@@ -1,6 +1,6 @@
-#include "shopinfo.h"
+#include "app/shopinfo.h"
 
-#include "vekoraldmform.h"
+#include "app/vekoraldmform.h"
 
 namespace app {
 

@@ -1,9 +1,9 @@
-#include "srfform.h"
+#include "app/srfform.h"
 
-#include "formkit.h"
-#include "inputmethods.h"
-#include "messages.h"
-#include "settings.h"
+#include "app/settings.h"
+#include "platform/ime/inputmethods.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/messages.h"
 
 #include <QApplication>
 #include <QComboBox>

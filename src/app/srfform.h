@@ -3,7 +3,7 @@
 // controls switch to; the choice is written to the settings and applied at
 // the next start.
 
-#include "form.h"
+#include "platform/ui/form.h"
 
 class QComboBox;
 class QPushButton;

@@ -1,10 +1,10 @@
-#include "userinfoform.h"
+#include "app/userinfoform.h"
 
-#include "formkit.h"
-#include "guard.h"
-#include "mainform.h"
-#include "messages.h"
-#include "shopinfo.h"
+#include "app/mainform.h"
+#include "app/shopinfo.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 // The shop-information window: edits the one row of [用户信息] and holds
 // ShopName, which titles the main window and the prints.
 
-#include "form.h"
+#include "platform/ui/form.h"
 
 class QLineEdit;
 class QPushButton;

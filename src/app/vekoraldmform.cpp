@@ -1,6 +1,6 @@
-#include "vekoraldmform.h"
+#include "app/vekoraldmform.h"
 
-#include "dberror.h"
+#include "platform/db/dberror.h"
 
 TvekoralDMForm* vekoralDMForm = nullptr;
 

@@ -4,10 +4,11 @@
 // in its datasets file, made here on first use. It announces the tables each
 // committed transaction wrote (tablesChanged).
 
-#include "connection.h"
-#include "dataset.h"
+#include "platform/db/connection.h"
+#include "platform/db/dataset.h"
 
 #include <QHash>
+#include <QSet>
 #include <QObject>
 
 #include <memory>

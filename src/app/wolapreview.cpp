@@ -1,10 +1,10 @@
-#include "wolapreview.h"
+#include "app/wolapreview.h"
 
-#include "form.h"
-#include "messages.h"
-#include "pageview.h"
-#include "painting.h"
-#include "report.h"
+#include "platform/report/report.h"
+#include "platform/ui/form.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/pageview.h"
+#include "platform/ui/painting.h"
 
 #include <QApplication>
 #include <QCloseEvent>

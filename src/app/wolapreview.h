@@ -2,7 +2,7 @@
 // The shared print preview: one laid-out report, zoomed and paged by the
 // operator, printed from here; each preview frees itself when closed.
 
-#include "page.h"
+#include "platform/report/page.h"
 
 #include <QWidget>
 

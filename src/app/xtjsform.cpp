@@ -1,4 +1,4 @@
-#include "xtjsform.h"
+#include "app/xtjsform.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

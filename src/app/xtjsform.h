@@ -1,7 +1,7 @@
 #pragma once
 // The introduction box of the main window's menu.
 
-#include "form.h"
+#include "platform/ui/form.h"
 
 class QPlainTextEdit;
 class QPushButton;

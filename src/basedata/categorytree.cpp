@@ -1,7 +1,7 @@
-#include "categorytree.h"
+#include "basedata/categorytree.h"
 
-#include "dataset.h"
-#include "vekoraldmform.h"
+#include "app/vekoraldmform.h"
+#include "platform/db/dataset.h"
 
 #include <QApplication>
 #include <QHash>

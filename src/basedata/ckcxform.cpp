@@ -1,6 +1,6 @@
-#include "ckcxform.h"
+#include "basedata/ckcxform.h"
 
-#include "datasets.h"
+#include "basedata/datasets.h"
 
 TckcxForm* ckcxForm = nullptr;
 

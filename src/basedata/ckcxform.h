@@ -2,7 +2,7 @@
 // The warehouse query: filters the warehouse list on name, manager,
 // telephone and address together.
 
-#include "queryform.h"
+#include "basedata/queryform.h"
 
 class TckcxForm : public basedata::QueryForm {
     Q_OBJECT

@@ -1,14 +1,14 @@
-#include "ckszform.h"
+#include "basedata/ckszform.h"
 
-#include "ckcxform.h"
-#include "ckszreportform.h"
-#include "ckszsform.h"
-#include "datasets.h"
-#include "dbgrid.h"
-#include "format.h"
-#include "guard.h"
-#include "messages.h"
-#include "warehouses.h"
+#include "basedata/ckcxform.h"
+#include "basedata/ckszreportform.h"
+#include "basedata/ckszsform.h"
+#include "basedata/datasets.h"
+#include "basedata/warehouses.h"
+#include "platform/report/format.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
 
 #include <QLineEdit>
 #include <QPushButton>

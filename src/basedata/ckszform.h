@@ -2,7 +2,7 @@
 // The warehouse list: adds, changes, finds, deletes (never "主仓库") and
 // prints the warehouses of [仓库].
 
-#include "listform.h"
+#include "basedata/listform.h"
 
 class TckszForm : public basedata::ListForm {
     Q_OBJECT

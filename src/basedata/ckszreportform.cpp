@@ -1,6 +1,6 @@
-#include "ckszreportform.h"
+#include "basedata/ckszreportform.h"
 
-#include "datasets.h"
+#include "basedata/datasets.h"
 
 TckszreportForm* ckszreportForm = nullptr;
 

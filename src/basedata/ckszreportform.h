@@ -2,7 +2,7 @@
 // The printed warehouse list: the warehouses as the list shows them, under
 // the title "仓库信息" and the print time.
 
-#include "reportform.h"
+#include "app/reportform.h"
 
 class TckszreportForm : public app::ReportForm {
     Q_OBJECT

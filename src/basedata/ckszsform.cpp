@@ -1,11 +1,11 @@
-#include "ckszsform.h"
+#include "basedata/ckszsform.h"
 
-#include "ckszform.h"
-#include "dataset.h"
-#include "formkit.h"
-#include "guard.h"
-#include "messages.h"
-#include "warehouses.h"
+#include "basedata/ckszform.h"
+#include "basedata/warehouses.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

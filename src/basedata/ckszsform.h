@@ -2,7 +2,7 @@
 // The warehouse editor: adds a warehouse or changes the one the list
 // names (its name then stays as it is).
 
-#include "form.h"
+#include "platform/ui/form.h"
 
 class QLineEdit;
 class QPushButton;

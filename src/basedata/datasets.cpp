@@ -1,6 +1,6 @@
-#include "datasets.h"
+#include "basedata/datasets.h"
 
-#include "vekoraldmform.h"
+#include "app/vekoraldmform.h"
 
 namespace basedata {
 

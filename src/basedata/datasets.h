@@ -2,7 +2,7 @@
 // The data module's datasets that the base-data windows use, each made
 // with its SQL on first use.
 
-#include "dataset.h"
+#include "platform/db/dataset.h"
 
 namespace basedata {
 

@@ -1,11 +1,11 @@
-#include "editlbform.h"
+#include "basedata/editlbform.h"
 
-#include "categorytree.h"
-#include "formkit.h"
-#include "goods.h"
-#include "guard.h"
-#include "messages.h"
-#include "spxxszform.h"
+#include "basedata/categorytree.h"
+#include "basedata/goods.h"
+#include "basedata/spxxszform.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // The category dialog of the goods hub: the name of a new child category
 // of the hub's selected node, or the new name of that node.
 
-#include "form.h"
+#include "platform/ui/form.h"
 
 class QLineEdit;
 class QPushButton;

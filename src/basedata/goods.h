@@ -4,8 +4,7 @@
 // opening stock, named sale prices and extra barcodes. Each write is one
 // transaction; nothing here knows a window.
 
-#include "messages.h"
-#include "money.h"
+#include "platform/money.h"
 
 #include <QList>
 #include <QString>
@@ -74,7 +73,7 @@ enum class GoodsBox { Category, Number, Name, Unit, MinStock, OpeningQuantity, W
 struct GoodsProblem {
     GoodsBox box;
     QString message;
-    ui::Icon icon;
+    bool warning = false;   // a duplicate number is a warning, missing or bad input an error
 };
 
 // Checks the record and writes it in one transaction: on add the goods row,

@@ -1,8 +1,8 @@
-#include "listform.h"
+#include "basedata/listform.h"
 
-#include "dataset.h"
-#include "dbgrid.h"
-#include "formkit.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/formkit.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 // The list window that warehouses and employees share: a grid on one
 // dataset with the buttons 增加 to 退出; each list adds its own rows' handling.
 
-#include "form.h"
+#include "platform/ui/form.h"
 
 #include <QList>
 

@@ -1,10 +1,8 @@
-#include "numbering.h"
+#include "basedata/numbering.h"
 
-#include "connection.h"
-#include "dates.h"
-#include "vekoraldmform.h"
-
-#include <QLabel>
+#include "app/vekoraldmform.h"
+#include "platform/dates.h"
+#include "platform/db/connection.h"
 
 #include <stdexcept>
 
@@ -95,11 +93,6 @@ QString DocumentNumberCaption(DocumentKind kind, const QDate& date)
     } catch (const DocumentNumberError&) {
         return QStringLiteral("单号：该日单据号已用完");
     }
-}
-
-void ShowDocumentNumber(QLabel* label, DocumentKind kind, const QDate& date)
-{
-    label->setText(DocumentNumberCaption(kind, date));
 }
 
 } // namespace basedata

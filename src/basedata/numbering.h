@@ -3,7 +3,8 @@
 // four-digit counter that runs per kind and per date.
 //
 // How a document window uses them:
-//   - on opening and whenever its date changes: ShowDocumentNumber(label, kind, date),
+//   - on opening and whenever its date changes: ShowDocumentNumber(label, kind, date)
+//     (basedata/shownumber.h),
 //     which reads only and shows "单号：" + the coming number;
 //   - in its save, inside the save's transaction and before any other row:
 //         db::inTransaction(*vekoralDMForm->mainADOC, [&] {
@@ -20,13 +21,11 @@
 // transaction. Either way the draw and its registration commit or vanish
 // together, so two saves never take one number and a failed save leaves no gap.
 
-#include "dberror.h"
+#include "platform/db/dberror.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
-
-class QLabel;
 
 namespace basedata {
 
@@ -81,6 +80,5 @@ QString DrawDocumentNumber(DocumentKind kind, const QDate& date);
 
 // "单号：" followed by the coming number, or by a note when the date is full.
 QString DocumentNumberCaption(DocumentKind kind, const QDate& date);
-void ShowDocumentNumber(QLabel* label, DocumentKind kind, const QDate& date);
 
 } // namespace basedata

@@ -1,8 +1,8 @@
-#include "queryform.h"
+#include "basedata/queryform.h"
 
-#include "dataset.h"
-#include "filter.h"
-#include "formkit.h"
+#include "platform/db/dataset.h"
+#include "platform/db/filter.h"
+#include "platform/ui/formkit.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // The query dialog of the warehouse and employee lists: four boxes whose
 // non-empty texts filter the list together (AND); 取消 or Esc leaves it as it was.
 
-#include "form.h"
+#include "platform/ui/form.h"
 
 #include <QStringList>
 

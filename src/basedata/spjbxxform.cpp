@@ -1,12 +1,12 @@
-#include "spjbxxform.h"
+#include "basedata/spjbxxform.h"
 
-#include "datasets.h"
-#include "dbgrid.h"
-#include "formkit.h"
-#include "goods.h"
-#include "guard.h"
-#include "spjbxxsform.h"
-#include "spxxszsform.h"
+#include "basedata/datasets.h"
+#include "basedata/goods.h"
+#include "basedata/spjbxxsform.h"
+#include "basedata/spxxszsform.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/guard.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 // The list editor of the pick lists 规格型号, 单位, 颜色 and 付款方式: values
 // are added and deleted, and 确定 hands the value clicked back to its box.
 
-#include "form.h"
+#include "platform/ui/form.h"
 
 #include <functional>
 

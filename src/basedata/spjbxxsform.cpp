@@ -1,11 +1,11 @@
-#include "spjbxxsform.h"
+#include "basedata/spjbxxsform.h"
 
-#include "dataset.h"
-#include "formkit.h"
-#include "goods.h"
-#include "guard.h"
-#include "messages.h"
-#include "spjbxxform.h"
+#include "basedata/goods.h"
+#include "basedata/spjbxxform.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

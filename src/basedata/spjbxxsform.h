@@ -2,7 +2,7 @@
 // The entry dialog of the list editor: one new value for the list being
 // edited.
 
-#include "form.h"
+#include "platform/ui/form.h"
 
 class QLabel;
 class QLineEdit;

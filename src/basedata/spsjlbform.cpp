@@ -1,13 +1,13 @@
-#include "spsjlbform.h"
+#include "basedata/spsjlbform.h"
 
-#include "currencyedit.h"
-#include "dataset.h"
-#include "dbgrid.h"
-#include "formkit.h"
-#include "guard.h"
-#include "spsjxgform.h"
-#include "spxxszsform.h"
-#include "vekoraldmform.h"
+#include "app/vekoraldmform.h"
+#include "basedata/spsjxgform.h"
+#include "basedata/spxxszsform.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/currencyedit.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/guard.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

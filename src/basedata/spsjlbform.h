@@ -2,8 +2,8 @@
 // The five named sale prices of a goods; a price is changed through its
 // edit dialog, and 确定 hands the chosen one to the goods editor.
 
-#include "form.h"
-#include "goods.h"
+#include "basedata/goods.h"
+#include "platform/ui/form.h"
 
 class QPushButton;
 

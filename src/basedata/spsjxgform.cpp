@@ -1,8 +1,8 @@
-#include "spsjxgform.h"
+#include "basedata/spsjxgform.h"
 
-#include "currencyedit.h"
-#include "formkit.h"
-#include "messages.h"
+#include "platform/ui/currencyedit.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/messages.h"
 
 #include <QGridLayout>
 #include <QLabel>

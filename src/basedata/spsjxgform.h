@@ -1,7 +1,7 @@
 #pragma once
 // The edit dialog of one named sale price: its name and its price.
 
-#include "form.h"
+#include "platform/ui/form.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,12 +1,12 @@
-#include "sptmszform.h"
+#include "basedata/sptmszform.h"
 
-#include "dataset.h"
-#include "datasets.h"
-#include "dbgrid.h"
-#include "formkit.h"
-#include "goods.h"
-#include "guard.h"
-#include "sptmxxform.h"
+#include "basedata/datasets.h"
+#include "basedata/goods.h"
+#include "basedata/sptmxxform.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/guard.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 // The extra barcodes of a goods (one goods, many barcodes): scanned into a
 // scratch list, and handed to the goods editor on 确定.
 
-#include "form.h"
+#include "platform/ui/form.h"
 
 #include <QStringList>
 

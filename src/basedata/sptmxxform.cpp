@@ -1,10 +1,10 @@
-#include "sptmxxform.h"
+#include "basedata/sptmxxform.h"
 
-#include "datasets.h"
-#include "formkit.h"
-#include "goods.h"
-#include "guard.h"
-#include "messages.h"
+#include "basedata/datasets.h"
+#include "basedata/goods.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
 
 #include <QGridLayout>
 #include <QLabel>

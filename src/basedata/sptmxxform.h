@@ -2,7 +2,7 @@
 // The scan dialog of the extra barcodes: each scanned barcode is added to
 // the list at once and the box is emptied for the next one.
 
-#include "form.h"
+#include "platform/ui/form.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,15 +1,15 @@
-#include "spxxszform.h"
+#include "basedata/spxxszform.h"
 
-#include "categorytree.h"
-#include "dbgrid.h"
-#include "editlbform.h"
-#include "formkit.h"
-#include "goods.h"
-#include "guard.h"
-#include "messages.h"
-#include "spxxszreportform.h"
-#include "spxxszsform.h"
-#include "vekoraldmform.h"
+#include "app/vekoraldmform.h"
+#include "basedata/categorytree.h"
+#include "basedata/editlbform.h"
+#include "basedata/goods.h"
+#include "basedata/spxxszreportform.h"
+#include "basedata/spxxszsform.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 // right; categories are kept here and goods found, added, changed,
 // disabled, deleted and printed.
 
-#include "form.h"
+#include "platform/ui/form.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -1,8 +1,8 @@
-#include "spxxszreportform.h"
+#include "basedata/spxxszreportform.h"
 
-#include "dataset.h"
-#include "format.h"
-#include "wolapreview.h"
+#include "app/wolapreview.h"
+#include "platform/db/dataset.h"
+#include "platform/report/format.h"
 
 TspxxszreportForm* spxxszreportForm = nullptr;
 

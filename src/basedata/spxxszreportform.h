@@ -2,7 +2,7 @@
 // The printed goods list "商品基本信息": the goods the hub's list shows,
 // with the record count and the stock total.
 
-#include "reportform.h"
+#include "app/reportform.h"
 
 class TspxxszreportForm : public app::ReportForm {
     Q_OBJECT

@@ -1,18 +1,18 @@
-#include "spxxszsform.h"
+#include "basedata/spxxszsform.h"
 
-#include "categorytree.h"
-#include "currencyedit.h"
-#include "dataset.h"
-#include "datasets.h"
-#include "formkit.h"
-#include "guard.h"
-#include "keyfilters.h"
-#include "messages.h"
-#include "spjbxxform.h"
-#include "spsjlbform.h"
-#include "sptmszform.h"
-#include "spxxszform.h"
-#include "vekoraldmform.h"
+#include "app/vekoraldmform.h"
+#include "basedata/categorytree.h"
+#include "basedata/datasets.h"
+#include "basedata/spjbxxform.h"
+#include "basedata/spsjlbform.h"
+#include "basedata/sptmszform.h"
+#include "basedata/spxxszform.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/currencyedit.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/keyfilters.h"
+#include "platform/ui/messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -351,7 +351,7 @@ void TspxxszsForm::BitBtn1Click()
     const basedata::GoodsRecord r = record();
     ui::guarded([&] {
         if (auto problem = basedata::SaveGoods(r, AddMode)) {
-            ui::messageBox(problem->message, problem->icon);
+            ui::messageBox(problem->message, problem->warning ? ui::Icon::Warning : ui::Icon::Error);
             boxOf(problem->box)->setFocus();
             return;
         }

@@ -3,8 +3,8 @@
 // warehouse, or changes the descriptive data of an existing goods; its
 // sale prices and extra barcodes are edited beside it and saved with it.
 
-#include "form.h"
-#include "goods.h"
+#include "basedata/goods.h"
+#include "platform/ui/form.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "ygcxform.h"
+#include "basedata/ygcxform.h"
 
-#include "datasets.h"
+#include "basedata/datasets.h"
 
 TygcxForm* ygcxForm = nullptr;
 

@@ -2,7 +2,7 @@
 // The employee query: filters the employee list on name, post, telephone
 // and address together.
 
-#include "queryform.h"
+#include "basedata/queryform.h"
 
 class TygcxForm : public basedata::QueryForm {
     Q_OBJECT

@@ -1,14 +1,14 @@
-#include "ygszform.h"
+#include "basedata/ygszform.h"
 
-#include "datasets.h"
-#include "dbgrid.h"
-#include "employees.h"
-#include "format.h"
-#include "guard.h"
-#include "messages.h"
-#include "ygcxform.h"
-#include "ygszreportform.h"
-#include "ygszsform.h"
+#include "basedata/datasets.h"
+#include "basedata/employees.h"
+#include "basedata/ygcxform.h"
+#include "basedata/ygszreportform.h"
+#include "basedata/ygszsform.h"
+#include "platform/report/format.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 // The employee list: adds, changes, finds, deletes and prints the
 // employees of [员工信息], the handlers that documents name.
 
-#include "listform.h"
+#include "basedata/listform.h"
 
 class TygszForm : public basedata::ListForm {
     Q_OBJECT

@@ -1,6 +1,6 @@
-#include "ygszreportform.h"
+#include "basedata/ygszreportform.h"
 
-#include "datasets.h"
+#include "basedata/datasets.h"
 
 TygszreportForm* ygszreportForm = nullptr;
 

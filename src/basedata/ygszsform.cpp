@@ -1,11 +1,11 @@
-#include "ygszsform.h"
+#include "basedata/ygszsform.h"
 
-#include "dataset.h"
-#include "employees.h"
-#include "formkit.h"
-#include "guard.h"
-#include "messages.h"
-#include "ygszform.h"
+#include "basedata/employees.h"
+#include "basedata/ygszform.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

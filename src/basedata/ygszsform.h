@@ -2,7 +2,7 @@
 // The employee editor: adds an employee or changes the one the list or the
 // salesman picker names (its name then stays as it is).
 
-#include "form.h"
+#include "platform/ui/form.h"
 
 class QLineEdit;
 class QPushButton;

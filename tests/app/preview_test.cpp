@@ -1,13 +1,13 @@
-#include "bcxwform.h"
-#include "ceclform.h"
-#include "dataset.h"
-#include "pageview.h"
-#include "reportform.h"
+#include "app/bcxwform.h"
+#include "app/ceclform.h"
+#include "app/reportform.h"
+#include "app/vekoraldmform.h"
+#include "app/wolapreview.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/pageview.h"
 #include "scriptedhook.h"
 #include "startup.h"
 #include "testshop.h"
-#include "vekoraldmform.h"
-#include "wolapreview.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "app/datasets.h"
-#include "mrtxform.h"
-#include "reminders.h"
+#include "app/mrtxform.h"
+#include "app/reminders.h"
+#include "app/vekoraldmform.h"
 #include "scriptedhook.h"
 #include "testshop.h"
-#include "vekoraldmform.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "categorytree.h"
+#include "basedata/categorytree.h"
 #include "goodsshop.h"
 
 #include <QTreeWidget>

@@ -1,4 +1,4 @@
-#include "goods.h"
+#include "basedata/goods.h"
 #include "goodsshop.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +126,11 @@ TEST(GoodsSave, BadInputNamesItsBoxAndWritesNothing)
         {[](GoodsRecord& r) { r.number = " 0009 "; }, GoodsBox::Number, "商品编号已经存在请重新输入！"},
         {[](GoodsRecord& r) { r.minStock = "1.2.3"; }, GoodsBox::MinStock, "库存下限不是有效的数字！"},
         {[](GoodsRecord& r) { r.minStock = "."; }, GoodsBox::MinStock, "库存下限不是有效的数字！"},
+        // Beyond the range of numbers: once stored wrapped round, or ended the program.
+        {[](GoodsRecord& r) { r.minStock = QString(36, '9'); }, GoodsBox::MinStock, "库存下限不是有效的数字！"},
+        {[](GoodsRecord& r) { r.minStock = "1e-400"; }, GoodsBox::MinStock, "库存下限不是有效的数字！"},
+        {[](GoodsRecord& r) { r.openingStock = true; r.openingQuantity = "1e400"; r.warehouse = "主仓库"; },
+         GoodsBox::OpeningQuantity, "期初库存不是有效的数字！"},
         {[](GoodsRecord& r) { r.openingStock = true; r.openingQuantity = "1..5"; r.warehouse = "主仓库"; },
          GoodsBox::OpeningQuantity, "期初库存不是有效的数字！"},
         {[](GoodsRecord& r) { r.openingStock = true; r.openingQuantity = "3"; }, GoodsBox::Warehouse,
@@ -140,8 +145,7 @@ TEST(GoodsSave, BadInputNamesItsBoxAndWritesNothing)
         ASSERT_TRUE(problem) << c.message;
         EXPECT_EQ(problem->message, QString(c.message));
         EXPECT_EQ(problem->box, c.box) << c.message;
-        EXPECT_EQ(problem->icon, c.box == GoodsBox::Number && r.number.trimmed() == "0009" ? ui::Icon::Warning
-                                                                                         : ui::Icon::Error);
+        EXPECT_EQ(problem->warning, c.box == GoodsBox::Number && r.number.trimmed() == "0009") << c.message;
     }
     EXPECT_EQ(s.count("select count(*) from [商品信息]"), 1);
     EXPECT_EQ(s.count("select count(*) from [商品库存]") + s.count("select count(*) from [商品售价]")

@@ -3,10 +3,10 @@
 // registered, the super user at work, and small helpers that put
 // categories and goods straight into the tables.
 
+#include "app/vekoraldmform.h"
 #include "scriptedhook.h"
 #include "startup.h"
 #include "testshop.h"
-#include "vekoraldmform.h"
 
 #include <QVariant>
 

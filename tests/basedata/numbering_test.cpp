@@ -1,10 +1,11 @@
-#include "numbering.h"
+#include "basedata/numbering.h"
+#include "basedata/shownumber.h"
 
-#include "connection.h"
-#include "guard.h"
+#include "platform/db/connection.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/guard.h"
 #include "scriptedhook.h"
 #include "testshop.h"
-#include "transaction.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
-#include "employees.h"
-#include "warehouses.h"
+#include "basedata/employees.h"
+#include "basedata/warehouses.h"
 
-#include "connection.h"
+#include "platform/db/connection.h"
 #include "testshop.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "connection.h"
-#include "dataset.h"
-#include "dberror.h"
+#include "app/vekoraldmform.h"
+#include "platform/db/connection.h"
+#include "platform/db/dataset.h"
+#include "platform/db/dberror.h"
+#include "platform/db/transaction.h"
 #include "testshop.h"
-#include "transaction.h"
-#include "vekoraldmform.h"
 
 #include <gtest/gtest.h>
 

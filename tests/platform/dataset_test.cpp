@@ -1,10 +1,10 @@
-#include "dataset.h"
-#include "datasetmodel.h"
-#include "dberror.h"
-#include "format.h"
+#include "app/vekoraldmform.h"
+#include "platform/db/dataset.h"
+#include "platform/db/datasetmodel.h"
+#include "platform/db/dberror.h"
+#include "platform/db/transaction.h"
+#include "platform/report/format.h"
 #include "testshop.h"
-#include "transaction.h"
-#include "vekoraldmform.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,11 +1,11 @@
-#include "dataset.h"
-#include "fonts.h"
-#include "format.h"
-#include "listreport.h"
-#include "painting.h"
-#include "report.h"
+#include "app/vekoraldmform.h"
+#include "platform/db/dataset.h"
+#include "platform/report/fonts.h"
+#include "platform/report/format.h"
+#include "platform/report/listreport.h"
+#include "platform/report/report.h"
+#include "platform/ui/painting.h"
 #include "testshop.h"
-#include "vekoraldmform.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -1,10 +1,13 @@
-#include "dbgrid.h"
-#include "form.h"
-#include "keyfilters.h"
-#include "messages.h"
+#include "app/vekoraldmform.h"
+#include "platform/db/dberror.h"
+#include "platform/ui/currencyedit.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/editdialog.h"
+#include "platform/ui/form.h"
+#include "platform/ui/keyfilters.h"
+#include "platform/ui/messages.h"
 #include "scriptedhook.h"
 #include "testshop.h"
-#include "vekoraldmform.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -51,6 +54,47 @@ TEST(KeyFilters, EmptyBoxGetsItsDefaultWhenLeft)
     EXPECT_EQ(qty->text(), "0");
     EXPECT_EQ(discount->text(), "1");
     EXPECT_EQ(blanks->text(), "  ");   // blanks are not empty
+}
+
+TEST(CurrencyEdit, ComingInByMouseOrKeyboardSelectsAllSoTypingReplacesTheAmount)
+{
+    QWidget w;
+    auto* layout = new QVBoxLayout(&w);
+    auto* before = new QLineEdit(&w);
+    auto* amount = new ui::CurrencyEdit(&w);
+    layout->addWidget(before);
+    layout->addWidget(amount);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    // Wherever the click lands in "0.00", what is typed is the amount.
+    const int width = amount->width();
+    for (int x : {2, width / 2, width - 3}) {
+        before->setFocus();
+        amount->setValue(Money());
+        QTest::mouseClick(amount, Qt::LeftButton, {}, QPoint(x, amount->height() / 2));
+        ASSERT_TRUE(amount->hasFocus()) << x;
+        QTest::keyClicks(amount, "30");
+        EXPECT_EQ(amount->text(), "30") << "click at " << x;
+        before->setFocus();
+        EXPECT_EQ(amount->value(), Money::parse("30").value()) << "click at " << x;
+    }
+    // A click into the box that has the focus already places the caret as usual.
+    QTest::mouseClick(amount, Qt::LeftButton, {}, QPoint(width / 2, amount->height() / 2));
+    QTest::mouseClick(amount, Qt::LeftButton, {}, QPoint(width - 3, amount->height() / 2));
+    EXPECT_FALSE(amount->hasSelectedText());
+
+    // By Tab, and when a window puts the focus there.
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(amount->hasFocus());
+    QTest::keyClicks(amount, "45");
+    EXPECT_EQ(amount->text(), "45");
+    before->setFocus();
+    amount->setFocus();
+    QTest::keyClicks(amount, "7.5");
+    EXPECT_EQ(amount->text(), "7.5");
 }
 
 TEST(Messages, GoThroughTheHookWithTheirTitleIconAndButtons)
@@ -166,4 +210,90 @@ TEST(DBGrid, DrawsTheStandardLook)
     // Clicking a row moves the dataset's cursor.
     grid.setCurrentIndex(grid.model()->index(0, 0));
     EXPECT_EQ(ds->recNo(), 0);
+}
+
+namespace {
+// An edit dialog of the kind the subsystems build: two rows, a check, a write.
+class SampleEditor : public ui::EditDialog {
+public:
+    SampleEditor() : ui::EditDialog("样例")
+    {
+        name = addEdit("名称：", "Edit1");
+        code = addEdit("密码：", "Edit2", Echo::Password);
+        addRow("只读：", shown = new QLineEdit(this));
+        shown->setReadOnly(true);
+    }
+    QLineEdit* name;
+    QLineEdit* code;
+    QLineEdit* shown;
+    int saves = 0;
+    bool failWithDatabaseError = false;
+
+protected:
+    bool save() override
+    {
+        if (name->text().trimmed().isEmpty()) return refuse("名称不能为空！", name);
+        if (failWithDatabaseError) throw db::DbError("disk I/O error");
+        ++saves;
+        return true;
+    }
+};
+} // namespace
+
+TEST(EditDialog, EnterGoesFromBoxToBoxAndTheLastBoxPressesOk)
+{
+    ScriptedHook hook;
+    SampleEditor d;
+    EXPECT_EQ(d.BitBtn1->text(), "确定");
+    EXPECT_EQ(d.BitBtn2->text(), "取消");
+    hook.onModal<SampleEditor>([&](SampleEditor* e) {
+        EXPECT_EQ(e->focusWidget(), e->name);
+        QTest::keyClick(e->name, Qt::Key_Return);   // empty: the next box, nothing checked yet
+        EXPECT_EQ(e->focusWidget(), e->code);
+        QTest::keyClick(e->code, Qt::Key_Return);   // the read-only box is passed over: 确定
+        EXPECT_EQ(hook.lastText(), "名称不能为空！");
+        EXPECT_EQ(e->focusWidget(), e->name);
+        EXPECT_TRUE(e->isVisible());
+        QTest::keyClicks(e->name, "wang");
+        QTest::keyClick(e->name, Qt::Key_Return);
+        QTest::keyClick(e->code, Qt::Key_Enter);
+    });
+    EXPECT_EQ(d.showModal(), QDialog::Accepted);
+    EXPECT_EQ(d.saves, 1);
+    EXPECT_EQ(hook.messages.size(), 1u);
+}
+
+TEST(EditDialog, EachOpeningFocusesTheFirstBoxAndEnterOnAButtonPressesIt)
+{
+    ScriptedHook hook;
+    SampleEditor d;
+    hook.onModal<SampleEditor>([](SampleEditor* e) {
+        e->BitBtn2->setFocus();
+        QTest::keyClick(e->BitBtn2, Qt::Key_Return);   // 取消, not the default 确定
+    });
+    EXPECT_EQ(d.showModal(), QDialog::Rejected);
+    EXPECT_EQ(d.saves, 0);
+    QWidget* focused = nullptr;
+    hook.onModal<SampleEditor>([&](SampleEditor* e) { focused = e->focusWidget(); });
+    d.showModal();
+    EXPECT_EQ(focused, d.name);
+}
+
+TEST(EditDialog, ADatabaseErrorIsShownAndKeepsTheDialogOpen)
+{
+    ScriptedHook hook;
+    SampleEditor d;
+    d.failWithDatabaseError = true;
+    hook.onModal<SampleEditor>([&](SampleEditor* e) {
+        e->name->setText("小王");
+        e->BitBtn1->click();
+        EXPECT_TRUE(e->isVisible());
+        EXPECT_EQ(hook.lastText(), "disk I/O error");
+        EXPECT_EQ(hook.messages.back().icon, ui::Icon::Error);
+        e->failWithDatabaseError = false;
+        e->BitBtn1->click();
+        EXPECT_FALSE(e->isVisible());
+    });
+    EXPECT_EQ(d.showModal(), QDialog::Accepted);
+    EXPECT_EQ(d.saves, 1);
 }

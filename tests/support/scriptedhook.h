@@ -3,8 +3,8 @@
 // a queue (OK / Yes when it is empty), and works modal windows through
 // handlers registered by window class.
 
+#include "platform/ui/testhook.h"
 #include "qtprint.h"
-#include "testhook.h"
 
 #include <QDialog>
 #include <QHash>

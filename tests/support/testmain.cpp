@@ -1,6 +1,6 @@
 // Runs the tests inside a Qt application on the offscreen platform.
 
-#include "application.h"
+#include "platform/ui/application.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "testshop.h"
 
-#include "schema.h"
-#include "loginform.h"
-#include "settings.h"
-#include "vekoraldmform.h"
+#include "app/loginform.h"
+#include "app/schema.h"
+#include "app/settings.h"
+#include "app/vekoraldmform.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,18 +1,22 @@
-#include "connection.h"
+#include "platform/db/connection.h"
 
-#include "dberror.h"
-#include "dates.h"
-#include "money.h"
+#include "platform/dates.h"
+#include "platform/db/dberror.h"
+#include "platform/money.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QtDebug>
 
 #include <sqlite3.h>
 
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace db {
 
@@ -27,8 +31,48 @@ QString errorText(sqlite3* db, int code)
 
 [[noreturn]] void raise(sqlite3* db, int code)
 {
-    throw DbError(errorText(db, code), code);
+    throw DbError(errorText(db, code), db ? sqlite3_extended_errcode(db) : code);
 }
+
+namespace {
+
+// The key file's form of a raw key: 64 hexadecimal digits. An older key
+// file's password has 12 characters, so the two forms never meet.
+bool isRawKey(const QString& key)
+{
+    if (key.size() != 64) return false;
+    for (QChar c : key)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
+    return true;
+}
+
+// Another process (a second copy, the backup) may hold the file for a moment.
+constexpr int BusyTimeoutMs = 5000;
+
+// The file's cipher, named in full so that a later SQLCipher, whose defaults
+// differ, reads files written by this one. Later releases know the last two
+// names; this one ignores them, as SQLite ignores every unknown pragma.
+const char* const CipherSettings[] = {
+    "PRAGMA cipher_page_size = 4096",
+    "PRAGMA kdf_iter = 64000",
+    "PRAGMA cipher_use_hmac = ON",
+    "PRAGMA cipher_hmac_algorithm = HMAC_SHA1",
+    "PRAGMA cipher_kdf_algorithm = PBKDF2_HMAC_SHA1",
+};
+
+// Whether this process may write the path. A path whose permissions give
+// nobody write access counts as read-only also for a super user, who would
+// otherwise write through them.
+bool writable(const QString& path, bool folder)
+{
+    const QByteArray p = QFile::encodeName(path);
+    struct stat st;
+    if (::stat(p.constData(), &st) != 0) return false;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+    return ::access(p.constData(), folder ? (W_OK | X_OK) : W_OK) == 0;
+}
+
+} // namespace
 
 Connection::Connection() = default;
 
@@ -37,32 +81,50 @@ Connection::~Connection()
     close();
 }
 
-void Connection::open(const QString& path, const QString& password, bool create)
+void Connection::open(const QString& path, const QString& key, bool create)
 {
     close();
+    const QString file = QFileInfo(path).absoluteFilePath();
     // One connection used from the user-interface thread only: no per-call locking.
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(QFileInfo(path).absoluteFilePath().toUtf8().constData(), &db, flags, nullptr);
+    int rc = sqlite3_open_v2(file.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         QString text = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(db);
         throw DbError(text, rc);
     }
-    QByteArray key = password.toUtf8();
-    rc = sqlite3_key(db, key.constData(), key.size());
+    // Every save would fail on a file that cannot be written, or whose
+    // folder cannot take the rollback journal: refused before any read.
+    const bool existed = !create || QFileInfo::exists(file);
+    if (sqlite3_db_readonly(db, "main") == 1 || (existed && !writable(file, false))
+        || !writable(QFileInfo(file).absolutePath(), true)) {
+        sqlite3_close(db);
+        throw DbError(QStringLiteral("数据库文件只读，不能使用：%1").arg(QDir::toNativeSeparators(file)), SQLITE_READONLY);
+    }
+    if (key.isEmpty()) {
+        sqlite3_close(db);
+        throw DbError(QStringLiteral("没有数据库密钥，不能打开：%1").arg(QDir::toNativeSeparators(file)), SQLITE_AUTH);
+    }
+    // A raw key skips the passphrase stretching that an older key file's
+    // password needs on every open.
+    QByteArray material = isRawKey(key) ? "x'" + key.toLatin1() + "'" : key.toUtf8();
+    rc = sqlite3_key(db, material.constData(), int(material.size()));
+    explicit_bzero(material.data(), size_t(material.size()));
     if (rc != SQLITE_OK) {
         QString text = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_close(db);
         throw DbError(text, rc);
     }
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
     mDb = db;
     mPath = path;
     try {
-        exec("PRAGMA cipher_page_size = 4096");
+        for (const char* setting : CipherSettings) exec(QString::fromLatin1(setting));
         exec("PRAGMA cache_size = -65536");
-        // The first read proves the password and the file.
+        // The first read proves the key and the file.
         scalar("select count(*) from sqlite_master");
+        mUserVersion = scalar("PRAGMA user_version").toInt();
         exec("PRAGMA foreign_keys = OFF");
     } catch (...) {
         close();
@@ -88,6 +150,7 @@ void Connection::close()
         mStatementWrites.clear();
         mLevels.clear();
         mCommitted.clear();
+        mUserVersion = 0;
     }
 }
 
@@ -330,8 +393,9 @@ bool Statement::step()
         return false;
     }
     const QString text = errorText(mConn.handle(), rc);
+    const int code = mConn.handle() ? sqlite3_extended_errcode(mConn.handle()) : rc;
     mConn.statementDone(false, mCached, mChangesBefore);
-    throw DbError(text, rc);
+    throw DbError(text, code);
 }
 
 int Statement::columnCount() const

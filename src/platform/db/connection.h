@@ -35,12 +35,19 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // Opens an existing file (or creates one) with the database password.
-    // A missing, damaged or wrongly keyed file raises DbError with the database's text.
-    void open(const QString& path, const QString& password, bool create = false);
+    // Opens an existing file (or creates one) with the database key: the hex
+    // form of a raw 256-bit key, or the passphrase of an older key file.
+    // The cipher settings are pinned, so that later SQLCipher releases read
+    // the file as written. A missing, damaged or wrongly keyed file raises
+    // DbError with the database's text; an existing file that this process
+    // cannot write (read-only file or folder) raises DbError with
+    // SQLITE_READONLY, before anything is read.
+    void open(const QString& path, const QString& key, bool create = false);
     void close();
     bool isOpen() const { return mDb != nullptr; }
     const QString& path() const { return mPath; }
+    // The file's format number (PRAGMA user_version), read at open.
+    int userVersion() const { return mUserVersion; }
 
     // Runs one or more statements; returns the rows the last one changed.
     int exec(const QString& sql, const Params& params = {});
@@ -101,6 +108,7 @@ private:
     std::vector<QByteArray> mCommitted;
     std::function<void(const Tables&)> mListener;
     bool mAnnouncing = false;
+    int mUserVersion = 0;
 };
 
 // A prepared statement with its parameters bound by name. A single statement
@@ -133,7 +141,7 @@ private:
     QString mTail;
 };
 
-// Raises DbError with the connection's last error text.
+// Raises DbError with the connection's last error text and extended code.
 [[noreturn]] void raise(sqlite3* db, int code);
 
 // Binds one value in the storage form of its type: text, "yyyy-MM-dd" dates,

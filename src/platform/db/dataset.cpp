@@ -1,8 +1,8 @@
-#include "dataset.h"
+#include "platform/db/dataset.h"
 
-#include "dates.h"
-#include "dberror.h"
-#include "transaction.h"
+#include "platform/dates.h"
+#include "platform/db/dberror.h"
+#include "platform/db/transaction.h"
 
 #include <QRegularExpression>
 

@@ -3,11 +3,11 @@
 // whole result fetched into memory, a cursor, client-side filters, and for
 // the datasets declared editable the editing that posts rows to their table.
 
-#include "connection.h"
-#include "filter.h"
-#include "money.h"
-#include "podbuffer.h"
-#include "transaction.h"
+#include "platform/db/connection.h"
+#include "platform/db/filter.h"
+#include "platform/db/podbuffer.h"
+#include "platform/db/transaction.h"
+#include "platform/money.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,7 +1,7 @@
-#include "datasetmodel.h"
+#include "platform/db/datasetmodel.h"
 
-#include "dataset.h"
-#include "money.h"
+#include "platform/db/dataset.h"
+#include "platform/money.h"
 
 namespace db {
 

@@ -1,6 +1,6 @@
-#include "filter.h"
+#include "platform/db/filter.h"
 
-#include "money.h"
+#include "platform/money.h"
 
 #include <cmath>
 

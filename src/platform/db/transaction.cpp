@@ -1,6 +1,6 @@
-#include "transaction.h"
+#include "platform/db/transaction.h"
 
-#include "connection.h"
+#include "platform/db/connection.h"
 
 namespace db {
 
@@ -9,7 +9,9 @@ Transaction::Transaction(Connection& conn)
 {
     const int depth = mConn.transactionDepth();
     if (depth == 0) {
-        mConn.exec("BEGIN");
+        // The write lock is taken at once, so a check made inside the save
+        // still holds when its rows are written, also against another process.
+        mConn.exec("BEGIN IMMEDIATE");
     } else {
         mSavepoint = QStringLiteral("sp%1").arg(depth);
         mConn.exec("SAVEPOINT " + mSavepoint);

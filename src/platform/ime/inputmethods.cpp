@@ -1,4 +1,4 @@
-#include "inputmethods.h"
+#include "platform/ime/inputmethods.h"
 
 #include <QEvent>
 #include <QObject>

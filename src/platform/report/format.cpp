@@ -1,6 +1,6 @@
-#include "format.h"
+#include "platform/report/format.h"
 
-#include "filter.h"
+#include "platform/db/filter.h"
 
 #include <QDateTime>
 

@@ -2,7 +2,7 @@
 // Display masks of printed numbers ("0.00", "#,##0.00", "0.####") and the
 // default text of values and sums.
 
-#include "money.h"
+#include "platform/money.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,6 +1,6 @@
-#include "listreport.h"
+#include "platform/report/listreport.h"
 
-#include "dataset.h"
+#include "platform/db/dataset.h"
 
 namespace report {
 

@@ -3,8 +3,8 @@
 // titles over boxed detail cells, and a summary with the record count and
 // sums, on A4 portrait with 10 mm margins unless told otherwise.
 
-#include "format.h"
-#include "report.h"
+#include "platform/report/format.h"
+#include "platform/report/report.h"
 
 namespace report {
 

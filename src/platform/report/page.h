@@ -2,8 +2,8 @@
 // A laid-out report: pages of positioned items (texts, boxes, lines,
 // pictures) in millimetres, ready to be painted or checked by a test.
 
-#include "fonts.h"
-#include "pagesetup.h"
+#include "platform/report/fonts.h"
+#include "platform/report/pagesetup.h"
 
 #include <QImage>
 #include <QRectF>

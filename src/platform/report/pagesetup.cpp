@@ -1,4 +1,4 @@
-#include "pagesetup.h"
+#include "platform/report/pagesetup.h"
 
 namespace report {
 

@@ -1,7 +1,7 @@
-#include "report.h"
+#include "platform/report/report.h"
 
-#include "dataset.h"
-#include "format.h"
+#include "platform/db/dataset.h"
+#include "platform/report/format.h"
 
 #include <QDebug>
 

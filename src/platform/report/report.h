@@ -3,7 +3,7 @@
 // dataset, summary and page bands, each holding items placed in millimetres;
 // layout() turns it into pages of positioned items.
 
-#include "page.h"
+#include "platform/report/page.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "application.h"
+#include "platform/ui/application.h"
 
-#include "dberror.h"
-#include "messages.h"
+#include "platform/db/dberror.h"
+#include "platform/ui/messages.h"
 
 namespace ui {
 

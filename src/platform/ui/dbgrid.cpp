@@ -1,7 +1,7 @@
-#include "dbgrid.h"
+#include "platform/ui/dbgrid.h"
 
-#include "dataset.h"
-#include "datasetmodel.h"
+#include "platform/db/dataset.h"
+#include "platform/db/datasetmodel.h"
 
 #include <QApplication>
 #include <QHeaderView>

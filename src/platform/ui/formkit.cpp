@@ -1,4 +1,4 @@
-#include "formkit.h"
+#include "platform/ui/formkit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -2,8 +2,8 @@
 // Runs a window's handler and shows a database failure in the error box
 // with the database's own text; returns false when the handler failed.
 
-#include "dberror.h"
-#include "messages.h"
+#include "platform/db/dberror.h"
+#include "platform/ui/messages.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "keyfilters.h"
+#include "platform/ui/keyfilters.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "messages.h"
+#include "platform/ui/messages.h"
 
-#include "testhook.h"
+#include "platform/ui/testhook.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -2,7 +2,7 @@
 // The page view of the print preview: one page of a laid-out document on a
 // green background, at a zoom in per cent, with page numbers from 1.
 
-#include "page.h"
+#include "platform/report/page.h"
 
 #include <QScrollArea>
 

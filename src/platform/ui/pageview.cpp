@@ -1,6 +1,6 @@
-#include "pageview.h"
+#include "platform/ui/pageview.h"
 
-#include "painting.h"
+#include "platform/ui/painting.h"
 
 #include <QPaintEvent>
 #include <QPainter>

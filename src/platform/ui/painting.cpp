@@ -1,4 +1,4 @@
-#include "painting.h"
+#include "platform/ui/painting.h"
 
 #include <QPageLayout>
 #include <QPageSize>

@@ -2,7 +2,7 @@
 // Painting laid-out pages with QPainter: on the preview's page view, on a
 // printer, or into a PDF file.
 
-#include "page.h"
+#include "platform/report/page.h"
 
 #include <QPointF>
 #include <QString>

@@ -1,0 +1,55 @@
+#include "basedata/registration.h"
+
+#include "app/runcommand.h"
+#include "app/windowregistry.h"
+#include "basedata/ckcxform.h"
+#include "basedata/ckszform.h"
+#include "basedata/ckszreportform.h"
+#include "basedata/ckszsform.h"
+#include "basedata/editlbform.h"
+#include "basedata/spjbxxform.h"
+#include "basedata/spjbxxsform.h"
+#include "basedata/spsjlbform.h"
+#include "basedata/spsjxgform.h"
+#include "basedata/sptmszform.h"
+#include "basedata/sptmxxform.h"
+#include "basedata/spxxszform.h"
+#include "basedata/spxxszreportform.h"
+#include "basedata/spxxszsform.h"
+#include "basedata/ygcxform.h"
+#include "basedata/ygszform.h"
+#include "basedata/ygszreportform.h"
+#include "basedata/ygszsform.h"
+
+namespace basedata {
+
+void registerWindows()
+{
+    app::registerWindow(spxxszForm);
+    app::registerWindow(spxxszsForm);
+    app::registerWindow(spxxszreportForm);
+    app::registerWindow(editlbForm);
+    app::registerWindow(spjbxxForm);
+    app::registerWindow(spsjlbForm);
+    app::registerWindow(spsjxgForm);
+    app::registerWindow(ckszForm);
+    app::registerWindow(ckszsForm);
+    app::registerWindow(ckcxForm);
+    app::registerWindow(ckszreportForm);
+    app::registerWindow(ygszForm);
+    app::registerWindow(ygszsForm);
+    app::registerWindow(ygcxForm);
+    app::registerWindow(ygszreportForm);
+    app::registerWindow(sptmxxForm);
+    app::registerWindow(sptmszForm);
+    app::registerWindow(spjbxxsForm);
+}
+
+void registerCommands()
+{
+    app::setOpener("N39", OpenGoodsHub);
+    app::setOpener("N42", OpenWarehouseList);
+    app::setOpener("N43", OpenEmployeeList);
+}
+
+} // namespace basedata

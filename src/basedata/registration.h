@@ -1,0 +1,9 @@
+#pragma once
+// Base data's part of start-up: its windows and its commands.
+
+namespace basedata {
+
+void registerWindows();
+void registerCommands();
+
+} // namespace basedata
