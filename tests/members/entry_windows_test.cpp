@@ -201,7 +201,9 @@ TEST_F(MemberWindows, ThePhotoIsChosenShownEnlargedAndCleared)
         f->N2Click();
         EXPECT_EQ(hook.lastText(), "该会员照片不存在！");
         hook.onModal<QFileDialog>([&](QFileDialog* d) {
-            d->selectFile(picture);
+            // Typed as an operator would: selecting in the dialog's list depends on
+            // its folder having been read, which the file system model does later.
+            d->findChild<QLineEdit*>("fileNameEdit")->setText(picture);
             static_cast<QDialog*>(d)->accept();
         });
         f->N1Click();
@@ -214,6 +216,7 @@ TEST_F(MemberWindows, ThePhotoIsChosenShownEnlargedAndCleared)
         f->N3Click();
         EXPECT_TRUE(f->PhotoFile.isEmpty());
         f->N1Click();
+        EXPECT_EQ(f->PhotoFile, picture);
         f->Edit1->setText("5001");
         f->Edit2->setText("小宝");
         f->BitBtn5->click();

@@ -1,5 +1,6 @@
 #include "app/vekoraldmform.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/currencyedit.h"
 #include "platform/ui/dateedit.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/editdialog.h"
@@ -56,6 +57,47 @@ TEST(KeyFilters, EmptyBoxGetsItsDefaultWhenLeft)
     EXPECT_EQ(qty->text(), "0");
     EXPECT_EQ(discount->text(), "1");
     EXPECT_EQ(blanks->text(), "  ");   // blanks are not empty
+}
+
+TEST(CurrencyEdit, ComingInByMouseOrKeyboardSelectsAllSoTypingReplacesTheAmount)
+{
+    QWidget w;
+    auto* layout = new QVBoxLayout(&w);
+    auto* before = new QLineEdit(&w);
+    auto* amount = new ui::CurrencyEdit(&w);
+    layout->addWidget(before);
+    layout->addWidget(amount);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    // Wherever the click lands in "0.00", what is typed is the amount.
+    const int width = amount->width();
+    for (int x : {2, width / 2, width - 3}) {
+        before->setFocus();
+        amount->setValue(Money());
+        QTest::mouseClick(amount, Qt::LeftButton, {}, QPoint(x, amount->height() / 2));
+        ASSERT_TRUE(amount->hasFocus()) << x;
+        QTest::keyClicks(amount, "30");
+        EXPECT_EQ(amount->text(), "30") << "click at " << x;
+        before->setFocus();
+        EXPECT_EQ(amount->value(), Money::parse("30").value()) << "click at " << x;
+    }
+    // A click into the box that has the focus already places the caret as usual.
+    QTest::mouseClick(amount, Qt::LeftButton, {}, QPoint(width / 2, amount->height() / 2));
+    QTest::mouseClick(amount, Qt::LeftButton, {}, QPoint(width - 3, amount->height() / 2));
+    EXPECT_FALSE(amount->hasSelectedText());
+
+    // By Tab, and when a window puts the focus there.
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(amount->hasFocus());
+    QTest::keyClicks(amount, "45");
+    EXPECT_EQ(amount->text(), "45");
+    before->setFocus();
+    amount->setFocus();
+    QTest::keyClicks(amount, "7.5");
+    EXPECT_EQ(amount->text(), "7.5");
 }
 
 TEST(Messages, GoThroughTheHookWithTheirTitleIconAndButtons)
