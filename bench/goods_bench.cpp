@@ -18,15 +18,18 @@
 
 namespace {
 
+// The form the preparation tool writes: a raw key in hex.
+const QString BenchKey = QStringLiteral("8f1e2d3c4b5a69788796a5b4c3d2e1f00f1e2d3c4b5a69788796a5b4c3d2e1f0");
+
 TspxxszForm* hub()
 {
     static QTemporaryDir dir;
     static TspxxszForm* form = [] {
         const QString path = dir.path() + "/data/vekor.wod";
-        app::createDatabaseFile(path, "benchpass123", "1234");
+        app::createDatabaseFile(path, BenchKey, "1234");
         vekoralDMForm = new TvekoralDMForm();
         db::Connection& conn = *vekoralDMForm->mainADOC;
-        conn.open(path, "benchpass123");
+        conn.open(path, BenchKey);
         db::Transaction tx(conn);
         // 20 top-level categories with 9 sub-categories each: 200 in all.
         QList<qint64> leaves;

@@ -16,6 +16,9 @@
 
 namespace {
 
+// The form the preparation tool writes: a raw key in hex.
+const QString BenchKey = QStringLiteral("8f1e2d3c4b5a69788796a5b4c3d2e1f00f1e2d3c4b5a69788796a5b4c3d2e1f0");
+
 QTemporaryDir& folder()
 {
     static QTemporaryDir dir;
@@ -26,9 +29,9 @@ TvekoralDMForm* shop()
 {
     static TvekoralDMForm* dm = [] {
         const QString path = folder().path() + "/data/vekor.wod";
-        app::createDatabaseFile(path, "benchpass123", "1234");
+        app::createDatabaseFile(path, BenchKey, "1234");
         auto* m = new TvekoralDMForm();
-        m->mainADOC->open(path, "benchpass123");
+        m->mainADOC->open(path, BenchKey);
         db::Transaction tx(*m->mainADOC);
         for (int i = 0; i < 2000; ++i) {
             m->mainADOC->exec(

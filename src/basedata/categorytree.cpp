@@ -2,6 +2,7 @@
 
 #include "app/vekoraldmform.h"
 #include "platform/db/dataset.h"
+#include "platform/ui/listform.h"
 
 #include <QApplication>
 #include <QHash>
@@ -89,15 +90,14 @@ void BuildCategoryTree(QTreeWidget* tree)
 
 void FilterOnCategory(db::Dataset* list, qint32 categoryId)
 {
-    list->setFilter(db::Filter().equals("类别编号", QString::number(categoryId)));
-    list->setFiltered(true);
+    ui::applyFilter(list, db::Filter().equals("类别编号", QString::number(categoryId)));
 }
 
 void FilterByCategoryNode(db::Dataset* list, const QTreeWidgetItem* node)
 {
     if (!node) return;
     if (node->text(0) == RootCategoryName) {
-        list->setFiltered(false);
+        ui::applyFilter(list, db::Filter());
         return;
     }
     if (node->childCount() > 0) return;

@@ -16,10 +16,10 @@
 #include "basedata/spxxszform.h"
 #include "basedata/spxxszreportform.h"
 #include "basedata/spxxszsform.h"
+#include "basedata/xzghsform.h"
 #include "basedata/ygcxform.h"
 #include "basedata/ygszform.h"
 #include "basedata/ygszreportform.h"
-#include "basedata/xzghsform.h"
 #include "basedata/ygszsform.h"
 
 namespace basedata {

@@ -237,7 +237,7 @@ void TcgjhForm::BitBtn2Click()
 {
     ui::guarded([this] {
         const int before = mLines.count();
-        basedata::OpenGoodsEditorForAdd(false, 3);
+        purchasing::AddNewGoodsForPurchase(basedata::GoodsEditorCaller::PurchaseReceipt);
         if (mLines.count() != before) linesChanged();
     });
 }

@@ -7,6 +7,7 @@
 #include "purchasing/datasets.h"
 
 #include <QDialog>
+#include <QScopeGuard>
 
 TcgjhxgspForm* cgjhxgspForm = nullptr;
 
@@ -60,6 +61,17 @@ bool OpenPurchaseLine(TcgjhxgspForm::Caller mode, bool add, const basedata::Good
     return f->showModal() == QDialog::Accepted;
 }
 
+void AddNewGoodsForPurchase(basedata::GoodsEditorCaller caller)
+{
+    // The editor hands the goods it saved to the purchase line dialog.
+    const QMetaObject::Connection c =
+        QObject::connect(spxxszsForm, &TspxxszsForm::newGoodsForPurchase, [](const basedata::NewGoodsHandOff& g) {
+            TakeNewGoods(g);
+        });
+    const auto done = qScopeGuard([&] { QObject::disconnect(c); });
+    basedata::OpenGoodsEditorForAdd(false, caller);
+}
+
 void TakeNewGoods(const basedata::NewGoodsHandOff& g)
 {
     basedata::GoodsFacts goods;
@@ -72,7 +84,8 @@ void TakeNewGoods(const basedata::NewGoodsHandOff& g)
     goods.remark = g.remark;
     basedata::DocumentLine start;
     start.price = g.purchasePrice;
-    const auto mode = g.lineCallerMode == 1 ? TcgjhxgspForm::Caller::PickedList : TcgjhxgspForm::Caller::ReceiptLines;
+    const auto mode = g.lineCaller == basedata::PurchaseLineCaller::PickedList ? TcgjhxgspForm::Caller::PickedList
+                                                                               : TcgjhxgspForm::Caller::ReceiptLines;
     OpenPurchaseLine(mode, true, goods, g.currentStock, start);
 }
 

@@ -5,6 +5,7 @@
 
 #include "basedata/goodsfacts.h"
 #include "basedata/linebuffer.h"
+#include "basedata/spxxszsform.h"
 #include "platform/ui/linedialog.h"
 
 namespace basedata {
@@ -39,5 +40,8 @@ bool OpenPurchaseLine(TcgjhxgspForm::Caller mode, bool add, const basedata::Good
 // A goods just saved in the goods editor from the picker (line mode 1) or
 // the receipt (2), offered as a new line.
 void TakeNewGoods(const basedata::NewGoodsHandOff& goods);
+// Opens the goods editor for a new goods from a purchase window; the goods
+// it saves come back through TakeNewGoods.
+void AddNewGoodsForPurchase(basedata::GoodsEditorCaller caller);
 
 } // namespace purchasing

@@ -46,7 +46,7 @@ void TcgjhzjspForm::editLine(const basedata::GoodsFacts& goods, const QString& s
 
 void TcgjhzjspForm::newGoods()
 {
-    basedata::OpenGoodsEditorForAdd(false, 2);
+    purchasing::AddNewGoodsForPurchase(basedata::GoodsEditorCaller::PurchasePicker);
 }
 
 namespace purchasing {

@@ -2,7 +2,6 @@
 
 #include "app/runcommand.h"
 #include "app/windowregistry.h"
-#include "basedata/spxxszsform.h"
 #include "purchasing/cgjhform.h"
 #include "purchasing/cgjhxgspform.h"
 #include "purchasing/cgjhzjspform.h"
@@ -19,8 +18,6 @@ void registerWindows()
 void registerCommands()
 {
     app::setOpener("N10", OpenPurchaseReceipt);
-    // New goods saved from the picker or the receipt come back as a line.
-    basedata::SetPurchaseHandOff(TakeNewGoods);
 }
 
 } // namespace purchasing

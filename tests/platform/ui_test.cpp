@@ -1,12 +1,18 @@
 #include "app/vekoraldmform.h"
+#include "platform/db/dberror.h"
+#include "platform/ui/currencyedit.h"
+#include "platform/ui/dateedit.h"
 #include "platform/ui/dbgrid.h"
+#include "platform/ui/editdialog.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keyfilters.h"
 #include "platform/ui/messages.h"
 #include "scriptedhook.h"
 #include "testshop.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -51,6 +57,47 @@ TEST(KeyFilters, EmptyBoxGetsItsDefaultWhenLeft)
     EXPECT_EQ(qty->text(), "0");
     EXPECT_EQ(discount->text(), "1");
     EXPECT_EQ(blanks->text(), "  ");   // blanks are not empty
+}
+
+TEST(CurrencyEdit, ComingInByMouseOrKeyboardSelectsAllSoTypingReplacesTheAmount)
+{
+    QWidget w;
+    auto* layout = new QVBoxLayout(&w);
+    auto* before = new QLineEdit(&w);
+    auto* amount = new ui::CurrencyEdit(&w);
+    layout->addWidget(before);
+    layout->addWidget(amount);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    // Wherever the click lands in "0.00", what is typed is the amount.
+    const int width = amount->width();
+    for (int x : {2, width / 2, width - 3}) {
+        before->setFocus();
+        amount->setValue(Money());
+        QTest::mouseClick(amount, Qt::LeftButton, {}, QPoint(x, amount->height() / 2));
+        ASSERT_TRUE(amount->hasFocus()) << x;
+        QTest::keyClicks(amount, "30");
+        EXPECT_EQ(amount->text(), "30") << "click at " << x;
+        before->setFocus();
+        EXPECT_EQ(amount->value(), Money::parse("30").value()) << "click at " << x;
+    }
+    // A click into the box that has the focus already places the caret as usual.
+    QTest::mouseClick(amount, Qt::LeftButton, {}, QPoint(width / 2, amount->height() / 2));
+    QTest::mouseClick(amount, Qt::LeftButton, {}, QPoint(width - 3, amount->height() / 2));
+    EXPECT_FALSE(amount->hasSelectedText());
+
+    // By Tab, and when a window puts the focus there.
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(amount->hasFocus());
+    QTest::keyClicks(amount, "45");
+    EXPECT_EQ(amount->text(), "45");
+    before->setFocus();
+    amount->setFocus();
+    QTest::keyClicks(amount, "7.5");
+    EXPECT_EQ(amount->text(), "7.5");
 }
 
 TEST(Messages, GoThroughTheHookWithTheirTitleIconAndButtons)
@@ -166,4 +213,131 @@ TEST(DBGrid, DrawsTheStandardLook)
     // Clicking a row moves the dataset's cursor.
     grid.setCurrentIndex(grid.model()->index(0, 0));
     EXPECT_EQ(ds->recNo(), 0);
+}
+
+namespace {
+// An edit dialog of the kind the subsystems build: two rows, a check, a write.
+class SampleEditor : public ui::EditDialog {
+public:
+    SampleEditor() : ui::EditDialog("样例")
+    {
+        name = addEdit("名称：", "Edit1");
+        code = addEdit("密码：", "Edit2", Echo::Password);
+        addRow("只读：", shown = new QLineEdit(this));
+        shown->setReadOnly(true);
+    }
+    QLineEdit* name;
+    QLineEdit* code;
+    QLineEdit* shown;
+    int saves = 0;
+    bool failWithDatabaseError = false;
+
+protected:
+    bool save() override
+    {
+        if (name->text().trimmed().isEmpty()) return refuse("名称不能为空！", name);
+        if (failWithDatabaseError) throw db::DbError("disk I/O error");
+        ++saves;
+        return true;
+    }
+};
+} // namespace
+
+TEST(EditDialog, EnterGoesFromBoxToBoxAndTheLastBoxPressesOk)
+{
+    ScriptedHook hook;
+    SampleEditor d;
+    EXPECT_EQ(d.BitBtn1->text(), "确定");
+    EXPECT_EQ(d.BitBtn2->text(), "取消");
+    hook.onModal<SampleEditor>([&](SampleEditor* e) {
+        EXPECT_EQ(e->focusWidget(), e->name);
+        QTest::keyClick(e->name, Qt::Key_Return);   // empty: the next box, nothing checked yet
+        EXPECT_EQ(e->focusWidget(), e->code);
+        QTest::keyClick(e->code, Qt::Key_Return);   // the read-only box is passed over: 确定
+        EXPECT_EQ(hook.lastText(), "名称不能为空！");
+        EXPECT_EQ(e->focusWidget(), e->name);
+        EXPECT_TRUE(e->isVisible());
+        QTest::keyClicks(e->name, "wang");
+        QTest::keyClick(e->name, Qt::Key_Return);
+        QTest::keyClick(e->code, Qt::Key_Enter);
+    });
+    EXPECT_EQ(d.showModal(), QDialog::Accepted);
+    EXPECT_EQ(d.saves, 1);
+    EXPECT_EQ(hook.messages.size(), 1u);
+}
+
+TEST(EditDialog, EachOpeningFocusesTheFirstBoxAndEnterOnAButtonPressesIt)
+{
+    ScriptedHook hook;
+    SampleEditor d;
+    hook.onModal<SampleEditor>([](SampleEditor* e) {
+        e->BitBtn2->setFocus();
+        QTest::keyClick(e->BitBtn2, Qt::Key_Return);   // 取消, not the default 确定
+    });
+    EXPECT_EQ(d.showModal(), QDialog::Rejected);
+    EXPECT_EQ(d.saves, 0);
+    QWidget* focused = nullptr;
+    hook.onModal<SampleEditor>([&](SampleEditor* e) { focused = e->focusWidget(); });
+    d.showModal();
+    EXPECT_EQ(focused, d.name);
+}
+
+TEST(EditDialog, ADatabaseErrorIsShownAndKeepsTheDialogOpen)
+{
+    ScriptedHook hook;
+    SampleEditor d;
+    d.failWithDatabaseError = true;
+    hook.onModal<SampleEditor>([&](SampleEditor* e) {
+        e->name->setText("小王");
+        e->BitBtn1->click();
+        EXPECT_TRUE(e->isVisible());
+        EXPECT_EQ(hook.lastText(), "disk I/O error");
+        EXPECT_EQ(hook.messages.back().icon, ui::Icon::Error);
+        e->failWithDatabaseError = false;
+        e->BitBtn1->click();
+        EXPECT_FALSE(e->isVisible());
+    });
+    EXPECT_EQ(d.showModal(), QDialog::Accepted);
+    EXPECT_EQ(d.saves, 1);
+}
+
+TEST(EditDialog, ARefusalSelectsTheRefusedTextSoThatTypingReplacesIt)
+{
+    ScriptedHook hook;
+    SampleEditor d;
+    hook.onModal<SampleEditor>([&](SampleEditor* e) {
+        e->name->setText("   ");
+        e->BitBtn1->click();
+        EXPECT_EQ(e->focusWidget(), e->name);
+        QTest::keyClicks(e->name, "li");
+        EXPECT_EQ(e->name->text(), "li");
+    });
+    d.showModal();
+}
+
+TEST(DateEdit, ReadsTypedDatesAndOffersNoCalendarWhenReadOnly)
+{
+    ui::DateEdit box;
+    EXPECT_TRUE(box.isBlank());
+    EXPECT_FALSE(box.date().isValid());
+    box.setText("2027-3-5");
+    EXPECT_EQ(box.date(), QDate(2027, 3, 5));
+    box.setText("2026-02-30");
+    EXPECT_FALSE(box.date().isValid());
+    box.setDate(QDate(2026, 1, 9));
+    EXPECT_EQ(box.text(), "2026-01-09");
+    box.setDate(QDate());
+    EXPECT_TRUE(box.text().isEmpty());
+
+    box.setReadOnly(true);
+    EXPECT_FALSE(box.actions().first()->isVisible());
+    box.showCalendar();
+    EXPECT_EQ(box.calendar(), nullptr);
+    box.setReadOnly(false);
+    box.showCalendar();
+    ASSERT_NE(box.calendar(), nullptr);
+    EXPECT_EQ(box.calendar()->selectedDate(), QDate::currentDate());
+    box.calendar()->clicked(QDate(2026, 5, 1));
+    EXPECT_EQ(box.text(), "2026-05-01");
+    EXPECT_FALSE(box.calendar()->isVisible());
 }

@@ -4,6 +4,7 @@
 
 #include "qtprint.h"
 
+#include <QSet>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -13,7 +14,9 @@ class Connection;
 
 class TestShop {
 public:
-    static inline const QString DatabasePassword = QStringLiteral("test0key0pw1");
+    // The form the preparation tool writes: a raw key in hex.
+    static inline const QString DatabasePassword =
+        QStringLiteral("00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff");
     static inline const QString SuperPassword = QStringLiteral("1234");
 
     // openDataModule: also create vekoralDMForm and open it on the file.
@@ -31,3 +34,8 @@ private:
 
 // The operator at work for right checks and documents; makes the login window when there is none.
 void setOperator(const QString& name);
+
+// What the data module announces after a commit: the tables written. The
+// lists showing one of them reopen once the events are processed, as they
+// are here.
+void announce(const QSet<QString>& tables);
