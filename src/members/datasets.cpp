@@ -92,4 +92,79 @@ db::Dataset* ADODS_zrhy()
         "select [会员卡号],[会员姓名],[联系电话],[联系地址] from [会员信息] where [会员卡号]<>'0000' order by [会员卡号]");
 }
 
+// ---- member hub and wholesale member accounts ----
+
+db::Dataset* ADOQ_hyxf()
+{
+    return vekoralDMForm->dataset("ADOQ_hyxf",
+        "select [开单日期] as [消费日期],[会员编号] as [会员卡号],[客户名称] as [会员名称],[商品编号],[商品名称],[单位],"
+        "[单价],[折扣率],round([单价]*[折扣率],4) as [折后价],[数量],[总金额] from [单据明细],[单据汇总] "
+        "where [单据明细].[单据号]=[单据汇总].[单据号] and [开单日期]>=:time1 and [开单日期]<=:time2 "
+        "and [客户对象]=2 order by [开单日期] DESC");
+}
+
+db::Dataset* ADOQ_hycz()
+{
+    return vekoralDMForm->dataset("ADOQ_hycz",
+        "select * from [会员充值] where [交费日期]>=:time1 and [交费日期]<=:time2 order by [交费日期] DESC");
+}
+
+db::Dataset* ADODS_hydjxx()
+{
+    return vekoralDMForm->dataset("ADODS_hydjxx",
+        "select [会员卡号],[加入日期],[会员姓名] as [姓名],[会员卡级别],[会员积分],[卡内金额] as [卡内余额],[累计消费],"
+        "[联系地址],[联系电话],[单位职业],[电子邮件],[介绍人] from [会员信息] order by [会员卡号]");
+}
+
+db::Dataset* ADODS_listdjhy()
+{
+    return vekoralDMForm->dataset("ADODS_listdjhy",
+        "select [会员卡号],[会员姓名],[介绍人] from [会员信息] where [会员卡号]<>'0000' order by [会员卡号]");
+}
+
+db::Dataset* ADOQ_hygzd()
+{
+    return vekoralDMForm->dataset("ADOQ_hygzd",
+        "select [挂单号],[挂单时间],[数量],[总金额],[操作员] from [会员挂帐单] where [会员卡号]=:hykh");
+}
+
+db::Dataset* ADOQ_hyxfqk()
+{
+    return vekoralDMForm->dataset("ADOQ_hyxfqk",
+        "select [商品编号],[商品名称],[单位],[单价],[折扣率],[数量],[总金额],[规格型号],[颜色],[开单日期] as [消费日期] "
+        "from [单据明细],[单据汇总] where [单据明细].[单据号]=[单据汇总].[单据号] and [会员编号]=:hybh "
+        "and [客户对象]=2 order by [开单日期] DESC");
+}
+
+// ---- event reminders ----
+
+db::Dataset* ADODS_tmpsjtx()
+{
+    return vekoralDMForm->dataset("ADODS_tmpsjtx", "select * from [临时事件提醒] order by [编号] DESC");
+}
+
+db::Dataset* ADODS_txhy()
+{
+    return vekoralDMForm->dataset("ADODS_txhy",
+                                  "select [会员卡号],[会员姓名],[联系电话] from [会员信息] order by [会员卡号]");
+}
+
+db::Dataset* ADOQ_dqtx()
+{
+    return vekoralDMForm->dataset("ADOQ_dqtx",
+        "select [到期提醒].[会员卡号],[会员信息].[会员姓名],[到期提醒].[事件名称] as [提醒名称],"
+        "[到期提醒].[到期时间] as [提醒时间],[会员信息].[联系电话],[会员信息].[联系地址],[到期提醒].[备注] as [提醒备注] "
+        "from [到期提醒],[会员信息] where [到期提醒].[会员卡号]=[会员信息].[会员卡号] "
+        "and [到期提醒].[到期时间]>=:rq1 and [到期提醒].[到期时间]<=:rq2 order by [到期提醒].[到期时间],[到期提醒].[编号]");
+}
+
+// ---- SMS ----
+
+db::Dataset* ADODS_dxhy()
+{
+    return vekoralDMForm->dataset("ADODS_dxhy",
+        "select [会员卡号],[加入日期],[会员姓名],[会员卡级别],[联系地址],[其它信息],[会员积分],[累计消费],"
+        "[卡内金额] as [卡内余额],[联系电话],[出生日期],[单位职业],[电子邮件] from [会员信息] order by [会员卡号]");
+}
+
 } // namespace members

@@ -33,4 +33,20 @@ db::Dataset* ADOQ_czkdjmc();   // one level by name (:hykjb)
 // ---- card operations ----
 db::Dataset* ADODS_zrhy();     // the transfer's target picker: every member but "0000"
 
+// ---- member hub and wholesale member accounts ----
+db::Dataset* ADOQ_hyxf();      // goods lines of customer-side documents from :time1 to :time2, newest first
+db::Dataset* ADOQ_hycz();      // top-ups from :time1 to :time2 (date and time), newest first
+db::Dataset* ADODS_hydjxx();   // the members below the chosen referral node (filtered on [介绍人])
+db::Dataset* ADODS_listdjhy(); // input of the referral tree: every member but "0000"
+db::Dataset* ADOQ_hygzd();     // one member's pending bills (:hykh)
+db::Dataset* ADOQ_hyxfqk();    // goods lines of one member's customer-side documents (:hybh)
+
+// ---- event reminders ----
+db::Dataset* ADODS_tmpsjtx();  // the working list [临时事件提醒], newest first
+db::Dataset* ADODS_txhy();     // the reminder editor's member picker
+db::Dataset* ADOQ_dqtx();      // expiry reminders due from :rq1 to :rq2 with their members
+
+// ---- SMS ----
+db::Dataset* ADODS_dxhy();     // the members to send to, as the member list shows them
+
 } // namespace members

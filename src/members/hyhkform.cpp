@@ -61,14 +61,13 @@ bool ThyhkForm::save()
                       refusal->warning ? ui::Icon::Warning : ui::Icon::Error);
     }
     if (!changed) return false;
-    members::RefreshMemberList(MemberGrid);
     ui::showWarning(QStringLiteral("会员换卡成功！"));
     return true;
 }
 
 namespace members {
 
-void OpenCardChange(ui::DBGrid* memberGrid)
+void OpenCardChange()
 {
     db::Dataset* list = ADODS_hyxx();
     const QString card = currentListCard();
@@ -91,7 +90,6 @@ void OpenCardChange(ui::DBGrid* memberGrid)
     f->Label11->setText(list->field("卡内余额").asMoney().toString(2) + QStringLiteral("元"));
     f->Label12->setText(list->field("累计消费").asMoney().toString(2) + QStringLiteral("元"));
     for (QLineEdit* e : {f->Edit1, f->Edit2, f->Edit3, f->Edit4}) e->clear();
-    f->MemberGrid = memberGrid;
     f->showModal();
 }
 

@@ -7,17 +7,10 @@
 class QLabel;
 class QLineEdit;
 
-namespace ui {
-class DBGrid;
-}
-
 class ThyhkForm : public ui::EditDialog {
     Q_OBJECT
 public:
     explicit ThyhkForm(QWidget* parent = nullptr);
-
-    // The caller's member grid, laid out again after the change; may be nullptr.
-    ui::DBGrid* MemberGrid = nullptr;
 
     QLabel* Label7;    // 会员卡号
     QLabel* Label8;    // 会员姓名
@@ -38,5 +31,5 @@ extern ThyhkForm* hyhkForm;
 
 namespace members {
 // The member hub's 会员换卡 on the current member of the member list, after its checks.
-void OpenCardChange(ui::DBGrid* memberGrid = nullptr);
+void OpenCardChange();
 }

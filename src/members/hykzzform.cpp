@@ -239,7 +239,6 @@ void ThykzzForm::BitBtn2Click()
             refuse(*r);
             return;
         }
-        members::RefreshMemberList(MemberGrid);
         ui::showWarning(QStringLiteral("会员转帐成功！"));
         accept();
     });
@@ -257,7 +256,7 @@ void ThykzzForm::formClose()
 
 namespace members {
 
-void OpenCardTransfer(ui::DBGrid* memberGrid)
+void OpenCardTransfer()
 {
     db::Dataset* list = ADODS_hyxx();
     const QString card = currentListCard();
@@ -279,7 +278,6 @@ void OpenCardTransfer(ui::DBGrid* memberGrid)
     f->CurrencyEdit1->setEnabled(false);
     for (QLabel* l : {f->Label15, f->Label16, f->Label17, f->Label18}) l->clear();
     f->CardBalance = list->field("卡内余额").asMoney();
-    f->MemberGrid = memberGrid;
     f->Panel1->hide();
     f->showModal();
 }

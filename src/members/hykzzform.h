@@ -24,8 +24,6 @@ public:
     // The source card's balance as the list showed it when the transfer was
     // opened: the whole amount moved, or the bound of a given amount.
     Money CardBalance;
-    // The caller's member grid, laid out again after the transfer; may be nullptr.
-    ui::DBGrid* MemberGrid = nullptr;
 
     QLabel* Label11;   // source card
     QLabel* Label12;   // source name
@@ -67,5 +65,5 @@ extern ThykzzForm* hykzzForm;
 
 namespace members {
 // The member hub's 会员卡转帐 from the current member of the member list, after its checks.
-void OpenCardTransfer(ui::DBGrid* memberGrid = nullptr);
+void OpenCardTransfer();
 }

@@ -68,11 +68,7 @@ bool ThyxfForm::save()
                       refusal->box == members::TopUpBox::Credited ? CurrencyEdit2 : CurrencyEdit1,
                       refusal->warning ? ui::Icon::Warning : ui::Icon::Error);
     }
-    if (CallerMode == members::TopUpCaller::Till) {
-        if (TillShown) TillShown(result.points, result.balance);
-    } else {
-        members::RefreshMemberList(MemberGrid);
-    }
+    if (CallerMode == members::TopUpCaller::Till && TillShown) TillShown(result.points, result.balance);
     if (CheckBox1->isChecked())
         members::PrintTopUpReceipt({input.card, input.name, MemberLevel, input.paid, input.credited, result.balance,
                                     input.payKind.trimmed(), input.now, input.operatorName});
@@ -88,8 +84,7 @@ struct TopUpMember {
     Money balance;
 };
 
-void openTopUp(const TopUpMember& m, TopUpCaller caller, ui::DBGrid* grid,
-               std::function<void(qint64, Money)> shown)
+void openTopUp(const TopUpMember& m, TopUpCaller caller, std::function<void(qint64, Money)> shown)
 {
     if (m.card == WalkInCard) {
         ui::showWarning(QStringLiteral("0000会员是公共帐号，不能续费！"));
@@ -125,7 +120,6 @@ void openTopUp(const TopUpMember& m, TopUpCaller caller, ui::DBGrid* grid,
     f->CurrencyEdit2->setValue(Money());
     f->ComboBox1->setCurrentIndex(0);
     f->CallerMode = caller;
-    f->MemberGrid = grid;
     f->TillShown = std::move(shown);
     f->showModal();
     f->TillShown = nullptr;
@@ -133,7 +127,7 @@ void openTopUp(const TopUpMember& m, TopUpCaller caller, ui::DBGrid* grid,
 
 } // namespace
 
-void OpenMemberTopUp(TopUpCaller caller, ui::DBGrid* memberGrid)
+void OpenMemberTopUp(TopUpCaller caller)
 {
     db::Dataset* list = ADODS_hyxx();
     const QString card = currentListCard();
@@ -146,13 +140,13 @@ void OpenMemberTopUp(TopUpCaller caller, ui::DBGrid* memberGrid)
     if (!ui::guarded([&] { m = ReadMember(card); }) || !m) return;
     openTopUp({card, list->field("会员姓名").asString(), m->state, m->scheme, list->field("会员卡级别").asString(),
                list->field("卡内余额").asMoney()},
-              caller, memberGrid, nullptr);
+              caller, nullptr);
 }
 
 void OpenMemberTopUp(const TillMember& member, std::function<void(qint64 points, Money balance)> shown)
 {
     openTopUp({member.card, member.name, member.state, member.scheme, member.level, member.balance},
-              TopUpCaller::Till, nullptr, std::move(shown));
+              TopUpCaller::Till, std::move(shown));
 }
 
 } // namespace members

@@ -14,7 +14,6 @@ class QLabel;
 
 namespace ui {
 class CurrencyEdit;
-class DBGrid;
 }
 
 namespace members {
@@ -33,8 +32,6 @@ public:
     int SchemeKind = 0;         // [优惠编号] of the member's scheme
     Money ServiceAmount;        // [服务金额] of the member's scheme
     QString SchemeName;         // the member's [优惠方式]
-    // Modes 1 and 3: the caller's member grid, laid out again after the top-up.
-    ui::DBGrid* MemberGrid = nullptr;
     // Mode 2: told the member's points and balance after the top-up.
     std::function<void(qint64 points, Money balance)> TillShown;
 
@@ -66,8 +63,9 @@ struct TillMember {
 
 // The member hub (mode 1) and the wholesale member accounts (mode 3): the
 // current member of the member list, after the checks (the walk-in card,
-// a card that is not usable, a scheme that is gone).
-void OpenMemberTopUp(TopUpCaller caller, ui::DBGrid* memberGrid = nullptr);
+// a card that is not usable, a scheme that is gone). The list shows the new
+// balance by the data module's notice of the top-up.
+void OpenMemberTopUp(TopUpCaller caller);
 // The till (mode 2): the member on its panel; `shown` is told the points
 // and balance to show once the card was topped up.
 void OpenMemberTopUp(const TillMember& member, std::function<void(qint64 points, Money balance)> shown);

@@ -558,7 +558,6 @@ void ThyxxForm::BitBtn5Click()
         if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->selectAll();
         return;
     }
-    ui::guarded([this] { members::RefreshMemberList(MemberGrid); });
     accept();
 }
 
@@ -612,7 +611,7 @@ void finishOpening(ThyxxForm* f, bool add, const QString& card)
 
 } // namespace
 
-void OpenMemberEntryForAdd(ui::DBGrid* memberGrid)
+void OpenMemberEntryForAdd()
 {
     ThyxxForm* f = hyxxForm;
     if (!prepareEntry(f)) return;
@@ -633,11 +632,10 @@ void OpenMemberEntryForAdd(ui::DBGrid* memberGrid)
     f->DateEdit3->setDate(today);
     f->PhotoFile.clear();
     f->showPhoto();
-    f->MemberGrid = memberGrid;
     finishOpening(f, true, QString());
 }
 
-void OpenMemberEntryForChange(ui::DBGrid* memberGrid)
+void OpenMemberEntryForChange()
 {
     if (app::currentOperator() != app::SuperUser) {
         ui::showWarning(QStringLiteral("非超级用户不能修改会员信息！"));
@@ -679,7 +677,6 @@ void OpenMemberEntryForChange(ui::DBGrid* memberGrid)
     f->DateEdit3->setDate(m->joined);
     f->PhotoFile = m->photo;
     f->showPhoto();
-    f->MemberGrid = memberGrid;
     finishOpening(f, false, m->card);
 }
 

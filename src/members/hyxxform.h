@@ -28,8 +28,6 @@ public:
 
     bool AddMode = false;   // true: 确定 inserts a new member; false: it changes the member shown
     QString PhotoFile;      // the path of the member's picture
-    // The caller's member grid, laid out again after the save; may be nullptr.
-    ui::DBGrid* MemberGrid = nullptr;
 
     QLineEdit* Edit1;         // 会员卡号
     QLineEdit* Edit2;         // 会员姓名
@@ -116,8 +114,8 @@ extern ThyxxForm* hyxxForm;
 
 namespace members {
 // The member hub's 增加会员.
-void OpenMemberEntryForAdd(ui::DBGrid* memberGrid = nullptr);
+void OpenMemberEntryForAdd();
 // The member hub's 修改信息 on the current member of the member list, after
 // its checks (the super user only; never the walk-in card).
-void OpenMemberEntryForChange(ui::DBGrid* memberGrid = nullptr);
+void OpenMemberEntryForChange();
 }

@@ -14,13 +14,6 @@ void ApplyMemberListLayout(ui::DBGrid* grid)
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 }
 
-void RefreshMemberList(ui::DBGrid* grid)
-{
-    db::Dataset* list = ADODS_hyxx();
-    if (list->isOpen()) list->reopen();
-    ApplyMemberListLayout(grid);
-}
-
 QString currentListCard()
 {
     db::Dataset* list = ADODS_hyxx();

@@ -4,6 +4,7 @@
 #include "app/reminders.h"
 #include "app/vekoraldmform.h"
 #include "members/cardsettings.h"
+#include "members/datasets.h"
 #include "members/expiryreminders.h"
 #include "members/numbers.h"
 #include "members/points.h"
@@ -134,6 +135,34 @@ std::optional<Member> ReadMember(const QString& card)
     }
     q->close();
     return out;
+}
+
+void DeleteMember(const QString& card)
+{
+    db::inTransaction(conn(), [&] {
+        const db::Params hykh{{"hykh", card}};
+        conn().exec("delete from [到期提醒] where [会员卡号]=:hykh", hykh);
+        conn().exec("delete from [兑换商品记录] where [会员卡号]=:hykh", hykh);
+        conn().exec("delete from [会员充值] where [会员卡号]=:hykh", hykh);
+        db::Dataset* bills = ADOQ_hygzd();
+        bills->close();
+        bills->setParam("hykh", card);
+        bills->open();
+        for (bills->first(); !bills->eof(); bills->next())
+            conn().exec("delete from [会员挂帐单明细] where [挂单号]=:gdh", {{"gdh", bills->field("挂单号").asString()}});
+        bills->close();
+        conn().exec("delete from [会员挂帐单] where [会员卡号]=:hykh", hykh);
+        conn().exec("delete from [事件提醒] where [会员卡号]=:hykh", hykh);
+        // The member's documents go whole; a top-up header has no number, and
+        // matching that would take the top-up settlements of every member.
+        const db::Params hybh{{"hybh", card}};
+        const QString numbers = "(select [单据号] from [单据汇总] where [会员编号]=:hybh and [单据号]<>'')";
+        conn().exec("delete from [单据明细] where [单据号] in " + numbers, hybh);
+        conn().exec("delete from [销售单据] where [单号] in " + numbers, hybh);
+        conn().exec("delete from [会员结帐] where [单据号] in " + numbers, hybh);
+        conn().exec("delete from [单据汇总] where [会员编号]=:hybh", hybh);
+        conn().exec("delete from [会员信息] where [会员卡号]=:hykh", hykh);
+    });
 }
 
 void RewardReferrer(const QString& referrer)

@@ -71,6 +71,14 @@ std::optional<Refusal<MemberBox>> AddMember(const MemberInput& input, const QStr
 // till remark stay, and of its event reminders only the birthday's date.
 std::optional<Refusal<MemberBox>> ChangeMember(const MemberInput& input);
 
+// Deletes the member and everything hung on its card, in one transaction:
+// expiry reminders, gift redemptions, top-ups, pending bills with their
+// lines, event reminders, and its documents whole (headers by [会员编号];
+// their lines, sales records and settlement rows by their numbers, never by
+// the empty number that top-ups carry). The members it introduced keep
+// their [介绍人].
+void DeleteMember(const QString& card);
+
 // The referrer's reward for introducing a member: [推荐分数] points when the
 // reward is on, and the level walk (first band, current level included)
 // for a referrer with [自动升级]. Runs inside the caller's save.

@@ -6,12 +6,16 @@
 #include "members/dhspszform.h"
 #include "members/dqtxszform.h"
 #include "members/hyczdjreportform.h"
+#include "members/hycztjreportform.h"
+#include "members/hyglform.h"
 #include "members/hyhkform.h"
 #include "members/hykszform.h"
 #include "members/hykxxform.h"
 #include "members/hykzzform.h"
 #include "members/hymmform.h"
+#include "members/hyqktjreportform.h"
 #include "members/hyxfform.h"
+#include "members/hyxfqkreportform.h"
 #include "members/hyxxform.h"
 #include "members/jfspszform.h"
 #include "members/photoform.h"
@@ -35,11 +39,16 @@ void registerWindows()
     app::registerWindow(hyhkForm);
     app::registerWindow(photoForm);
     app::registerWindow(hyczdjreportForm);
+    app::registerWindow(hyglForm);
+    app::registerWindow(hyqktjreportForm);
+    app::registerWindow(hycztjreportForm);
+    app::registerWindow(hyxfqkreportForm);
 }
 
 void registerCommands()
 {
     app::setOpener("N41", [] { OpenCardSettings(); });
+    app::setOpener("N38", OpenMemberHub);
 }
 
 } // namespace members

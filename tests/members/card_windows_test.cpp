@@ -32,14 +32,12 @@ protected:
                                .balance("50"));
         insertMember(shop, MemberRow("1002").name("李丽").balance("5"));
         list()->open();
-        grid.setDataset(list());
     }
     db::Dataset* list() { return members::ADODS_hyxx(); }
     Money balance(const char* card)
     {
         return moneyOf(shop, "select [卡内金额] from [会员信息] where [会员卡号]=:k", {{"k", QString::fromLatin1(card)}});
     }
-    ui::DBGrid grid;
 };
 
 } // namespace
@@ -48,15 +46,15 @@ TEST_F(CardWindows, TopUpFromTheListChecksTheCardAndPrintsTheReceipt)
 {
     shop.conn().exec("update [用户信息] set [用户名称]='宝宝乐母婴店',[联系地址]='东街1号',[联系电话]='8888'");
     ASSERT_TRUE(list()->locate("会员卡号", "0000"));
-    members::OpenMemberTopUp(members::TopUpCaller::MemberHub, &grid);
+    members::OpenMemberTopUp(members::TopUpCaller::MemberHub);
     EXPECT_EQ(hook.lastText(), "0000会员是公共帐号，不能续费！");
     shop.conn().exec("update [会员信息] set [当前状态]='不可用' where [会员卡号]='1002'");
     ASSERT_TRUE(list()->locate("会员卡号", "1002"));
-    members::OpenMemberTopUp(members::TopUpCaller::MemberHub, &grid);
+    members::OpenMemberTopUp(members::TopUpCaller::MemberHub);
     EXPECT_EQ(hook.lastText(), "该会员的状态为不可用，不能续费！");
     // A scheme that is gone: nothing, silently.
     shop.conn().exec("update [会员信息] set [当前状态]='可用',[优惠方式]='旧方案' where [会员卡号]='1002'");
-    members::OpenMemberTopUp(members::TopUpCaller::MemberHub, &grid);
+    members::OpenMemberTopUp(members::TopUpCaller::MemberHub);
     EXPECT_EQ(hook.messages.size(), 2u);
     EXPECT_TRUE(hook.modalsShown.isEmpty());
 
@@ -80,12 +78,11 @@ TEST_F(CardWindows, TopUpFromTheListChecksTheCardAndPrintsTheReceipt)
         f->BitBtn1->click();
         EXPECT_FALSE(f->isVisible());
     });
-    members::OpenMemberTopUp(members::TopUpCaller::MemberHub, &grid);
+    members::OpenMemberTopUp(members::TopUpCaller::MemberHub);
     EXPECT_EQ(balance("1001"), yuan("160"));
     EXPECT_EQ(count("select count(*) from [会员充值] where [会员卡号]='1001' and [交费金额]=100 and [优惠金额]=10 "
                     "and [支付方式]='支付宝' and [操作员]='超级用户'"),
               1);
-    EXPECT_EQ(grid.columnWidth(0), 70);
     EXPECT_TRUE(list()->isOpen());
 
     TWolaPreview* receipt = TWolaPreview::lastPreview();
@@ -110,10 +107,10 @@ TEST_F(CardWindows, TopUpFromTheListChecksTheCardAndPrintsTheReceipt)
         f->CurrencyEdit1->setValue(yuan("10"));
         f->BitBtn1->click();
     });
-    members::OpenMemberTopUp(members::TopUpCaller::MemberHub, &grid);
+    members::OpenMemberTopUp(members::TopUpCaller::MemberHub);
     EXPECT_EQ(TWolaPreview::lastPreview(), nullptr);
     hook.onModal<ThyxfForm>([&](ThyxfForm* f) { EXPECT_FALSE(f->CheckBox1->isChecked()); });
-    members::OpenMemberTopUp(members::TopUpCaller::MemberHub, &grid);
+    members::OpenMemberTopUp(members::TopUpCaller::MemberHub);
 }
 
 TEST_F(CardWindows, TheTillIsToldTheNewPointsAndBalance)
@@ -225,22 +222,21 @@ TEST_F(CardWindows, TransferPicksTheTargetAndNeedsTheSourcePassword)
         EXPECT_EQ(hook.lastText(), "会员转帐成功！");
         EXPECT_FALSE(f->isVisible());
     });
-    members::OpenCardTransfer(&grid);
+    members::OpenCardTransfer();
     EXPECT_EQ(balance("1001"), yuan("30"));
     EXPECT_EQ(balance("1002"), yuan("25"));
-    EXPECT_EQ(grid.columnWidth(0), 70);
 
     shop.conn().exec("update [会员信息] set [当前状态]='不可用' where [会员卡号]='1002'");
     list()->reopen();
     ASSERT_TRUE(list()->locate("会员卡号", "1002"));
-    members::OpenCardTransfer(&grid);
+    members::OpenCardTransfer();
     EXPECT_EQ(hook.lastText(), "该会员卡状态为不可用，不能转帐！");
 }
 
 TEST_F(CardWindows, CardChangeAndCardInformation)
 {
     ASSERT_TRUE(list()->locate("会员卡号", "0000"));
-    members::OpenCardChange(&grid);
+    members::OpenCardChange();
     EXPECT_EQ(hook.lastText(), "卡号：0000是默认为会员，不能更换卡号！");
 
     ASSERT_TRUE(list()->locate("会员卡号", "1001"));
@@ -271,9 +267,9 @@ TEST_F(CardWindows, CardChangeAndCardInformation)
         f->BitBtn1->click();
         EXPECT_FALSE(f->isVisible());
     });
-    members::OpenCardChange(&grid);
+    members::OpenCardChange();
     EXPECT_EQ(hook.lastText(), "会员换卡成功！");
     EXPECT_FALSE(members::ReadMember("1001"));
     EXPECT_TRUE(app::PasswordMatches("1357", members::ReadMember("2001")->password));
-    EXPECT_TRUE(list()->locate("会员卡号", "2001"));
+    EXPECT_FALSE(list()->locate("会员卡号", "2001")) << "the list is left to the data module's notice";
 }

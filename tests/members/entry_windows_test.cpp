@@ -148,16 +148,14 @@ TEST_F(MemberWindows, ChangingNeedsTheSuperUserAndShowsTheStoredMember)
     shop.conn().exec("insert into [到期提醒] ([会员卡号],[事件名称],[到期时间],[备注]) values('1001','疫苗','2026-04-01','')");
     db::Dataset* list = members::ADODS_hyxx();
     list->open();
-    ui::DBGrid grid;
-    grid.setDataset(list);
 
     setOperator("店员");
     ASSERT_TRUE(list->locate("会员卡号", "1001"));
-    members::OpenMemberEntryForChange(&grid);
+    members::OpenMemberEntryForChange();
     EXPECT_EQ(hook.lastText(), "非超级用户不能修改会员信息！");
     setOperator("超级用户");
     ASSERT_TRUE(list->locate("会员卡号", "0000"));
-    members::OpenMemberEntryForChange(&grid);
+    members::OpenMemberEntryForChange();
     EXPECT_EQ(hook.lastText(), "0000会员是公共帐号，不能修改！");
     EXPECT_TRUE(hook.modalsShown.isEmpty());
 
@@ -179,15 +177,13 @@ TEST_F(MemberWindows, ChangingNeedsTheSuperUserAndShowsTheStoredMember)
         f->BitBtn5->click();
         EXPECT_FALSE(f->isVisible());
     });
-    members::OpenMemberEntryForChange(&grid);
+    members::OpenMemberEntryForChange();
     const auto m = members::ReadMember("1001");
     EXPECT_EQ(m->name, "王芳芳");
     EXPECT_EQ(m->password, "4321");
     EXPECT_EQ(m->job, "未填");
     EXPECT_EQ(count("select count(*) from [到期提醒] where [会员卡号]='1001'"), 1);
     EXPECT_TRUE(list->isOpen());
-    EXPECT_EQ(grid.columnWidth(4), 100);
-    EXPECT_EQ(grid.columnWidth(0), 70);
 }
 
 TEST_F(MemberWindows, ThePhotoIsChosenShownEnlargedAndCleared)

@@ -756,12 +756,14 @@ bool Dataset::rowMatches(int storage, const std::vector<FilterColumn>& columns) 
         const auto& c = conds[k];
         const Cell x = cell(storage, columns[size_t(k)].column);
         bool hit;
-        if (x.type == Cell::Text) {
+        if (c.match == Filter::Match::Compare && (x.type == Cell::Integer || x.type == Cell::Real)) {
+            hit = Filter::compares(c, x.type == Cell::Integer ? double(x.i) : x.d);
+        } else if (x.type == Cell::Text && c.match != Filter::Match::Compare && c.match != Filter::Match::NotEmpty) {
             const QStringView t = textOf(x);
             hit = c.match == Filter::Match::Equals ? t.compare(c.text, Qt::CaseInsensitive) == 0
                                                    : t.contains(c.text, columns[size_t(k)].cs);
         } else {
-            hit = Filter::matches(c, cellText(x));
+            hit = Filter::matches(c, cellText(x), x.type == Cell::Null);
         }
         if (all && !hit) return false;
         if (!all && hit) return true;

@@ -26,9 +26,42 @@ Filter& Filter::equals(const QString& column, const QString& text)
     return *this;
 }
 
-bool Filter::matches(const Condition& c, const QString& cellText)
+Filter& Filter::notEmpty(const QString& column)
 {
-    if (c.match == Match::Equals) return cellText.compare(c.text, Qt::CaseInsensitive) == 0;
+    mConditions.append({column, QString(), Match::NotEmpty});
+    return *this;
+}
+
+Filter& Filter::compare(const QString& column, Compare op, double number)
+{
+    mConditions.append({column, QString(), Match::Compare, op, number});
+    return *this;
+}
+
+bool Filter::compares(const Condition& c, double value)
+{
+    switch (c.compare) {
+    case Compare::Less: return value < c.number;
+    case Compare::LessOrEqual: return value <= c.number;
+    case Compare::Equal: return value == c.number;
+    case Compare::GreaterOrEqual: return value >= c.number;
+    case Compare::Greater: return value > c.number;
+    }
+    return false;
+}
+
+bool Filter::matches(const Condition& c, const QString& cellText, bool isNull)
+{
+    switch (c.match) {
+    case Match::Equals: return cellText.compare(c.text, Qt::CaseInsensitive) == 0;
+    case Match::NotEmpty: return !isNull && !cellText.isEmpty();
+    case Match::Compare: {
+        bool ok = false;
+        const double v = cellText.trimmed().toDouble(&ok);
+        return !isNull && ok && compares(c, v);
+    }
+    case Match::Contains: break;
+    }
     return cellText.contains(c.text, Qt::CaseInsensitive);
 }
 

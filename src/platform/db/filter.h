@@ -1,7 +1,8 @@
 #pragma once
-// Client-side filters: conditions on a column's text joined by or / and.
-// The typed text is matched literally and without case, so quotes and the
-// characters * ? % [ are plain characters.
+// Client-side filters: conditions on a column joined by or / and. Typed
+// text is matched literally and without case, so quotes and the characters
+// * ? % [ are plain characters; a comparison reads the cell as a number, so
+// that points above 100 are 1000 and not "99".
 
 #include <QList>
 #include <QString>
@@ -13,12 +14,15 @@ namespace db {
 class Filter {
 public:
     enum class Join { Or, And };
-    enum class Match { Contains, Equals };
+    enum class Match { Contains, Equals, NotEmpty, Compare };
+    enum class Compare { Less, LessOrEqual, Equal, GreaterOrEqual, Greater };
 
     struct Condition {
         QString column;
         QString text;
         Match match = Match::Contains;
+        Compare compare = Compare::Equal;   // for Match::Compare
+        double number = 0;                  // for Match::Compare
     };
 
     Filter() = default;
@@ -29,13 +33,18 @@ public:
 
     Filter& contains(const QString& column, const QString& text);
     Filter& equals(const QString& column, const QString& text);
+    // The cell holds some text or a number: not null, not "".
+    Filter& notEmpty(const QString& column);
+    // The cell read as a number compared with `number`; a cell that is no number never matches.
+    Filter& compare(const QString& column, Compare op, double number);
 
     Join join() const { return mJoin; }
     const QList<Condition>& conditions() const { return mConditions; }
     bool isEmpty() const { return mConditions.isEmpty(); }
 
-    // Whether a cell text satisfies one condition.
-    static bool matches(const Condition& c, const QString& cellText);
+    // Whether a cell text satisfies one condition (a null cell has no text).
+    static bool matches(const Condition& c, const QString& cellText, bool isNull = false);
+    static bool compares(const Condition& c, double value);
 
 private:
     Join mJoin = Join::Or;
