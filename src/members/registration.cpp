@@ -4,7 +4,9 @@
 #include "app/windowregistry.h"
 #include "members/czkdjform.h"
 #include "members/dhspszform.h"
+#include "members/dqtxreportform.h"
 #include "members/dqtxszform.h"
+#include "members/fsdxform.h"
 #include "members/hyczdjreportform.h"
 #include "members/hycztjreportform.h"
 #include "members/hyglform.h"
@@ -18,8 +20,14 @@
 #include "members/hyxfqkreportform.h"
 #include "members/hyxxform.h"
 #include "members/jfspszform.h"
+#include "members/pfhyzwform.h"
 #include "members/photoform.h"
+#include "members/sjtxform.h"
+#include "members/txnrform.h"
+#include "members/txnrglform.h"
+#include "members/xzhyform.h"
 #include "members/yhfsform.h"
+#include "members/zdjfhyform.h"
 
 namespace members {
 
@@ -43,12 +51,24 @@ void registerWindows()
     app::registerWindow(hyqktjreportForm);
     app::registerWindow(hycztjreportForm);
     app::registerWindow(hyxfqkreportForm);
+    app::registerWindow(sjtxForm);
+    app::registerWindow(txnrForm);
+    app::registerWindow(txnrglForm);
+    app::registerWindow(dqtxreportForm);
+    app::registerWindow(xzhyForm);
+    app::registerWindow(pfhyzwForm);
+    app::registerWindow(fsdxForm);
+    app::registerWindow(zdjfhyForm);
 }
 
 void registerCommands()
 {
     app::setOpener("N41", [] { OpenCardSettings(); });
     app::setOpener("N38", OpenMemberHub);
+    app::setOpener("N37", OpenEventReminders);
+    app::setOpener("N18", [] { OpenWholesaleMemberAccounts(WholesaleAccountsCommand::WholesaleAccounts); });
+    app::setOpener("N31", [] { OpenWholesaleMemberAccounts(WholesaleAccountsCommand::WholesaleMemberAccounts); });
+    app::setOpener("SMS", OpenSmsWindow);
 }
 
 } // namespace members
