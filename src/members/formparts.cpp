@@ -7,6 +7,7 @@
 #include "platform/ui/listform.h"
 #include "platform/ui/messages.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -55,6 +56,30 @@ void layOutGrid(ui::DBGrid* grid, const QList<int>& widths)
 {
     grid->setColumnWidths(widths);
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    fitDatesAndPhones(grid);
+}
+
+void fitDatesAndPhones(ui::DBGrid* grid)
+{
+    db::Dataset* ds = grid->dataset();
+    if (!ds || !ds->isOpen()) return;
+    const QFontMetrics fm(grid->font());
+    for (int c = 0; c < ds->fieldCount(); ++c) {
+        if (grid->isColumnHidden(c)) continue;
+        const QString name = ds->fieldName(c);
+        QString sample;
+        if (name.contains(QStringLiteral("电话"))) {
+            sample = QStringLiteral("13800138000");
+        } else if (name.contains(QStringLiteral("日期")) || name.contains(QStringLiteral("时间"))) {
+            // A date, or a date and time where the list holds those.
+            const bool withTime = ds->recordCount() > 0 && db::displayText(ds->value(0, c)).size() > 10;
+            sample = withTime ? QStringLiteral("2025-01-02 10:11:12") : QStringLiteral("2025-01-02");
+        } else {
+            continue;
+        }
+        const int needed = fm.horizontalAdvance(sample) + 12;
+        if (grid->columnWidth(c) < needed) grid->setColumnWidth(c, needed);
+    }
 }
 
 void searchList(db::Dataset* list, const QStringList& columns, const QString& typed)

@@ -31,8 +31,12 @@ ui::DBGrid* grid(QWidget* parent, const char* name, db::Dataset* dataset);
 // The controls left to right, the rest of the row empty.
 QHBoxLayout* row(std::initializer_list<QWidget*> widgets);
 
-// Titles centred and the widths from the first column on (0 hides one).
+// Titles centred and the widths from the first column on (0 hides one);
+// then fitDatesAndPhones.
 void layOutGrid(ui::DBGrid* grid, const QList<int>& widths);
+// Widens the shown date, time and telephone columns that are too narrow
+// for a whole date, date and time or mobile number in the grid's font.
+void fitDatesAndPhones(ui::DBGrid* grid);
 
 // A search box's filter on the list: the trimmed text anywhere in one of
 // the columns, taken literally; an empty box shows every row.

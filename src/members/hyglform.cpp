@@ -229,7 +229,9 @@ ThyglForm::ThyglForm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(PageControl1);
-    resize(1000, 600);
+    resize(1100, 620);
+    // The search box, not the page tabs, takes the focus at each opening.
+    setFirstBox(Edit1);
 
     // The lists follow the members' committed changes, filters kept; the
     // tree is built at each opening.

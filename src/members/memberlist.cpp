@@ -1,6 +1,7 @@
 #include "members/memberlist.h"
 
 #include "members/datasets.h"
+#include "members/formparts.h"
 #include "platform/ui/dbgrid.h"
 
 #include <QHeaderView>
@@ -12,6 +13,7 @@ void ApplyMemberListLayout(ui::DBGrid* grid)
     if (!grid) return;
     grid->setColumnWidths({70, 70, 70, 70, 100, 100, 70, 70, 70, 90, 90, 90, 90});
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    kit::fitDatesAndPhones(grid);
 }
 
 QString currentListCard()

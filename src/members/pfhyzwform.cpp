@@ -121,6 +121,7 @@ TpfhyzwForm::TpfhyzwForm(QWidget* parent)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(PageControl1);
     resize(890, 586);
+    setFirstBox(ComboBox1);
 
     // A payment, a card operation or a sale elsewhere reopens the list, its
     // filter and member kept, and shows that member's lines again.

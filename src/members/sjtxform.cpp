@@ -87,6 +87,7 @@ TsjtxForm::TsjtxForm(QWidget* parent)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(PageControl1);
     resize(900, 520);
+    setFirstBox(Edit1);
 
     ui::DigitKeyFilter(Edit2);
     // A deleted reminder leaves the grid at once; the rebuilds open the list themselves.
@@ -104,6 +105,7 @@ TsjtxForm::TsjtxForm(QWidget* parent)
     connect(RadioButton1, &QRadioButton::clicked, this, &TsjtxForm::RadioButton1Click);
     connect(RadioButton2, &QRadioButton::clicked, this, &TsjtxForm::RadioButton2Click);
     connect(BitBtn7, &QPushButton::clicked, this, &TsjtxForm::BitBtn7Click);
+    connect(Edit2, &QLineEdit::returnPressed, this, &TsjtxForm::BitBtn7Click);
     connect(Edit3, &QLineEdit::returnPressed, this, &TsjtxForm::BitBtn7Click);
     connect(BitBtn8, &QPushButton::clicked, this, &TsjtxForm::BitBtn8Click);
 }

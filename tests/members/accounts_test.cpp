@@ -55,6 +55,7 @@ TEST_F(Accounts, TheMemberFiltersJoinLevelDebtAndCard)
 {
     hook.onModal<TpfhyzwForm>([&](TpfhyzwForm* f) {
         EXPECT_EQ(f->ComboBox1->currentText(), "所有等级");
+        EXPECT_EQ(f->focusWidget(), f->ComboBox1);
         EXPECT_EQ(f->ComboBox1->count(), 4);
         EXPECT_EQ(f->DateEdit4->date(), QDate::currentDate());
         db::Dataset* list = members::ADODS_hyxx();

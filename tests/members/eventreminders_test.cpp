@@ -203,6 +203,7 @@ TEST_F(ReminderWindows, TheListIsRebuiltTheWayItWasLastBuilt)
     shop.conn().exec("update [提醒项目] set [生日提醒]=0");
     hook.onModal<TsjtxForm>([&](TsjtxForm* f) {
         EXPECT_EQ(f->PageControl1->currentIndex(), 0);
+        EXPECT_EQ(f->focusWidget(), f->Edit1);
         EXPECT_TRUE(f->RadioButton1->isChecked());
         EXPECT_FALSE(f->Edit2->isEnabled());
         EXPECT_FALSE(f->DueListMode);

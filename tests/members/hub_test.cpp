@@ -343,6 +343,7 @@ TEST_F(MemberHub, TheListShowsAToppedUpBalanceByTheNotice)
     });
     hook.onModal<ThyglForm>([&](ThyglForm* f) {
         EXPECT_EQ(f->PageControl1->currentIndex(), 0);
+        EXPECT_EQ(f->focusWidget(), f->Edit1);
         EXPECT_EQ(f->DBGrid1->columnWidth(4), 100);
         ASSERT_TRUE(list()->locate("会员卡号", "1001"));
         f->SpeedButton3->click();
