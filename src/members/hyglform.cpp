@@ -194,8 +194,6 @@ ThyglForm::ThyglForm(QWidget* parent)
     TreeView1->setRootIsDecorated(false);
     TreeView1->setIndentation(20);
     TreeView1->setUniformRowHeights(true);
-    TreeView1->viewport()->installEventFilter(this);
-    TreeView1->installEventFilter(this);
     treeLayout->addWidget(TreeView1, 1);
     treeGroup->setFixedWidth(240);
     page4->addWidget(treeGroup);
@@ -246,6 +244,11 @@ ThyglForm::ThyglForm(QWidget* parent)
         mBelowReopener->tablesChanged(tables);
     });
 
+    // Filters go on once every control they compare with is there.
+    TreeView1->viewport()->installEventFilter(this);
+    TreeView1->installEventFilter(this);
+    DBGrid1->installEventFilter(this);
+
     connect(SpeedButton1, &QPushButton::clicked, this, &ThyglForm::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &ThyglForm::SpeedButton2Click);
     connect(DBGrid1, &ui::DBGrid::cellDoubleClicked, this, &ThyglForm::SpeedButton2Click);
@@ -278,11 +281,17 @@ bool ThyglForm::eventFilter(QObject* watched, QEvent* event)
     if (watched == TreeView1->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* press = static_cast<QMouseEvent*>(event);
         TreeView1MouseDown(TreeView1->itemAt(press->position().toPoint()));
-    } else if (watched == TreeView1 && event->type() == QEvent::KeyPress) {
-        // From the keyboard, Enter chooses the node the cursor is on.
+    } else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && TreeView1->currentItem()) {
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        // From the keyboard, Enter chooses the node the cursor is on, and on
+        // the member list does what a double click does.
+        if (enter && watched == TreeView1 && TreeView1->currentItem()) {
             TreeView1MouseDown(TreeView1->currentItem());
+            return true;
+        }
+        if (enter && watched == DBGrid1) {
+            SpeedButton2Click();
             return true;
         }
     }

@@ -18,6 +18,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,6 +64,7 @@ TsjtxForm::TsjtxForm(QWidget* parent)
     page1->addLayout(row({new QLabel(QStringLiteral("输入会员卡号或姓名："), events), Edit1, BitBtn1, BitBtn2, BitBtn3,
                           BitBtn4, BitBtn5, BitBtn6}));
     DBGrid1 = grid(events, "DBGrid1", members::ADODS_tmpsjtx());
+    DBGrid1->installEventFilter(this);
     page1->addWidget(DBGrid1, 1);
     PageControl1->addTab(events, QStringLiteral("事件提醒"));
 
@@ -108,6 +110,19 @@ TsjtxForm::TsjtxForm(QWidget* parent)
     connect(Edit2, &QLineEdit::returnPressed, this, &TsjtxForm::BitBtn7Click);
     connect(Edit3, &QLineEdit::returnPressed, this, &TsjtxForm::BitBtn7Click);
     connect(BitBtn8, &QPushButton::clicked, this, &TsjtxForm::BitBtn8Click);
+}
+
+bool TsjtxForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter on the list does what a double click does.
+    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            BitBtn4Click();
+            return true;
+        }
+    }
+    return ui::Form::eventFilter(watched, event);
 }
 
 void TsjtxForm::ReminderListLayout()

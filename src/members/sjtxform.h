@@ -62,6 +62,7 @@ public slots:
 
 protected:
     void formClose() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void openExpiryList(int days);

@@ -207,6 +207,10 @@ TEST_F(MemberHub, TheTreeShowsWhoIntroducedWhomAndItsNodesListTheirMembers)
     hyglForm->Edit4->setText("200");
     hyglForm->Edit4KeyPress();
     EXPECT_EQ(hyglForm->TreeView1->currentItem()->text(0), "2002:乙");
+    // From the keyboard, Enter chooses the node.
+    QTest::keyClick(hyglForm->TreeView1, Qt::Key_Return);
+    EXPECT_EQ(hyglForm->Label19->text(), "2002");
+    EXPECT_EQ(hyglForm->GroupBox3->title(), "乙的下级会员");
 }
 
 TEST_F(MemberHub, DeletingAMemberTakesItsRowsAndDocumentsWhole)
@@ -345,6 +349,8 @@ TEST_F(MemberHub, TheListShowsAToppedUpBalanceByTheNotice)
         EXPECT_EQ(f->PageControl1->currentIndex(), 0);
         EXPECT_EQ(f->focusWidget(), f->Edit1);
         EXPECT_EQ(f->DBGrid1->columnWidth(4), 100);
+        QTest::keyClick(f->DBGrid1, Qt::Key_Return);   // as a double click: 修改信息
+        EXPECT_EQ(hook.lastText(), "0000会员是公共帐号，不能修改！");
         ASSERT_TRUE(list()->locate("会员卡号", "1001"));
         f->SpeedButton3->click();
         QCoreApplication::processEvents();
