@@ -22,7 +22,7 @@ TvekoralDMForm::TvekoralDMForm(QObject* parent)
         "select [会员卡号],[会员姓名],[会员信息].[会员卡级别] as [会员等级],[累计消费],[卡内金额],[产品折扣] "
         "from [会员信息],[储值卡等级] where [会员信息].[会员卡级别]=[储值卡等级].[会员卡级别] "
         "and [当前状态]='可用' order by [会员卡号]");
-    ADODS_ghs = dataset("ADODS_ghs", "select * from [供货商]");
+    ADODS_ghs = dataset("ADODS_ghs", "select * from [供货商] order by [编号]");
     ADODS_xzghs = dataset("ADODS_xzghs", "select [编号],[供货商名称],[联系人],[联系电话],[联系地址] from [供货商] order by [编号]");
     ADODS_splx = dataset("ADODS_splx", "select * from [商品类型]");
     ADODS_spxx = dataset("ADODS_spxx", "select * from [商品信息] order by [商品编号]", db::Editable{"商品信息"});

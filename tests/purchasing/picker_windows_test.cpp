@@ -359,7 +359,7 @@ TEST(SupplierPicker, SearchesFourColumnsLiterallyAndHandsTheChoiceToTheReceipt)
             EXPECT_EQ(x->CallerMode, TxzghsForm::Caller::PurchaseReceipt);
             EXPECT_EQ(column(list, "供货商名称"), (QStringList{"普通供货商", "好孩子", "贝亲"}));
             EXPECT_TRUE(x->DBGrid1->isColumnHidden(0));
-            EXPECT_FALSE(x->BitBtn1->isEnabled());
+            EXPECT_TRUE(x->BitBtn1->isEnabled()) << "a supplier can be added on the way";
             x->Edit1->setText("%路");
             EXPECT_EQ(column(list, "供货商名称"), QStringList{"贝亲"});
             x->Edit1->setText("'s");
