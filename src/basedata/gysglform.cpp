@@ -80,7 +80,7 @@ QLabel* value(QWidget* parent, const char* name)
 {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setMinimumWidth(120);
+    l->setMinimumWidth(100);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
 }
@@ -129,7 +129,7 @@ TgysglForm::TgysglForm(QWidget* parent)
     Label16->setObjectName("Label16");
     Label16->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     facts->addWidget(Label16, 2, 6);
-    facts->setColumnStretch(7, 1);
+    for (int column : {1, 3, 5}) facts->setColumnStretch(column, 1);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
@@ -207,14 +207,15 @@ TgysglForm::TgysglForm(QWidget* parent)
     layout->addLayout(top);
     layout->addWidget(info);
     layout->addWidget(PageControl1, 1);
-    resize(860, 600);
+    resize(1010, 620);
 
-    DBGrid1->setColumnWidths({80, 70, 60, 60, 60, 60});
+    // Wide enough for a whole document number and amount in this font.
+    DBGrid1->setColumnWidths({100, 70, 75, 75, 60, 65});
     DBGrid1->setColumnDecimals(2, 2);
     DBGrid1->setColumnDecimals(3, 2);
-    DBGrid2->setColumnWidths({80, 100, 50, 50, 50, 60});
+    DBGrid2->setColumnWidths({80, 110, 40, 60, 50, 70});
     DBGrid2->setColumnDecimals(5, 2);
-    DBGrid3->setColumnWidths({0, 100, 190, 100});
+    DBGrid3->setColumnWidths({0, 100, 250, 100});
     DBGrid4->setColumnWidths({0, 100, 190, 100});
 
     mDocuments = new ui::ListReopener(basedata::ADOQ_ghqk(), {QStringLiteral("单据汇总")}, this, QStringLiteral("单据号"));
@@ -285,6 +286,8 @@ void TgysglForm::prepare()
     const bool accounts = app::hasOpener("N12");
     BitBtn3->setEnabled(accounts);
     Label16->setEnabled(accounts);
+    // A link that leads nowhere is not drawn as one.
+    Label16->setText(accounts ? QStringLiteral("<a href=\"accounts\">查看帐务情况</a>") : QStringLiteral("查看帐务情况"));
 }
 
 void TgysglForm::showEvent(QShowEvent* event)

@@ -109,7 +109,7 @@ TywyglForm::TywyglForm(QWidget* parent)
         facts->addWidget(new QLabel(QString::fromUtf8(shown[i].first), info), i / 4, (i % 4) * 2);
         facts->addWidget(shown[i].second, i / 4, (i % 4) * 2 + 1);
     }
-    facts->setColumnStretch(7, 1);
+    for (int column : {1, 3, 5, 7}) facts->setColumnStretch(column, 1);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
@@ -122,8 +122,8 @@ TywyglForm::TywyglForm(QWidget* parent)
     auto* lines = new QGroupBox(QStringLiteral("详细内容"), records);
     DBGrid2 = grid(lines, "DBGrid2", basedata::ADOQ_cgxsmx());
     (new QVBoxLayout(lines))->addWidget(DBGrid2);
-    recordsLayout->addWidget(documents, 1);
-    recordsLayout->addWidget(lines, 1);
+    recordsLayout->addWidget(documents, 11);
+    recordsLayout->addWidget(lines, 9);
     PageControl1->addTab(records, QStringLiteral("单据记录"));
 
     auto* notes = new QWidget(PageControl1);
@@ -160,12 +160,13 @@ TywyglForm::TywyglForm(QWidget* parent)
     layout->addLayout(top);
     layout->addWidget(info);
     layout->addWidget(PageControl1, 1);
-    resize(860, 580);
+    resize(1010, 600);
 
-    DBGrid1->setColumnWidths({80, 80, 60, 55, 55, 60});
+    // Wide enough for a whole document number and amount in this font.
+    DBGrid1->setColumnWidths({100, 110, 70, 75, 75, 65});
     DBGrid1->setColumnDecimals(3, 2);
     DBGrid1->setColumnDecimals(4, 2);
-    DBGrid2->setColumnWidths({80, 100, 50, 50, 50, 60});
+    DBGrid2->setColumnWidths({80, 110, 40, 60, 50, 70});
     DBGrid2->setColumnDecimals(5, 2);
     DBGrid3->setColumnWidths({0, 100, 290});
 
