@@ -8,7 +8,6 @@
 #include "basedata/supplierhub.h"
 #include "basedata/suppliers.h"
 #include "basedata/xzghsform.h"
-#include "platform/dates.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/formkit.h"
