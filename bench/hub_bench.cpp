@@ -8,6 +8,9 @@
 //   - loading a salesman into the shown hub (documents, the sums of both
 //     sides, remark and diary, the grids drawn), against the bare loop over
 //     its queries;
+//   - both again from a cold page cache (the connection's cache emptied
+//     before each timed part, figure and floor alike), as the first load
+//     after other work finds it;
 //   - for comparison, the salesman's load once more with the index on
 //     [单据汇总].[经办人] dropped, beside the same floor.
 //
@@ -183,6 +186,11 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
 
     const basedata::PickedSalesman salesman{Salesman, QStringLiteral("采购"), QString(), QString()};
+    bool cold = false;
+    // Each timed part starts from an empty page cache when measuring cold.
+    auto prepared = [&] {
+        if (cold) sqlite3_db_release_memory(h);
+    };
     auto measure = [&](std::vector<double>& supplierFigure, std::vector<double>& supplierFloor,
                        std::vector<double>& salesmanFigure, std::vector<double>& salesmanFloor, bool supplierToo) {
         for (int round = 0; round < rounds; ++round) {
@@ -190,10 +198,18 @@ int main(int argc, char** argv)
             const bool figureFirst = round % 2 == 0;
             for (int pass = 0; pass < 2; ++pass) {
                 if ((pass == 0) == figureFirst) {
-                    if (supplierToo) supplierFigure.push_back(timedLoad([&] { gysglForm->showSupplier(Supplier); }));
+                    if (supplierToo) {
+                        prepared();
+                        supplierFigure.push_back(timedLoad([&] { gysglForm->showSupplier(Supplier); }));
+                    }
+                    prepared();
                     salesmanFigure.push_back(timedLoad([&] { ywyglForm->showSalesman(salesman); }));
                 } else {
-                    if (supplierToo) supplierFloor.push_back(bareLoop(h, SupplierQueries));
+                    if (supplierToo) {
+                        prepared();
+                        supplierFloor.push_back(bareLoop(h, SupplierQueries));
+                    }
+                    prepared();
                     salesmanFloor.push_back(bareLoop(h, SalesmanQueries));
                 }
             }
@@ -204,6 +220,13 @@ int main(int argc, char** argv)
     measure(supplier, supplierFloor, salesmanLoad, salesmanFloor, true);
     report("load a supplier into the hub (2,000 docs)", supplier, "bare step loop", supplierFloor);
     report("load a salesman into the hub (2,000 docs)", salesmanLoad, "bare step loop", salesmanFloor);
+
+    cold = true;
+    std::vector<double> coldSupplier, coldSupplierFloor, coldSalesman, coldSalesmanFloor;
+    measure(coldSupplier, coldSupplierFloor, coldSalesman, coldSalesmanFloor, true);
+    report("  the supplier, cold page cache", coldSupplier, "bare, cold", coldSupplierFloor);
+    report("  the salesman, cold page cache", coldSalesman, "bare, cold", coldSalesmanFloor);
+    cold = false;
 
     conn().exec("drop index [ix_单据汇总_经办人]");
     std::vector<double> none, noSupplierFloor, noIndex, noIndexFloor;

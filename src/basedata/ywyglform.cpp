@@ -31,11 +31,11 @@ namespace {
 
 const QString NoRows = QStringLiteral("XXXYYYZZZ");
 
+// The rows of the last opening are written over: one reset of the grid, no memory given back and taken again.
 void reopenWith(db::Dataset* ds, const QString& param, const QString& value)
 {
-    ds->close();
     ds->setParam(param, value);
-    ds->open();
+    ds->reopen();
 }
 
 bool hasRow(const db::Dataset* ds)
