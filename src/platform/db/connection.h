@@ -46,6 +46,13 @@ public:
     sqlite3* handle() const { return mDb; }
     int transactionDepth() const { return mTxDepth; }
 
+    // Writes a compacted copy of the open database to a new file at `path`,
+    // keyed with `key` (the forms open() takes) and with the cipher settings
+    // open() pins, through SQLCipher's export. The copy keeps the format
+    // number, which the export leaves out. Raises DbError; runs outside any
+    // transaction. The caller removes a file left by a failed export.
+    void exportCopy(const QString& path, const QString& key);
+
 private:
     friend class Transaction;
     sqlite3* mDb = nullptr;
@@ -67,6 +74,11 @@ public:
     QString columnName(int i) const;
     QVariant value(int i) const;
     bool isEmptyStatement() const { return mStmt == nullptr; }
+    // Makes the statement ready to run again with new values: every
+    // parameter is bound afresh, and one without a value raises DbError.
+    void rebind(const Params& params);
+    // Runs a statement that returns no rows; returns the rows it changed.
+    int run();
     // SQL text after the first statement, for multi-statement runs.
     const QString& tail() const { return mTail; }
     sqlite3_stmt* handle() const { return mStmt; }
