@@ -6,7 +6,9 @@
 #include "basedata/ckszform.h"
 #include "basedata/ckszreportform.h"
 #include "basedata/ckszsform.h"
+#include "basedata/drspxxform.h"
 #include "basedata/editlbform.h"
+#include "basedata/sjdrform.h"
 #include "basedata/spjbxxform.h"
 #include "basedata/spjbxxsform.h"
 #include "basedata/spsjlbform.h"
@@ -43,6 +45,8 @@ void registerWindows()
     app::registerWindow(sptmxxForm);
     app::registerWindow(sptmszForm);
     app::registerWindow(spjbxxsForm);
+    app::registerWindow(sjdrForm);
+    app::registerWindow(drspxxForm);
 }
 
 void registerCommands()

@@ -2,6 +2,7 @@
 
 #include "app/vekoraldmform.h"
 #include "basedata/categorytree.h"
+#include "basedata/drspxxform.h"
 #include "basedata/editlbform.h"
 #include "basedata/goods.h"
 #include "basedata/spxxszreportform.h"
@@ -191,7 +192,7 @@ void TspxxszForm::SpeedButton7Click()
 
 void TspxxszForm::SpeedButton8Click()
 {
-    // The spreadsheet import of goods is a window of its own, added with the imports.
+    basedata::OpenGoodsImport();
 }
 
 void TspxxszForm::SpeedButton5Click()
