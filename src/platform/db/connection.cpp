@@ -245,12 +245,19 @@ void Statement::rebind(const Params& params)
     sqlite3_reset(mStmt);
     sqlite3_clear_bindings(mStmt);
     const int n = sqlite3_bind_parameter_count(mStmt);
+    // Named once: a statement run again for each row of an import looks them up many times.
+    if (mNames.isEmpty()) {
+        for (int i = 1; i <= n; ++i) {
+            const char* name = sqlite3_bind_parameter_name(mStmt, i);
+            mNames << (name ? QString::fromUtf8(name + 1) : QString());
+        }
+    }
     for (int i = 1; i <= n; ++i) {
-        const char* name = sqlite3_bind_parameter_name(mStmt, i);
-        if (!name) continue;
-        auto it = params.constFind(QString::fromUtf8(name + 1));
+        const QString& name = mNames[i - 1];
+        if (name.isEmpty()) continue;
+        auto it = params.constFind(name);
         if (it == params.constEnd())
-            throw DbError(QStringLiteral("参数 %1 没有赋值").arg(QString::fromUtf8(name)), SQLITE_MISUSE);
+            throw DbError(QStringLiteral("参数 :%1 没有赋值").arg(name), SQLITE_MISUSE);
         bindValue(mStmt, i, it.value());
     }
 }

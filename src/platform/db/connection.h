@@ -3,6 +3,7 @@
 // parameters in their storage forms.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -87,6 +88,7 @@ private:
     Connection& mConn;
     sqlite3_stmt* mStmt = nullptr;
     QString mTail;
+    QStringList mNames;   // the parameters' names without their colon, for rebind
 };
 
 // Raises DbError with the connection's last error text and extended code.
