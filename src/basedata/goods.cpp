@@ -141,36 +141,45 @@ GoodsInsert::GoodsInsert(db::Connection& conn)
              "values(:spbh,:shck,:qckc,:sl,:dj)",
              {})
 {
+    for (const char* name : {"spbh", "spmc", "jy", "dw", "ggxh", "ys", "zdkc", "ysjj", "yssj", "zjjj", "cbj", "sccs",
+                             "bz", "lbbh", "tcje", "kcsl", "xszs", "xsze", "sptm"})
+        mGoodsValues.insert(QString::fromLatin1(name), QVariant());
+    for (const char* name : {"spbh", "shck", "qckc", "sl", "dj"}) mStockValues.insert(QString::fromLatin1(name), QVariant());
+    // A new goods is not disabled and has sold nothing yet.
+    mGoodsValues[QStringLiteral("jy")] = QStringLiteral("否");
+    mGoodsValues[QStringLiteral("xszs")] = 0;
+    mGoodsValues[QStringLiteral("xsze")] = 0;
 }
 
 void GoodsInsert::insert(const NewGoods& g)
 {
-    mGoods.rebind({{"spbh", g.number},
-                   {"spmc", g.name},
-                   {"jy", QStringLiteral("否")},
-                   {"dw", g.unit},
-                   {"ggxh", g.model},
-                   {"ys", g.colour},
-                   {"zdkc", g.minStock},
-                   {"ysjj", QVariant::fromValue(g.presetPurchasePrice)},
-                   {"yssj", QVariant::fromValue(g.presetSalePrice)},
-                   {"zjjj", QVariant::fromValue(g.lastPurchasePrice)},
-                   {"cbj", QVariant::fromValue(g.costPrice)},
-                   {"sccs", g.maker},
-                   {"bz", g.remark},
-                   {"lbbh", g.categoryId},
-                   {"tcje", QVariant::fromValue(g.commission)},
-                   {"kcsl", g.quantity},
-                   {"xszs", 0},
-                   {"xsze", 0},
-                   {"sptm", g.barcode}});
+    db::Params& p = mGoodsValues;
+    p[QStringLiteral("spbh")] = g.number;
+    p[QStringLiteral("spmc")] = g.name;
+    p[QStringLiteral("dw")] = g.unit;
+    p[QStringLiteral("ggxh")] = g.model;
+    p[QStringLiteral("ys")] = g.colour;
+    p[QStringLiteral("zdkc")] = g.minStock;
+    p[QStringLiteral("ysjj")] = QVariant::fromValue(g.presetPurchasePrice);
+    p[QStringLiteral("yssj")] = QVariant::fromValue(g.presetSalePrice);
+    p[QStringLiteral("zjjj")] = QVariant::fromValue(g.lastPurchasePrice);
+    p[QStringLiteral("cbj")] = QVariant::fromValue(g.costPrice);
+    p[QStringLiteral("sccs")] = g.maker;
+    p[QStringLiteral("bz")] = g.remark;
+    p[QStringLiteral("lbbh")] = g.categoryId;
+    p[QStringLiteral("tcje")] = QVariant::fromValue(g.commission);
+    p[QStringLiteral("kcsl")] = g.quantity;
+    p[QStringLiteral("sptm")] = g.barcode;
+    mGoods.rebind(p);
     mGoods.run();
     if (g.stockWarehouse.isEmpty()) return;
-    mStock.rebind({{"spbh", g.number},
-                   {"shck", g.stockWarehouse},
-                   {"qckc", g.stockQuantity},
-                   {"sl", g.stockQuantity},
-                   {"dj", QVariant::fromValue(g.stockPrice)}});
+    db::Params& s = mStockValues;
+    s[QStringLiteral("spbh")] = g.number;
+    s[QStringLiteral("shck")] = g.stockWarehouse;
+    s[QStringLiteral("qckc")] = g.stockQuantity;
+    s[QStringLiteral("sl")] = g.stockQuantity;
+    s[QStringLiteral("dj")] = QVariant::fromValue(g.stockPrice);
+    mStock.rebind(s);
     mStock.run();
 }
 

@@ -93,6 +93,8 @@ public:
 private:
     db::Statement mGoods;
     db::Statement mStock;
+    db::Params mGoodsValues;   // every parameter there from the start, each row assigns in place
+    db::Params mStockValues;
 };
 
 enum class GoodsBox { Category, Number, Name, Unit, MinStock, OpeningQuantity, Warehouse };

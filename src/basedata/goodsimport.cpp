@@ -42,10 +42,10 @@ GoodsImportResult ImportGoods(const QString& path, qint32 categoryId)
     QList<NewGoods> rows;
     QList<int> sheetRows;
     QHash<QString, int> firstRowOf;   // goods number key -> its first sheet row
+    QVariantList cells;
+    rows.reserve(book.rowCount());
     for (int r = 1; r < book.rowCount(); ++r) {
-        if (RowEmpty(book, r, ColumnCount)) continue;
-        QVariant cells[ColumnCount];
-        for (int c = 0; c < ColumnCount; ++c) cells[c] = book.cell(r, c);
+        if (!ReadRow(book, r, ColumnCount, cells)) continue;
 
         NewGoods g;
         g.number = CellEmpty(cells[Number]) ? QStringLiteral("abc") : CellText(cells[Number]);

@@ -70,11 +70,15 @@ std::optional<Money> CellMoney(const QVariant& cell)
     }
 }
 
-bool RowEmpty(const spreadsheet::Workbook& book, int row, int columns)
+bool ReadRow(const spreadsheet::Workbook& book, int row, int columns, QVariantList& cells)
 {
-    for (int c = 0; c < columns; ++c)
-        if (!CellEmpty(book.cell(row, c))) return false;
-    return true;
+    cells.resize(columns);
+    bool any = false;
+    for (int c = 0; c < columns; ++c) {
+        cells[c] = book.cell(row, c);
+        any = any || !CellEmpty(cells[c]);
+    }
+    return any;
 }
 
 QString NumberKey(const QString& number)

@@ -40,8 +40,8 @@ QString CellText(const QVariant& cell);
 // as one; nothing when it does not read.
 std::optional<double> CellNumber(const QVariant& cell);
 std::optional<Money> CellMoney(const QVariant& cell);
-// Whether cells 0 to columns - 1 of the row are all empty.
-bool RowEmpty(const spreadsheet::Workbook& book, int row, int columns);
+// Reads cells 0 to columns - 1 of the row into `cells`; false when all of them are empty.
+bool ReadRow(const spreadsheet::Workbook& book, int row, int columns, QVariantList& cells);
 
 // The goods number as the database compares it: its Latin letters without case.
 QString NumberKey(const QString& number);

@@ -92,13 +92,14 @@ LineImportResult ImportLines(const QString& path, ImportKind kind, int nextLineN
     QList<QVariantList> lines;
     QList<int> sheetRows;
     Money added;
+    QVariantList cells;
     for (int r = 1; r < book.rowCount(); ++r) {
-        if (RowEmpty(book, r, columns)) continue;
+        if (!ReadRow(book, r, columns, cells)) continue;
         QVariantList line(buffer->columns.size());
         line[0] = nextLineNo + int(lines.size());
         for (int c = 0; c < columns; ++c) {
             const Mapping& m = layout.columns[c];
-            const QVariant cell = book.cell(r, c);
+            const QVariant& cell = cells[c];
             switch (m.value) {
             case Value::Text:
                 line[m.position] = CellText(cell);
@@ -117,7 +118,7 @@ LineImportResult ImportLines(const QString& path, ImportKind kind, int nextLineN
                 break;
             }
         }
-        if (CellEmpty(book.cell(r, 0))) problem(r, 0, QStringLiteral("商品编号不能为空！"));
+        if (CellEmpty(cells[0])) problem(r, 0, QStringLiteral("商品编号不能为空！"));
         lines.append(line);
         sheetRows.append(r);
     }
