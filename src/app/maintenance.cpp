@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <sqlite3.h>
+
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -67,7 +69,11 @@ Refusal checkDatabaseCopy(const QString& path, const QString& key, bool thorough
         if (thorough) upgradeSchema(copy);
         copy.close();
     } catch (const db::DbError& e) {
-        return e.message();
+        switch (e.primaryCode()) {
+        case SQLITE_NOTADB: return QStringLiteral("它不是数据库文件，或者不是用本店的密钥加密的");
+        case SQLITE_CORRUPT: return QStringLiteral("文件已损坏（%1）").arg(e.message());
+        default: return e.message();
+        }
     }
     return std::nullopt;
 }

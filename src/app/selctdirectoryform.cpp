@@ -30,12 +30,22 @@ TselctdirectoryForm::TselctdirectoryForm(QWidget* parent)
     inner->addWidget(ShellTreeView1);
     body()->addWidget(GroupBox1, 1);
     resize(360, 420);
+    // The folders are read in the background: the selected one is shown once its folder is in.
+    connect(mModel, &QFileSystemModel::directoryLoaded, this, [this] {
+        ShellTreeView1->scrollTo(ShellTreeView1->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
 }
 
 void TselctdirectoryForm::startAt(const QString& folder)
 {
     SelectedFolder.clear();
-    if (!selectFolder(folder)) selectFolder(QDir::homePath());
+    // A folder typed wrongly starts the tree at the nearest folder above it that exists.
+    QString start = folder.trimmed();
+    if (!start.isEmpty()) {
+        start = QDir::cleanPath(QFileInfo(start).absoluteFilePath());
+        while (!QFileInfo(start).isDir() && start != QDir::rootPath()) start = QFileInfo(start).absolutePath();
+    }
+    if (start.isEmpty() || start == QDir::rootPath() || !selectFolder(start)) selectFolder(QDir::homePath());
 }
 
 bool TselctdirectoryForm::selectFolder(const QString& folder)
@@ -44,8 +54,9 @@ bool TselctdirectoryForm::selectFolder(const QString& folder)
     if (folder.trimmed().isEmpty() || !info.isDir()) return false;
     const QModelIndex index = mModel->index(QDir::cleanPath(info.absoluteFilePath()));
     if (!index.isValid()) return false;
+    for (QModelIndex above = index.parent(); above.isValid(); above = above.parent()) ShellTreeView1->expand(above);
     ShellTreeView1->setCurrentIndex(index);
-    ShellTreeView1->scrollTo(index);
+    ShellTreeView1->scrollTo(index, QAbstractItemView::PositionAtCenter);
     return true;
 }
 

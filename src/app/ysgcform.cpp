@@ -18,9 +18,8 @@ TysgcForm::TysgcForm(QWidget* parent)
     Panel1 = new QLabel(this);
     Panel1->setObjectName("Panel1");
     Panel1->setAlignment(Qt::AlignCenter);
-    Panel1->setFrameShape(QFrame::Panel);
-    Panel1->setFrameShadow(QFrame::Raised);
-    Panel1->setLineWidth(2);
+    // Without a window frame the panel's own border sets it off from the window below.
+    Panel1->setStyleSheet(QStringLiteral("QLabel { border: 2px solid #5a86b8; background: #f3f7fb; }"));
     QFont f = Panel1->font();
     f.setPointSize(f.pointSize() + 3);
     Panel1->setFont(f);

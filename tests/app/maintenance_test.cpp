@@ -145,12 +145,15 @@ TEST_F(Maintenance, TheFolderPickerHandsItsFolderToTheBackup)
     app::runCommand("N45");
     EXPECT_EQ(hashOf(other + "/vekor.wob"), hashOf(shop.databasePath()));
 
-    // 取消 in the picker keeps the box as it was.
-    hook.onModal<TselctdirectoryForm>([](TselctdirectoryForm* f) { f->BitBtn2->click(); });
-    hook.onModal<TbackupForm>([&](TbackupForm* f) {
-        f->Edit1->setText("typed");
+    // A folder typed wrongly opens the tree on the nearest folder above it; 取消 keeps the box as it was.
+    hook.onModal<TselctdirectoryForm>([&](TselctdirectoryForm* f) {
+        EXPECT_EQ(f->currentFolder(), other);
         f->BitBtn2->click();
-        EXPECT_EQ(f->Edit1->text(), "typed");
+    });
+    hook.onModal<TbackupForm>([&](TbackupForm* f) {
+        f->Edit1->setText(other + "/not/yet");
+        f->BitBtn2->click();
+        EXPECT_EQ(f->Edit1->text(), other + "/not/yet");
     });
     app::runCommand("N45");
 }
@@ -216,9 +219,9 @@ TEST_F(Maintenance, ARestoreRefusesWhatCannotTakeTheDatabasesPlaceAndChangesNoth
         {"  ", "还原文件名称不能为空！"},
         {shop.folder() + "/backup", "是文件夹"},
         {shop.folder() + "/missing.wob", "还原文件不存在"},
-        {shop.folder() + "/notes.wob", "不能用来恢复数据"},
+        {shop.folder() + "/notes.wob", "不能用来恢复数据：它不是数据库文件，或者不是用本店的密钥加密的"},
         {shop.folder() + "/truncated.wob", "不能用来恢复数据"},
-        {shop.folder() + "/otherkey.wob", "不能用来恢复数据"},
+        {shop.folder() + "/otherkey.wob", "不是用本店的密钥加密的"},
         {shop.folder() + "/foreign.wob", "缺少数据表"},
     };
     for (const Case& c : cases) {
