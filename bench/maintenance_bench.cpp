@@ -51,38 +51,32 @@ void fail(const QString& what)
 void fillShop()
 {
     db::Transaction tx(conn());
-    db::Statement goods(conn(),
-                        "insert into [商品信息] ([商品编号],[商品名称],[单位],[规格型号],[颜色],[禁用],[类别编号],[预设进价],"
-                        "[预设售价],[成本价],[库存数量],[生产厂商],[备注],[商品条码]) values "
-                        "(:b,:n,'盒',:g,'白','否',1,12.5,19.9,12.5,100,'某某母婴用品厂','',:t)",
-                        {});
+    db::RepeatedStatement goods(conn(),
+                                "insert into [商品信息] ([商品编号],[商品名称],[单位],[规格型号],[颜色],[禁用],[类别编号],[预设进价],"
+                                "[预设售价],[成本价],[库存数量],[生产厂商],[备注],[商品条码]) values "
+                                "(:b,:n,'盒',:g,'白','否',1,12.5,19.9,12.5,100,'某某母婴用品厂','',:t)");
     for (int i = 0; i < 100000; ++i) {
-        goods.rebind({{"b", QStringLiteral("SP%1").arg(i, 6, 10, QChar('0'))},
-                      {"n", QStringLiteral("婴儿奶瓶%1号").arg(i % 977)},
-                      {"g", QStringLiteral("%1ml").arg(120 + i % 7 * 30)},
-                      {"t", QStringLiteral("69%1").arg(i, 11, 10, QChar('0'))}});
-        goods.run();
+        goods.run({{"b", QStringLiteral("SP%1").arg(i, 6, 10, QChar('0'))},
+                   {"n", QStringLiteral("婴儿奶瓶%1号").arg(i % 977)},
+                   {"g", QStringLiteral("%1ml").arg(120 + i % 7 * 30)},
+                   {"t", QStringLiteral("69%1").arg(i, 11, 10, QChar('0'))}});
     }
-    db::Statement header(conn(),
-                         "insert into [单据汇总] ([单据号],[开单日期],[会员编号],[客户名称],[仓库名称],[应付金额],[实付金额],"
-                         "[欠款金额],[优惠金额],[经办人],[操作员],[原始单号],[备注],[退货],[业务类型],[单据说明],[销售类型],"
-                         "[单据类型],[客户对象]) values (:d,:r,'0000','无卡客户','主仓库',59.7,59.7,0,0,'张三','超级用户','',"
-                         "'',0,'商品销售','销售付款','商品销售付款','销售单',2)",
-                         {});
-    db::Statement line(conn(),
-                       "insert into [单据明细] ([单据号],[商品编号],[商品名称],[规格型号],[颜色],[单位],[单价],[折扣率],[数量],"
-                       "[总金额]) values (:d,:b,:n,'150ml','白','盒',19.9,1,1,19.9)",
-                       {});
+    db::RepeatedStatement header(conn(),
+                                 "insert into [单据汇总] ([单据号],[开单日期],[会员编号],[客户名称],[仓库名称],[应付金额],[实付金额],"
+                                 "[欠款金额],[优惠金额],[经办人],[操作员],[原始单号],[备注],[退货],[业务类型],[单据说明],[销售类型],"
+                                 "[单据类型],[客户对象]) values (:d,:r,'0000','无卡客户','主仓库',59.7,59.7,0,0,'张三','超级用户','',"
+                                 "'',0,'商品销售','销售付款','商品销售付款','销售单',2)");
+    db::RepeatedStatement line(conn(),
+                               "insert into [单据明细] ([单据号],[商品编号],[商品名称],[规格型号],[颜色],[单位],[单价],[折扣率],[数量],"
+                               "[总金额]) values (:d,:b,:n,'150ml','白','盒',19.9,1,1,19.9)");
     for (int i = 0; i < 100000; ++i) {
         const QString number = QStringLiteral("XS%1%2").arg(240101 + i / 9999 % 28).arg(i % 9999 + 1, 4, 10, QChar('0'));
-        header.rebind({{"d", number}, {"r", QStringLiteral("2024-01-%1").arg(1 + i / 9999 % 28, 2, 10, QChar('0'))}});
-        header.run();
+        header.run({{"d", number}, {"r", QStringLiteral("2024-01-%1").arg(1 + i / 9999 % 28, 2, 10, QChar('0'))}});
         for (int k = 0; k < 3; ++k) {
             const int g = (i * 3 + k) % 100000;
-            line.rebind({{"d", number},
-                         {"b", QStringLiteral("SP%1").arg(g, 6, 10, QChar('0'))},
-                         {"n", QStringLiteral("婴儿奶瓶%1号").arg(g % 977)}});
-            line.run();
+            line.run({{"d", number},
+                      {"b", QStringLiteral("SP%1").arg(g, 6, 10, QChar('0'))},
+                      {"n", QStringLiteral("婴儿奶瓶%1号").arg(g % 977)}});
         }
     }
     conn().exec("insert into [商品类型] ([商品类型],[父结点]) values ('导入',0)");

@@ -134,12 +134,10 @@ GoodsInsert::GoodsInsert(db::Connection& conn)
              "insert into [商品信息] ([商品编号],[商品名称],[禁用],[单位],[规格型号],[颜色],[最低库存],[预设进价],"
              "[预设售价],[最近进价],[成本价],[生产厂商],[备注],[类别编号],[提成金额],[库存数量],[销售总数],"
              "[销售总额],[商品条码]) values(:spbh,:spmc,:jy,:dw,:ggxh,:ys,:zdkc,:ysjj,:yssj,:zjjj,:cbj,:sccs,"
-             ":bz,:lbbh,:tcje,:kcsl,:xszs,:xsze,:sptm)",
-             {}),
+             ":bz,:lbbh,:tcje,:kcsl,:xszs,:xsze,:sptm)"),
       mStock(conn,
              "insert into [商品库存] ([商品编号],[收货仓库],[期初库存],[数量],[单价]) "
-             "values(:spbh,:shck,:qckc,:sl,:dj)",
-             {})
+             "values(:spbh,:shck,:qckc,:sl,:dj)")
 {
     for (const char* name : {"spbh", "spmc", "jy", "dw", "ggxh", "ys", "zdkc", "ysjj", "yssj", "zjjj", "cbj", "sccs",
                              "bz", "lbbh", "tcje", "kcsl", "xszs", "xsze", "sptm"})
@@ -170,8 +168,7 @@ void GoodsInsert::insert(const NewGoods& g)
     p[QStringLiteral("tcje")] = QVariant::fromValue(g.commission);
     p[QStringLiteral("kcsl")] = g.quantity;
     p[QStringLiteral("sptm")] = g.barcode;
-    mGoods.rebind(p);
-    mGoods.run();
+    mGoods.run(p);
     if (g.stockWarehouse.isEmpty()) return;
     db::Params& s = mStockValues;
     s[QStringLiteral("spbh")] = g.number;
@@ -179,8 +176,7 @@ void GoodsInsert::insert(const NewGoods& g)
     s[QStringLiteral("qckc")] = g.stockQuantity;
     s[QStringLiteral("sl")] = g.stockQuantity;
     s[QStringLiteral("dj")] = QVariant::fromValue(g.stockPrice);
-    mStock.rebind(s);
-    mStock.run();
+    mStock.run(s);
 }
 
 // ---- goods numbers ----

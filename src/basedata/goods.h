@@ -91,8 +91,8 @@ public:
     void insert(const NewGoods& goods);
 
 private:
-    db::Statement mGoods;
-    db::Statement mStock;
+    db::RepeatedStatement mGoods;
+    db::RepeatedStatement mStock;
     db::Params mGoodsValues;   // every parameter there from the start, each row assigns in place
     db::Params mStockValues;
 };

@@ -131,23 +131,19 @@ LineImportResult ImportLines(const QString& path, ImportKind kind, int nextLineN
         values << QStringLiteral(":c%1").arg(i);
     }
     db::Transaction tx(conn());
-    db::Statement known(conn(), "select 1 from [商品信息] where [商品编号]=:spbh", {});
-    db::Statement insert(conn(),
-                         QStringLiteral("insert into [%1] (%2) values(%3)")
-                             .arg(buffer->name, names.join(','), values.join(',')),
-                         {});
+    db::RepeatedStatement known(conn(), "select 1 from [商品信息] where [商品编号]=:spbh");
+    db::RepeatedStatement insert(
+        conn(), QStringLiteral("insert into [%1] (%2) values(%3)").arg(buffer->name, names.join(','), values.join(',')));
     const int numberAt = layout.columns[0].position;
     for (int i = 0; i < lines.size(); ++i) {
         // Checked in the transaction that writes the lines, so the goods are there when they go in.
-        known.rebind({{"spbh", lines[i][numberAt]}});
-        if (!known.step()) {
+        if (!known.find({{"spbh", lines[i][numberAt]}})) {
             problem(sheetRows[i], 0, QStringLiteral("商品编号“%1”在商品信息中不存在").arg(lines[i][numberAt].toString()));
             continue;
         }
         db::Params p;
         for (int c = 0; c < lines[i].size(); ++c) p.insert(QStringLiteral("c%1").arg(c), lines[i][c]);
-        insert.rebind(p);
-        insert.run();
+        insert.run(p);
     }
     if (!result.problems.isEmpty()) return result;   // rolled back
     tx.commit();

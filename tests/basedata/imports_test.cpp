@@ -212,8 +212,8 @@ TEST(GoodsImport, ThePickerTakesLeavesOnly)
     ImportShop s;
     s.hook.onModal<TdrspxxForm>([](TdrspxxForm* f) {
         f->BitBtn6->click();
-        for (const QString& node : {"所有类别", "奶粉"}) {
-            f->TreeView1->setCurrentItem(nodeNamed(f->TreeView1, node));
+        for (const char* node : {"所有类别", "奶粉"}) {
+            f->TreeView1->setCurrentItem(nodeNamed(f->TreeView1, QString::fromUtf8(node)));
             f->BitBtn4->click();
             EXPECT_TRUE(f->Panel1->isVisible()) << node;
             EXPECT_TRUE(f->Edit2->text().isEmpty()) << node;

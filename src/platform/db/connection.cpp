@@ -269,6 +269,23 @@ int Statement::run()
     return sqlite3_changes(mConn.handle());
 }
 
+Statement& RepeatedStatement::bind(const Params& params)
+{
+    if (mStatement) mStatement->rebind(params);
+    else mStatement.emplace(mConn, mSql, params);
+    return *mStatement;
+}
+
+int RepeatedStatement::run(const Params& params)
+{
+    return bind(params).run();
+}
+
+bool RepeatedStatement::find(const Params& params)
+{
+    return bind(params).step();
+}
+
 Statement::~Statement()
 {
     if (mStmt) sqlite3_finalize(mStmt);

@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <optional>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -89,6 +91,27 @@ private:
     sqlite3_stmt* mStmt = nullptr;
     QString mTail;
     QStringList mNames;   // the parameters' names without their colon, for rebind
+};
+
+// One statement run for many rows (an import, a bulk load): prepared with
+// the first row's values and bound afresh, every parameter, for each further row.
+class RepeatedStatement {
+public:
+    RepeatedStatement(Connection& conn, QString sql) : mConn(conn), mSql(std::move(sql)) {}
+
+    // Runs it with the row's values; returns the rows it changed.
+    int run(const Params& params);
+    // A select with the row's values: true when it finds a row, whose
+    // values the statement then holds.
+    bool find(const Params& params);
+    Statement& statement() { return *mStatement; }
+
+private:
+    Statement& bind(const Params& params);
+
+    Connection& mConn;
+    QString mSql;
+    std::optional<Statement> mStatement;
 };
 
 // Raises DbError with the connection's last error text and extended code.
