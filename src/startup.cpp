@@ -8,8 +8,10 @@
 #include "app/vekoraldmform.h"
 #include "app/windowregistry.h"
 #include "basedata/registration.h"
+#include "members/registration.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/messages.h"
+#include "purchasing/registration.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,6 +27,8 @@ void createWindows()
     // Each subsystem says how its windows are made; the order is the frame's.
     app::registerWindows();
     basedata::registerWindows();
+    members::registerWindows();
+    purchasing::registerWindows();
     app::createRegisteredWindows();
 }
 
@@ -33,6 +37,8 @@ void registerCommands()
     // An opener prepares and shows its window; app::runCommand checks the right first.
     app::registerCommands();
     basedata::registerCommands();
+    members::registerCommands();
+    purchasing::registerCommands();
 }
 
 namespace {

@@ -16,7 +16,7 @@ TbqxxForm::TbqxxForm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
-    Image1->setPixmap(TsplashForm::picture().scaledToWidth(400, Qt::SmoothTransformation));
+    Image1->setPixmap(TsplashForm::picture(false).scaledToWidth(400, Qt::SmoothTransformation));
     layout->addWidget(Image1);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
@@ -29,3 +29,12 @@ TbqxxForm::TbqxxForm(QWidget* parent)
     layout->addWidget(Memo1);
     resize(420, 360);
 }
+
+namespace app {
+
+void ShowCopyrightBox()
+{
+    bqxxForm->showModal();
+}
+
+} // namespace app

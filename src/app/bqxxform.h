@@ -16,3 +16,8 @@ public:
 };
 
 extern TbqxxForm* bqxxForm;
+
+namespace app {
+// Command 版权信息.
+void ShowCopyrightBox();
+} // namespace app

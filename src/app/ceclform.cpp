@@ -1,8 +1,5 @@
 #include "app/ceclform.h"
 
-#include "platform/ui/formkit.h"
-
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,11 +8,9 @@
 TceclForm* ceclForm = nullptr;
 
 TceclForm::TceclForm(QWidget* parent)
-    : ui::Form(parent)
+    : ui::EditDialog(QStringLiteral("差额处理"), parent)
 {
     setObjectName("ceclForm");
-    setWindowTitle(QStringLiteral("差额处理"));
-    auto* layout = new QVBoxLayout(this);
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
     Label2 = new QLabel(QStringLiteral("请在下面两项中对差额的处理做出选择："), this);
@@ -24,38 +19,31 @@ TceclForm::TceclForm(QWidget* parent)
     RadioButton1->setObjectName("RadioButton1");
     RadioButton2 = new QRadioButton(this);
     RadioButton2->setObjectName("RadioButton2");
-    layout->addWidget(Label1);
-    layout->addWidget(Label2);
-    layout->addWidget(RadioButton1);
-    layout->addWidget(RadioButton2);
-    BitBtn1 = ui::makeButton(this, "BitBtn1", QStringLiteral("确定"));
+    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
+                       static_cast<QWidget*>(RadioButton1), static_cast<QWidget*>(RadioButton2)})
+        body()->addWidget(w);
     BitBtn1->setDefault(true);
-    BitBtn2 = ui::makeButton(this, "BitBtn2", QStringLiteral("取消"));
-    layout->addLayout(ui::buttonRow({BitBtn1, BitBtn2}));
-    connect(BitBtn1, &QPushButton::clicked, this, &TceclForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TceclForm::BitBtn2Click);
     DifferenceChoice = 0;
 }
 
-void TceclForm::BitBtn1Click()
+bool TceclForm::save()
 {
     if (RadioButton1->isChecked()) DifferenceChoice = 1;
     else if (RadioButton2->isChecked()) DifferenceChoice = 2;
-    accept();
+    return true;
 }
 
-void TceclForm::BitBtn2Click()
+namespace app {
+
+int AskDifference(const QString& question, const QString& firstWay, const QString& secondWay)
 {
-    reject();
+    ceclForm->Label1->setText(question);
+    ceclForm->RadioButton1->setText(firstWay);
+    ceclForm->RadioButton2->setText(secondWay);
+    ceclForm->RadioButton1->setChecked(true);
+    ceclForm->DifferenceChoice = 0;
+    ceclForm->showModal();
+    return ceclForm->DifferenceChoice;
 }
 
-void TceclForm::keyPressEvent(QKeyEvent* event)
-{
-    // Esc is the 取消 button's key.
-    if (event->key() == Qt::Key_Escape && !event->modifiers()) {
-        BitBtn2->click();
-        event->accept();
-        return;
-    }
-    ui::Form::keyPressEvent(event);
-}
+} // namespace app

@@ -1,12 +1,9 @@
 #pragma once
 // The password dialog: the operator at work changes the password.
 
-#include "platform/ui/form.h"
+#include "platform/ui/editdialog.h"
 
-class QLineEdit;
-class QPushButton;
-
-class TchangemmForm : public ui::Form {
+class TchangemmForm : public ui::EditDialog {
     Q_OBJECT
 public:
     explicit TchangemmForm(QWidget* parent = nullptr);
@@ -16,12 +13,14 @@ public:
     QLineEdit* Edit1;
     QLineEdit* Edit2;
     QLineEdit* Edit3;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
 
-public slots:
-    void BitBtn1Click();
-    void BitBtn2Click();
+protected:
+    bool save() override;
 };
 
 extern TchangemmForm* changemmForm;
+
+namespace app {
+// 更改密码 of the toolbar: the boxes emptied, for the operator at work.
+void OpenPasswordChange();
+} // namespace app

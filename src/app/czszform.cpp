@@ -8,7 +8,6 @@
 #include "platform/ui/messages.h"
 
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -101,10 +100,8 @@ void TczszForm::DBGrid2CellClick(int row, int column)
 
 void TczszForm::BitBtn1Click()
 {
-    gzrysingleForm->Edit1->clear();
-    gzrysingleForm->Edit2->clear();
-    gzrysingleForm->Edit3->clear();
-    gzrysingleForm->showModal();
+    // The lists start again from the first operator; unwritten switches are dropped.
+    if (app::OpenAddOperator()) ui::guarded([this] { OpenLists(); });
 }
 
 void TczszForm::BitBtn2Click()
@@ -133,3 +130,13 @@ void TczszForm::formClose()
     app::ADOQ_czqx()->close();
     app::ADODS_gzry()->close();
 }
+
+namespace app {
+
+void OpenOperatorRights()
+{
+    czszForm->OpenLists();
+    czszForm->showModal();
+}
+
+} // namespace app

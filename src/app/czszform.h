@@ -42,3 +42,8 @@ private:
 };
 
 extern TczszForm* czszForm;
+
+namespace app {
+// Command 操作权限: the lists opened on the first operator, then the window shown.
+void OpenOperatorRights();
+} // namespace app

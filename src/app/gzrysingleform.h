@@ -1,12 +1,9 @@
 #pragma once
 // Adds an operator: name, password and its confirmation.
 
-#include "platform/ui/form.h"
+#include "platform/ui/editdialog.h"
 
-class QLineEdit;
-class QPushButton;
-
-class TgzrysingleForm : public ui::Form {
+class TgzrysingleForm : public ui::EditDialog {
     Q_OBJECT
 public:
     explicit TgzrysingleForm(QWidget* parent = nullptr);
@@ -14,12 +11,14 @@ public:
     QLineEdit* Edit1;
     QLineEdit* Edit2;
     QLineEdit* Edit3;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
 
-public slots:
-    void BitBtn1Click();
-    void BitBtn2Click();
+protected:
+    bool save() override;
 };
 
 extern TgzrysingleForm* gzrysingleForm;
+
+namespace app {
+// 增加 of the rights window: the three boxes emptied; true when an operator was added.
+bool OpenAddOperator();
+} // namespace app

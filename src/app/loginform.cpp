@@ -53,6 +53,8 @@ TLoginForm::TLoginForm(QWidget* parent)
     layout->addWidget(notice);
     setFixedSize(sizeHint().expandedTo(QSize(340, 0)));
 
+    // The first operator is chosen: the password is what is typed.
+    setFirstBox(Edit1);
     connect(ComboBox1, &QComboBox::activated, this, &TLoginForm::ComboBox1Change);
     connect(BitBtn1, &QPushButton::clicked, this, &TLoginForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TLoginForm::BitBtn2Click);
@@ -105,14 +107,14 @@ void TLoginForm::BitBtn1Click()
         hide();
         userinfoForm->ShopName = shopName;
         mainForm->setShopCaption(shopName);
-        mainForm->panel(1)->setText(QStringLiteral(" 操作人员：") + OperatorName);
+        mainForm->showOperator(OperatorName);
         mainForm->showMaximized();
 
         ui::guarded([&] {
             const app::ReminderSettings settings = app::readReminderSettings();
             if (settings.daily) mrtxForm->ShowDueReminders(settings, QDate::currentDate());
         });
-        mainForm->LayoutNavGroup();
+        mainForm->layOutAfterLogin();
     });
 }
 

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QUrl>
@@ -197,6 +198,8 @@ void TmainForm::buildWorkArea()
 {
     Panel1 = new PaintedPanel(&app::pictures::paintWorkArea, this);
     Panel1->setObjectName("Panel1");
+    // The maximized size may reach the window after the login has laid the diagram out.
+    Panel1->installEventFilter(this);
     for (const app::DiagramPicture& d : app::diagramPictures()) {
         auto* pic = new QLabel(Panel1);
         pic->setObjectName(d.name);
@@ -248,9 +251,20 @@ void TmainForm::setShopCaption(const QString& shopName)
     mPanels[2]->setText(QStringLiteral(" 本软件使用单位：") + shopName);
 }
 
+void TmainForm::showOperator(const QString& operatorName)
+{
+    mPanels[1]->setText(QStringLiteral(" 操作人员：") + operatorName);
+}
+
 void TmainForm::LayoutNavGroup()
 {
     placeDiagram(NavGroup, Panel1->width());
+}
+
+void TmainForm::layOutAfterLogin()
+{
+    LayoutNavGroup();
+    mAwaitingMaximizedSize = true;
 }
 
 void TmainForm::placeDiagram(int group, int width)
@@ -271,6 +285,7 @@ void TmainForm::placeDiagram(int group, int width)
 
 void TmainForm::Image4MouseDown(int X, int Y)
 {
+    mAwaitingMaximizedSize = false;
     if (X < 10) return;
     if (int group = app::navBandGroup(NavGroup, Y)) {
         NavGroup = group;
@@ -281,6 +296,11 @@ void TmainForm::Image4MouseDown(int X, int Y)
 
 bool TmainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Panel1 && event->type() == QEvent::Resize && mAwaitingMaximizedSize) {
+        // Only the maximized size: later resizes wait for the next click, as the diagram always has.
+        mAwaitingMaximizedSize = false;
+        if (isMaximized()) LayoutNavGroup();
+    }
     if (watched == Image4 && event->type() == QEvent::MouseButtonPress) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         Image4MouseDown(at.x(), at.y());

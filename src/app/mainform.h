@@ -22,8 +22,13 @@ public:
 
     // The caption after login: title, version and the shop's name.
     void setShopCaption(const QString& shopName);
+    // Status panel 1: the operator at work.
+    void showOperator(const QString& operatorName);
     // Lays out the diagram of NavGroup at the work area's current width.
     void LayoutNavGroup();
+    // The login's layout: now, and once more when the maximized size has
+    // reached the window (the window system sets it after the window shows).
+    void layOutAfterLogin();
     // Enables each menu item, tile and toolbar button whose window is built.
     void refreshCommands();
 
@@ -82,6 +87,7 @@ private:
     // Toolbar buttons that run a command, by the command they run.
     QHash<QString, QToolButton*> mCommandButtons;
     bool mExiting = false;
+    bool mAwaitingMaximizedSize = false;
 };
 
 extern TmainForm* mainForm;

@@ -6,7 +6,6 @@
 #include "app/ceclform.h"
 #include "app/changemmform.h"
 #include "app/czszform.h"
-#include "app/frameopeners.h"
 #include "app/gzrysingleform.h"
 #include "app/loginform.h"
 #include "app/mainform.h"

@@ -1,26 +1,28 @@
 #pragma once
 // The shift-change dialog: another operator takes over without a restart.
 
-#include "platform/ui/form.h"
+#include "platform/ui/editdialog.h"
 
 class QComboBox;
-class QLineEdit;
-class QPushButton;
 
-class TreloginForm : public ui::Form {
+class TreloginForm : public ui::EditDialog {
     Q_OBJECT
 public:
     explicit TreloginForm(QWidget* parent = nullptr);
 
     QComboBox* ComboBox1;
     QLineEdit* Edit1;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
 
 public slots:
     void ComboBox1Change();
-    void BitBtn1Click();
-    void BitBtn2Click();
+
+protected:
+    bool save() override;
 };
 
 extern TreloginForm* reloginForm;
+
+namespace app {
+// 换班登录 of the toolbar: every operator offered, the first chosen, the password empty.
+void OpenShiftChange();
+} // namespace app

@@ -17,7 +17,7 @@ TsplashForm::TsplashForm(QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-QPixmap TsplashForm::picture()
+QPixmap TsplashForm::picture(bool starting)
 {
     QPixmap pm(500, 228);
     QPainter p(&pm);
@@ -53,7 +53,7 @@ QPixmap TsplashForm::picture()
     f.setBold(false);
     p.setFont(f);
     p.setPen(QColor(120, 110, 130));
-    p.drawText(QRect(0, 160, 500, 24), Qt::AlignCenter, QStringLiteral("正在启动，请稍候……"));
+    if (starting) p.drawText(QRect(0, 160, 500, 24), Qt::AlignCenter, QStringLiteral("正在启动，请稍候……"));
     p.setPen(QColor(200, 180, 200));
     p.setBrush(Qt::NoBrush);
     p.drawRect(pm.rect().adjusted(0, 0, -1, -1));

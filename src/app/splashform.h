@@ -8,8 +8,8 @@ class TsplashForm : public QWidget {
     Q_OBJECT
 public:
     explicit TsplashForm(QWidget* parent = nullptr);
-    // Our own picture of the window's size.
-    static QPixmap picture();
+    // Our own picture of the window's size; starting adds the line that asks to wait.
+    static QPixmap picture(bool starting = true);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,12 +2,9 @@
 
 #include "app/settings.h"
 #include "platform/ime/inputmethods.h"
-#include "platform/ui/formkit.h"
-#include "platform/ui/messages.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -15,43 +12,27 @@
 TsrfForm* srfForm = nullptr;
 
 TsrfForm::TsrfForm(QWidget* parent)
-    : ui::Form(parent)
+    : ui::EditDialog(QStringLiteral("设置输入法"), parent)
 {
     setObjectName("srfForm");
-    setWindowTitle(QStringLiteral("设置输入法"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("请选择输入法："), this));
+    body()->insertWidget(0, new QLabel(QStringLiteral("请选择输入法："), this));
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName("ComboBox1");
     ComboBox1->setEditable(false);
     ComboBox1->addItems(ime::installedInputMethods());
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setMinimumWidth(240);
-    layout->addWidget(ComboBox1);
-    auto* note = new QLabel(QStringLiteral("注：软件重启后输入法设置生效！"), this);
-    note->setStyleSheet("color: red;");
-    layout->addWidget(note);
-    BitBtn1 = ui::makeButton(this, "BitBtn1", QStringLiteral("确定"));
+    addRow(QString(), ComboBox1);
+    addNote(QStringLiteral("注：软件重启后输入法设置生效！"), true);
     BitBtn1->setDefault(true);
-    BitBtn2 = ui::makeButton(this, "BitBtn2", QStringLiteral("取消"));
-    layout->addLayout(ui::buttonRow({BitBtn1, BitBtn2}));
-    connect(BitBtn1, &QPushButton::clicked, this, &TsrfForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TsrfForm::BitBtn2Click);
 }
 
-void TsrfForm::BitBtn1Click()
+bool TsrfForm::save()
 {
     const QString name = ComboBox1->currentIndex() < 0 ? QString() : ComboBox1->currentText().trimmed();
-    if (!app::writeSetting("Input", name)) {
-        ui::showError(QStringLiteral("无法写入设置文件：%1").arg(app::settingsFilePath()));
-        return;
-    }
-    accept();
-}
-
-void TsrfForm::BitBtn2Click()
-{
-    reject();
+    if (!app::writeSetting("Input", name))
+        return refuse(QStringLiteral("无法写入设置文件：%1").arg(app::settingsFilePath()), ComboBox1);
+    return true;
 }
 
 namespace app {

@@ -3,23 +3,19 @@
 // controls switch to; the choice is written to the settings and applied at
 // the next start.
 
-#include "platform/ui/form.h"
+#include "platform/ui/editdialog.h"
 
 class QComboBox;
-class QPushButton;
 
-class TsrfForm : public ui::Form {
+class TsrfForm : public ui::EditDialog {
     Q_OBJECT
 public:
     explicit TsrfForm(QWidget* parent = nullptr);
 
     QComboBox* ComboBox1;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
 
-public slots:
-    void BitBtn1Click();
-    void BitBtn2Click();
+protected:
+    bool save() override;
 };
 
 extern TsrfForm* srfForm;

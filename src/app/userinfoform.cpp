@@ -2,41 +2,29 @@
 
 #include "app/mainform.h"
 #include "app/shopinfo.h"
-#include "platform/ui/formkit.h"
-#include "platform/ui/guard.h"
-#include "platform/ui/messages.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 TuserinfoForm* userinfoForm = nullptr;
 
 TuserinfoForm::TuserinfoForm(QWidget* parent)
-    : ui::Form(parent)
+    : ui::EditDialog(QStringLiteral("用户信息设置"), parent)
 {
     setObjectName("userinfoForm");
-    setWindowTitle(QStringLiteral("用户信息设置"));
-    setEnterMovesFocus(true);
-    auto* layout = new QVBoxLayout(this);
+    Edit1 = addEdit(QStringLiteral("用户名称："), "Edit1");
+    Edit2 = addEdit(QStringLiteral("联系电话："), "Edit2");
+    Edit3 = addEdit(QStringLiteral("电子邮箱："), "Edit3");
+    Edit4 = addEdit(QStringLiteral("公司网址："), "Edit4");
+    Edit5 = addEdit(QStringLiteral("联系地址："), "Edit5");
+    setBoxWidth(30);
+    // The rows stand in the group box "用户信息".
     auto* box = new QGroupBox(QStringLiteral("用户信息"), this);
-    auto* grid = new QGridLayout(box);
-    Edit1 = ui::addEditRow(grid, 0, QStringLiteral("用户名称："), "Edit1", box);
-    Edit2 = ui::addEditRow(grid, 1, QStringLiteral("联系电话："), "Edit2", box);
-    Edit3 = ui::addEditRow(grid, 2, QStringLiteral("电子邮箱："), "Edit3", box);
-    Edit4 = ui::addEditRow(grid, 3, QStringLiteral("公司网址："), "Edit4", box);
-    Edit5 = ui::addEditRow(grid, 4, QStringLiteral("联系地址："), "Edit5", box);
-    layout->addWidget(box);
-    BitBtn1 = ui::makeButton(this, "BitBtn1", QStringLiteral("确定"));
-    BitBtn2 = ui::makeButton(this, "BitBtn2", QStringLiteral("取消"));
-    layout->addLayout(ui::buttonRow({BitBtn1, BitBtn2}));
-    setMinimumWidth(380);
-    connect(BitBtn1, &QPushButton::clicked, this, &TuserinfoForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TuserinfoForm::BitBtn2Click);
+    body()->removeItem(rows());
+    box->setLayout(rows());
+    body()->insertWidget(0, box);
 }
 
 void TuserinfoForm::LoadShopInformation()
@@ -49,27 +37,24 @@ void TuserinfoForm::LoadShopInformation()
     Edit5->setText(info.address);
 }
 
-void TuserinfoForm::BitBtn1Click()
+bool TuserinfoForm::save()
 {
-    ui::guarded([&] {
-        const QString name = Edit1->text().trimmed();
-        if (name.isEmpty()) {
-            ui::showWarning(QStringLiteral("用户名称不能为空！"));
-            Edit1->setFocus();
-            return;
-        }
-        if (!app::saveShopInformation({name, Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text()})) {
-            // Nothing was rewritten: the caption must not claim a new name.
-            ui::showError(QStringLiteral("用户信息表中没有记录，保存失败！"));
-            return;
-        }
-        ShopName = name;
-        if (mainForm) mainForm->setShopCaption(ShopName);
-        accept();
-    });
+    const QString name = Edit1->text().trimmed();
+    if (name.isEmpty()) return refuse(QStringLiteral("用户名称不能为空！"), Edit1, ui::Icon::Warning);
+    // Nothing was rewritten: the caption must not claim a new name.
+    if (!app::saveShopInformation({name, Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text()}))
+        return refuse(QStringLiteral("用户信息表中没有记录，保存失败！"), nullptr);
+    ShopName = name;
+    if (mainForm) mainForm->setShopCaption(ShopName);
+    return true;
 }
 
-void TuserinfoForm::BitBtn2Click()
+namespace app {
+
+void OpenShopInformation()
 {
-    reject();
+    userinfoForm->LoadShopInformation();
+    userinfoForm->showModal();
 }
+
+} // namespace app

@@ -2,12 +2,9 @@
 // The shop-information window: edits the one row of [用户信息] and holds
 // ShopName, which titles the main window and the prints.
 
-#include "platform/ui/form.h"
+#include "platform/ui/editdialog.h"
 
-class QLineEdit;
-class QPushButton;
-
-class TuserinfoForm : public ui::Form {
+class TuserinfoForm : public ui::EditDialog {
     Q_OBJECT
 public:
     explicit TuserinfoForm(QWidget* parent = nullptr);
@@ -22,12 +19,14 @@ public:
     QLineEdit* Edit3;
     QLineEdit* Edit4;
     QLineEdit* Edit5;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
 
-public slots:
-    void BitBtn1Click();
-    void BitBtn2Click();
+protected:
+    bool save() override;
 };
 
 extern TuserinfoForm* userinfoForm;
+
+namespace app {
+// 用户信息 of the toolbar: the window on the shop's row.
+void OpenShopInformation();
+} // namespace app

@@ -8,7 +8,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -25,13 +29,81 @@ QList<TWolaPreview*>& open()
     return list;
 }
 
-QToolButton* toolButton(QToolBar* bar, const char* name, const QString& text)
+enum class Picture { FitHeight, FitWidth, ActualSize, First, Previous, Next, Last, Setup, Print };
+
+// The tool buttons' pictures: a page with what the button does to it.
+QIcon picture(Picture what)
+{
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(50, 80, 120);
+    p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(235, 242, 250));
+    auto arrow = [&p, ink](QPointF tip, qreal dx, qreal dy) {
+        QPainterPath head;
+        head.moveTo(tip);
+        head.lineTo(tip.x() - dx - dy, tip.y() - dy + dx);
+        head.lineTo(tip.x() - dx + dy, tip.y() - dy - dx);
+        head.closeSubpath();
+        p.fillPath(head, ink);
+    };
+    switch (what) {
+    case Picture::FitHeight:
+        p.drawRect(QRectF(7, 2, 10, 20));
+        p.drawLine(QPointF(12, 6), QPointF(12, 18));
+        arrow({12, 4}, 0, -4);
+        arrow({12, 20}, 0, 4);
+        break;
+    case Picture::FitWidth:
+        p.drawRect(QRectF(2, 6, 20, 12));
+        p.drawLine(QPointF(6, 12), QPointF(18, 12));
+        arrow({4, 12}, -4, 0);
+        arrow({20, 12}, 4, 0);
+        break;
+    case Picture::ActualSize: {
+        p.drawRect(QRectF(3, 3, 18, 18));
+        QFont f = p.font();
+        f.setPixelSize(9);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(QRectF(3, 3, 18, 18), Qt::AlignCenter, QStringLiteral("1:1"));
+        break;
+    }
+    case Picture::First:
+    case Picture::Last: {
+        const bool first = what == Picture::First;
+        const qreal bar = first ? 6 : 18;
+        p.drawLine(QPointF(bar, 5), QPointF(bar, 19));
+        arrow({first ? 8.0 : 16.0, 12}, first ? -8 : 8, 0);
+        break;
+    }
+    case Picture::Previous: arrow({7, 12}, -9, 0); break;
+    case Picture::Next: arrow({17, 12}, 9, 0); break;
+    case Picture::Setup:
+    case Picture::Print:
+        p.drawRect(QRectF(7, 2, 10, 7));
+        p.drawRoundedRect(QRectF(2, 8, 20, 10), 2, 2);
+        p.drawRect(QRectF(7, 14, 10, 8));
+        if (what == Picture::Setup) {
+            p.setBrush(ink);
+            p.drawEllipse(QPointF(18, 11), 1.5, 1.5);
+        }
+        break;
+    }
+    return QIcon(pm);
+}
+
+// A picture button whose word is its hint; text: the word shown beside it too.
+QToolButton* toolButton(QToolBar* bar, const char* name, const QString& hint, Picture what, bool text = false)
 {
     auto* b = new QToolButton(bar);
     b->setObjectName(QString::fromLatin1(name));
-    b->setText(text);
-    b->setToolTip(text);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setText(hint);
+    b->setToolTip(hint);
+    b->setIcon(picture(what));
+    b->setToolButtonStyle(text ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
     bar->addWidget(b);
     return b;
 }
@@ -53,23 +125,23 @@ TWolaPreview::TWolaPreview(report::Document doc, QWidget* parent)
     ToolBar1->setObjectName("ToolBar1");
     layout->addWidget(ToolBar1);
 
-    ToolButton1 = toolButton(ToolBar1, "ToolButton1", QStringLiteral("按页面高度显示"));
-    ToolButton2 = toolButton(ToolBar1, "ToolButton2", QStringLiteral("按页面宽度显示"));
-    ToolButton3 = toolButton(ToolBar1, "ToolButton3", QStringLiteral("按实际大小显示"));
+    ToolButton1 = toolButton(ToolBar1, "ToolButton1", QStringLiteral("按页面高度显示"), Picture::FitHeight);
+    ToolButton2 = toolButton(ToolBar1, "ToolButton2", QStringLiteral("按页面宽度显示"), Picture::FitWidth);
+    ToolButton3 = toolButton(ToolBar1, "ToolButton3", QStringLiteral("按实际大小显示"), Picture::ActualSize);
     TrackBar1 = new QSlider(Qt::Horizontal, ToolBar1);
     TrackBar1->setObjectName("TrackBar1");
     TrackBar1->setRange(0, 100);
     TrackBar1->setToolTip(QStringLiteral("任意比例调节"));
-    TrackBar1->setFixedWidth(150);
+    TrackBar1->setFixedWidth(120);
     ToolBar1->addWidget(TrackBar1);
     ToolBar1->addSeparator();
-    ToolButton5 = toolButton(ToolBar1, "ToolButton5", QStringLiteral("第一页"));
-    ToolButton6 = toolButton(ToolBar1, "ToolButton6", QStringLiteral("前一页"));
-    ToolButton7 = toolButton(ToolBar1, "ToolButton7", QStringLiteral("后一页"));
-    ToolButton8 = toolButton(ToolBar1, "ToolButton8", QStringLiteral("最后一页"));
+    ToolButton5 = toolButton(ToolBar1, "ToolButton5", QStringLiteral("第一页"), Picture::First);
+    ToolButton6 = toolButton(ToolBar1, "ToolButton6", QStringLiteral("前一页"), Picture::Previous);
+    ToolButton7 = toolButton(ToolBar1, "ToolButton7", QStringLiteral("后一页"), Picture::Next);
+    ToolButton8 = toolButton(ToolBar1, "ToolButton8", QStringLiteral("最后一页"), Picture::Last);
     ToolBar1->addSeparator();
-    ToolButton10 = toolButton(ToolBar1, "ToolButton10", QStringLiteral("打印机和页面设置"));
-    ToolButton11 = toolButton(ToolBar1, "ToolButton11", QStringLiteral("打印"));
+    ToolButton10 = toolButton(ToolBar1, "ToolButton10", QStringLiteral("打印机和页面设置"), Picture::Setup);
+    ToolButton11 = toolButton(ToolBar1, "ToolButton11", QStringLiteral("打印"), Picture::Print, true);
     ToolBar1->addSeparator();
     PageLabel = new QLabel(ToolBar1);
     PageLabel->setObjectName("PageLabel");
@@ -178,14 +250,20 @@ void TWolaPreview::ToolButton10Click()
 {
     QPrintDialog dialog(printer(), this);
     dialog.setMinMax(1, std::max(1, mDoc->pageCount()));
+    // The dialog sets the printer up; 打印 of the tool bar prints.
+    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
+        if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("确定"));
     ui::showModal(&dialog);
 }
 
 void TWolaPreview::ToolButton11Click()
 {
     if (mDoc->pageCount() == 0) return;
-    if (!report::print(*mDoc, *printer()))
-        ui::showError(QStringLiteral("打印失败，请检查打印机和页面设置！"));
+    if (report::print(*mDoc, *printer())) return;
+    // A printer that failed to start stays stuck and ignores every later
+    // setting: a fresh one with the same settings takes the next choice.
+    mPrinter = report::copyPrinter(*mPrinter);
+    ui::showError(QStringLiteral("打印失败，请检查打印机和页面设置！"));
 }
 
 void TWolaPreview::BitBtn1Click()
@@ -219,7 +297,9 @@ TWolaPreview* ShowReportPreview(report::Document doc)
         return true;
     }();
     Q_UNUSED(hooked);
-    auto* preview = new TWolaPreview(std::move(doc));
+    // Opened from a modal window, the preview is that window's own, so that
+    // the modality lets it answer; it is still not modal itself.
+    auto* preview = new TWolaPreview(std::move(doc), QApplication::activeModalWidget());
     preview->showMaximized();
     return preview;
 }

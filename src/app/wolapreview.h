@@ -20,7 +20,9 @@ class PageView;
 class Report;
 } // namespace report
 
-// A window of its own rather than a dialog: it is never modal and several may be open.
+// A window of its own rather than a dialog: it is never modal and several
+// may be open. Opened from a modal window it belongs to that window, which
+// would otherwise block it.
 class TWolaPreview : public QWidget {
     Q_OBJECT
 public:
@@ -77,7 +79,8 @@ private:
 
 namespace app {
 // The preview event of every report: lays the report out as it stands now,
-// opens a new preview owned by the application and returns without waiting.
+// opens a new preview (owned by the modal window it is opened from, if any)
+// and returns without waiting.
 TWolaPreview* ShowReportPreview(const report::Report& report);
 TWolaPreview* ShowReportPreview(report::Document doc);
 } // namespace app

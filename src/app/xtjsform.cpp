@@ -42,3 +42,12 @@ TxtjsForm::TxtjsForm(QWidget* parent)
     resize(460, 380);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }
+
+namespace app {
+
+void ShowIntroductionBox()
+{
+    xtjsForm->showModal();
+}
+
+} // namespace app

@@ -16,3 +16,8 @@ public:
 };
 
 extern TxtjsForm* xtjsForm;
+
+namespace app {
+// Command 系统介绍.
+void ShowIntroductionBox();
+} // namespace app

@@ -2,10 +2,12 @@
 
 #include "app/vekoraldmform.h"
 #include "platform/db/dataset.h"
+#include "platform/ui/listform.h"
 
 #include <QApplication>
 #include <QHash>
 #include <QIcon>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -88,15 +90,14 @@ void BuildCategoryTree(QTreeWidget* tree)
 
 void FilterOnCategory(db::Dataset* list, qint32 categoryId)
 {
-    list->setFilter(db::Filter().equals("类别编号", QString::number(categoryId)));
-    list->setFiltered(true);
+    ui::applyFilter(list, db::Filter().equals("类别编号", QString::number(categoryId)));
 }
 
 void FilterByCategoryNode(db::Dataset* list, const QTreeWidgetItem* node)
 {
     if (!node) return;
     if (node->text(0) == RootCategoryName) {
-        list->setFiltered(false);
+        ui::applyFilter(list, db::Filter());
         return;
     }
     if (node->childCount() > 0) return;
@@ -144,6 +145,32 @@ QTreeWidgetItem* FindNodeByCaption(const QTreeWidget* tree, const QString& text)
         return false;
     });
     return found;
+}
+
+CategoryTreeView::CategoryTreeView(QWidget* parent)
+    : QTreeWidget(parent)
+{
+    setHeaderHidden(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void CategoryTreeView::rebuild()
+{
+    BuildCategoryTree(this);
+    topLevelItem(0)->setExpanded(true);
+}
+
+std::optional<TNodeData> CategoryTreeView::chosenCategory() const
+{
+    const QTreeWidgetItem* node = currentItem();
+    if (!node || node->childCount() > 0) return std::nullopt;
+    return NodeData(node);
+}
+
+void CategoryTreeView::mousePressEvent(QMouseEvent* event)
+{
+    QTreeWidget::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) emit nodePressed(itemAt(event->position().toPoint()));
 }
 
 } // namespace basedata

@@ -2,9 +2,9 @@
 // The warehouse query: filters the warehouse list on name, manager,
 // telephone and address together.
 
-#include "basedata/queryform.h"
+#include "platform/ui/queryform.h"
 
-class TckcxForm : public basedata::QueryForm {
+class TckcxForm : public ui::QueryForm {
     Q_OBJECT
 public:
     explicit TckcxForm(QWidget* parent = nullptr);

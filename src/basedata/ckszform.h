@@ -2,20 +2,20 @@
 // The warehouse list: adds, changes, finds, deletes (never "主仓库") and
 // prints the warehouses of [仓库].
 
-#include "basedata/listform.h"
+#include "platform/ui/listform.h"
 
-class TckszForm : public basedata::ListForm {
+class TckszForm : public ui::ListForm {
     Q_OBJECT
 public:
     explicit TckszForm(QWidget* parent = nullptr);
 
-public slots:
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
-    void SpeedButton6Click();
-    void DBGrid1DblClick();
+protected:
+    void addRecord() override;
+    void changeRecord() override;
+    QString deleteRefusal() const override;
+    QString deleteRecord() override;
+    void findRecords() override;
+    void printList() override;
 };
 
 extern TckszForm* ckszForm;

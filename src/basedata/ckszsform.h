@@ -2,12 +2,10 @@
 // The warehouse editor: adds a warehouse or changes the one the list
 // names (its name then stays as it is).
 
-#include "platform/ui/form.h"
+#include "basedata/warehouses.h"
+#include "platform/ui/editdialog.h"
 
-class QLineEdit;
-class QPushButton;
-
-class TckszsForm : public ui::Form {
+class TckszsForm : public ui::EditDialog {
     Q_OBJECT
 public:
     explicit TckszsForm(QWidget* parent = nullptr);
@@ -17,16 +15,20 @@ public:
     QLineEdit* Edit3;
     QLineEdit* Edit4;
     QLineEdit* Edit5;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
 
     // true inserts; false changes the warehouse whose [编号] is EditKey.
     bool AddMode = false;
     int EditKey = 0;
 
-public slots:
-    void BitBtn1Click();
-    void BitBtn2Click();
+protected:
+    bool save() override;
 };
 
 extern TckszsForm* ckszsForm;
+
+namespace basedata {
+// The editor emptied, its name box editable, for a new warehouse.
+int OpenWarehouseEditorForAdd();
+// The editor on warehouse key with its fields; the name cannot be changed.
+int OpenWarehouseEditorForChange(qint64 key, const WarehouseFields& fields);
+} // namespace basedata

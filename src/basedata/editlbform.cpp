@@ -1,60 +1,49 @@
 #include "basedata/editlbform.h"
 
-#include "basedata/categorytree.h"
 #include "basedata/goods.h"
-#include "basedata/spxxszform.h"
-#include "platform/ui/formkit.h"
-#include "platform/ui/guard.h"
-#include "platform/ui/messages.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 TeditlbForm* editlbForm = nullptr;
 
 TeditlbForm::TeditlbForm(QWidget* parent)
-    : ui::Form(parent)
+    : ui::EditDialog(QStringLiteral("设置类型"), parent)
 {
     setObjectName("editlbForm");
-    setWindowTitle(QStringLiteral("设置类型"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("请输入要设置的类型："), this));
+    body()->insertWidget(0, new QLabel(QStringLiteral("请输入要设置的类型："), this));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->setMinimumWidth(260);
-    layout->addWidget(Edit1);
-    BitBtn1 = ui::makeButton(this, "BitBtn1", QStringLiteral("确定"));
-    BitBtn1->setDefault(true);   // Enter presses 确定
-    BitBtn2 = ui::makeButton(this, "BitBtn2", QStringLiteral("取消"));
-    layout->addLayout(ui::buttonRow({BitBtn1, BitBtn2}));
-    connect(BitBtn1, &QPushButton::clicked, this, &TeditlbForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TeditlbForm::reject);
+    addRow(QString(), Edit1);
 }
 
-void TeditlbForm::BitBtn1Click()
+bool TeditlbForm::save()
 {
     const QString name = Edit1->text().trimmed();
-    if (name.isEmpty()) {
-        ui::showError(QStringLiteral("类型名称不能为空！"));
-        Edit1->setFocus();
-        return;
+    if (name.isEmpty()) return refuse(QStringLiteral("类型名称不能为空！"), Edit1);
+    if (AddMode) {
+        Saved = basedata::TNodeData{basedata::AddCategory(name, Node.CategoryId), name};
+    } else {
+        basedata::RenameCategory(Node.CategoryId, name);
+        Saved = basedata::TNodeData{Node.CategoryId, name};
     }
-    QTreeWidget* tree = spxxszForm->TreeView1;
-    QTreeWidgetItem* node = basedata::NodeAtAbsoluteIndex(tree, NodeIndex);
-    if (!node) return;
-    const bool done = ui::guarded([&] {
-        const qint32 id = basedata::NodeData(node).CategoryId;
-        if (AddMode) {
-            const qint32 added = basedata::AddCategory(name, id);
-            QTreeWidgetItem* child = basedata::AddCategoryNode(tree, node, {added, name});
-            tree->scrollToItem(child);
-        } else {
-            basedata::RenameCategory(id, name);
-            node->setText(0, name);
-        }
-    });
-    if (done) accept();
+    return true;
 }
+
+namespace basedata {
+
+std::optional<TNodeData> OpenCategoryDialog(bool addMode, int nodeIndex, const TNodeData& node)
+{
+    TeditlbForm* f = editlbForm;
+    f->Edit1->setText(addMode ? QString() : node.CategoryName);
+    f->AddMode = addMode;
+    f->NodeIndex = nodeIndex;
+    f->Node = node;
+    f->Saved.reset();
+    f->showModal();
+    return f->Saved;
+}
+
+} // namespace basedata

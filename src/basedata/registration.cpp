@@ -18,6 +18,7 @@
 #include "basedata/spxxszform.h"
 #include "basedata/spxxszreportform.h"
 #include "basedata/spxxszsform.h"
+#include "basedata/xzghsform.h"
 #include "basedata/ygcxform.h"
 #include "basedata/ygszform.h"
 #include "basedata/ygszreportform.h"
@@ -40,6 +41,7 @@ void registerWindows()
     app::registerWindow(ckszreportForm);
     app::registerWindow(ygszForm);
     app::registerWindow(ygszsForm);
+    app::registerWindow(xzghsForm);
     app::registerWindow(ygcxForm);
     app::registerWindow(ygszreportForm);
     app::registerWindow(sptmxxForm);

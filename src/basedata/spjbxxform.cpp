@@ -3,30 +3,17 @@
 #include "basedata/datasets.h"
 #include "basedata/goods.h"
 #include "basedata/spjbxxsform.h"
-#include "basedata/spxxszsform.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/guard.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHash>
-#include <QLabel>
-#include <QLineEdit>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 TspjbxxForm* spjbxxForm = nullptr;
-
-namespace {
-
-QHash<int, std::function<QComboBox*()>>& targets()
-{
-    static QHash<int, std::function<QComboBox*()>> list;
-    return list;
-}
-
-} // namespace
 
 TspjbxxForm::TspjbxxForm(QWidget* parent)
     : ui::Form(parent)
@@ -51,17 +38,27 @@ TspjbxxForm::TspjbxxForm(QWidget* parent)
     connect(SpeedButton4, &QPushButton::clicked, this, &TspjbxxForm::SpeedButton4Click);
     connect(DBGrid1, &ui::DBGrid::cellClicked, this, &TspjbxxForm::DBGrid1CellClick);
     connect(DBGrid1, &ui::DBGrid::cellDoubleClicked, this, &TspjbxxForm::SpeedButton3Click);
+    DBGrid1->installEventFilter(this);
+}
+
+bool TspjbxxForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // The keyboard's way to pick: Enter on the row the cursor is on, as a click and 确定.
+    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            DBGrid1CellClick(DBGrid1->currentIndex().row());
+            SpeedButton3Click();
+            return true;
+        }
+    }
+    return ui::Form::eventFilter(watched, event);
 }
 
 void TspjbxxForm::SpeedButton1Click()
 {
-    static const char* const labels[] = {"", "规格型号：", "单    位：", "颜    色：", "付款方式："};
-    if (ListKind < 1 || ListKind > 4) return;
-    spjbxxsForm->Label1->setText(QString::fromUtf8(labels[ListKind]));
-    spjbxxsForm->setWindowTitle(basedata::ListTable(ListKind));
-    spjbxxsForm->Edit1->clear();
-    spjbxxsForm->ListKind = ListKind;
-    spjbxxsForm->showModal();
+    if (ListKind == basedata::ListKind::None) return;
+    ui::guarded([this] { basedata::OpenListEntry(ListKind); });
 }
 
 void TspjbxxForm::SpeedButton2Click()
@@ -75,7 +72,7 @@ void TspjbxxForm::DBGrid1CellClick(int row)
 {
     PickedValue.clear();
     db::Dataset* list = basedata::ListDataset(ListKind);
-    if (list && list->isOpen() && !list->isEmpty()) PickedValue = db::displayText(list->value(row, 1));
+    if (list && list->isOpen() && !list->isEmpty() && row >= 0) PickedValue = db::displayText(list->value(row, 1));
 }
 
 void TspjbxxForm::SpeedButton3Click()
@@ -85,18 +82,16 @@ void TspjbxxForm::SpeedButton3Click()
             if (list->state() != db::Dataset::State::Browse) list->post();
             list->close();
         }
-        basedata::RefillListTarget(ListKind, PickedValue);
     });
-    if (done) accept();
+    if (!done) return;
+    Refill = PickedValue;
+    accept();
 }
 
 void TspjbxxForm::SpeedButton4Click()
 {
-    const bool done = ui::guarded([this] {
-        if (db::Dataset* list = basedata::ListDataset(ListKind)) list->close();
-        basedata::RefillListTarget(ListKind, QString());
-    });
-    if (done) reject();
+    Refill = QString();
+    reject();
 }
 
 void TspjbxxForm::formClose()
@@ -106,58 +101,34 @@ void TspjbxxForm::formClose()
 
 namespace basedata {
 
-QString ListTable(int kind)
+QString ListTable(ListKind kind)
 {
     switch (kind) {
-    case 1: return QStringLiteral("规格型号");
-    case 2: return QStringLiteral("单位");
-    case 3: return QStringLiteral("颜色");
-    case 4: return QStringLiteral("付款方式");
-    default: return {};
+    case ListKind::Model: return QStringLiteral("规格型号");
+    case ListKind::Unit: return QStringLiteral("单位");
+    case ListKind::Colour: return QStringLiteral("颜色");
+    case ListKind::PaymentMethod: return QStringLiteral("付款方式");
+    case ListKind::None: break;
     }
+    return {};
 }
 
-db::Dataset* ListDataset(int kind)
+db::Dataset* ListDataset(ListKind kind)
 {
     switch (kind) {
-    case 1: return ADODS_ggxh();
-    case 2: return ADODS_dw();
-    case 3: return ADODS_ys();
-    case 4: return ADODS_fkfs();
-    default: return nullptr;
+    case ListKind::Model: return ADODS_ggxh();
+    case ListKind::Unit: return ADODS_dw();
+    case ListKind::Colour: return ADODS_ys();
+    case ListKind::PaymentMethod: return ADODS_fkfs();
+    case ListKind::None: break;
     }
+    return nullptr;
 }
 
-void SetListEditorTarget(int kind, std::function<QComboBox*()> box)
-{
-    targets()[kind] = std::move(box);
-}
-
-QComboBox* ListEditorTarget(int kind)
-{
-    if (auto it = targets().constFind(kind); it != targets().constEnd() && it.value()) return it.value()();
-    if (!spxxszsForm) return nullptr;
-    switch (kind) {
-    case 1: return spxxszsForm->ComboBox2;
-    case 2: return spxxszsForm->ComboBox3;
-    case 3: return spxxszsForm->ComboBox4;
-    default: return nullptr;
-    }
-}
-
-void RefillListTarget(int kind, const QString& picked)
-{
-    QComboBox* box = ListEditorTarget(kind);
-    if (!box) return;
-    FillPickList(box, ListTable(kind));
-    const int at = picked.isEmpty() ? -1 : box->findText(picked, Qt::MatchExactly);
-    if (at >= 0) box->setCurrentIndex(at);
-}
-
-void OpenListEditor(int kind)
+std::optional<QString> OpenListEditor(ListKind kind)
 {
     db::Dataset* list = ListDataset(kind);
-    if (!list) return;
+    if (!list) return std::nullopt;
     TspjbxxForm* f = spjbxxForm;
     f->DBGrid1->setDataset(list);
     list->close();
@@ -166,8 +137,27 @@ void OpenListEditor(int kind)
     f->ListKind = kind;
     // What was clicked in an earlier opening, maybe of another list, is not this opening's choice.
     f->PickedValue.clear();
+    f->Refill.reset();
     f->setWindowTitle(ListTable(kind));
     f->showModal();
+    return f->Refill;
+}
+
+void FillPickList(QComboBox* box, const QString& table)
+{
+    const QString column = table == QStringLiteral("仓库") ? QStringLiteral("仓库名称") : table;
+    const QString text = box->currentText();
+    box->clear();
+    box->addItems(ListValues(table, column));
+    box->setCurrentIndex(-1);
+    if (box->isEditable()) box->setEditText(text);
+}
+
+void RefillPickList(QComboBox* box, ListKind kind, const QString& picked)
+{
+    FillPickList(box, ListTable(kind));
+    const int at = picked.isEmpty() ? -1 : box->findText(picked, Qt::MatchExactly);
+    if (at >= 0) box->setCurrentIndex(at);
 }
 
 } // namespace basedata

@@ -1,10 +1,11 @@
 #pragma once
 // The list editor of the pick lists 规格型号, 单位, 颜色 and 付款方式: values
-// are added and deleted, and 确定 hands the value clicked back to its box.
+// are added and deleted, and 确定 hands the value clicked back to its
+// opener, which refills its box.
 
 #include "platform/ui/form.h"
 
-#include <functional>
+#include <optional>
 
 class QComboBox;
 class QPushButton;
@@ -16,13 +17,21 @@ namespace ui {
 class DBGrid;
 }
 
+namespace basedata {
+// The pick lists, by their numbers.
+enum class ListKind { None = 0, Model = 1, Unit = 2, Colour = 3, PaymentMethod = 4 };
+} // namespace basedata
+
 class TspjbxxForm : public ui::Form {
     Q_OBJECT
 public:
     explicit TspjbxxForm(QWidget* parent = nullptr);
 
-    int ListKind = 0;       // 1 [规格型号], 2 [单位], 3 [颜色], 4 [付款方式]
-    QString PickedValue;    // the value last clicked in this opening
+    basedata::ListKind ListKind = basedata::ListKind::None;
+    QString PickedValue;   // the value last clicked in this opening
+    // After 确定 or 退出: the value the opener's refilled box chooses
+    // (empty: none); nullopt when the window was closed otherwise.
+    std::optional<QString> Refill;
 
     QPushButton* SpeedButton1;
     QPushButton* SpeedButton2;
@@ -39,6 +48,7 @@ public slots:
 
 protected:
     void formClose() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 extern TspjbxxForm* spjbxxForm;
@@ -46,18 +56,16 @@ extern TspjbxxForm* spjbxxForm;
 namespace basedata {
 
 // The table (and column) of a list kind, and its dataset.
-QString ListTable(int kind);
-db::Dataset* ListDataset(int kind);
-// The box a list kind refills when the list editor closes; kinds 1 to 3 are
-// the goods editor's, kind 4 is the supplier payment voucher's, registered
-// by the purchase windows.
-void SetListEditorTarget(int kind, std::function<QComboBox*()> box);
-QComboBox* ListEditorTarget(int kind);
-// Refills the kind's box from its table and chooses the entry equal to
+QString ListTable(ListKind kind);
+db::Dataset* ListDataset(ListKind kind);
+// Opens the list editor on a kind, nothing clicked yet, and returns how
+// the opener refills its box (TspjbxxForm::Refill).
+std::optional<QString> OpenListEditor(ListKind kind);
+// Refills a pick list from its table, in table order; a free-text box keeps its text.
+void FillPickList(QComboBox* box, const QString& table);
+// Refills the box from the kind's table and chooses the entry equal to
 // picked; without one a free-text box keeps its text and the others are
 // left with no choice.
-void RefillListTarget(int kind, const QString& picked);
-// Opens the list editor on a kind, nothing clicked yet.
-void OpenListEditor(int kind);
+void RefillPickList(QComboBox* box, ListKind kind, const QString& picked);
 
 } // namespace basedata

@@ -2,26 +2,28 @@
 // The entry dialog of the list editor: one new value for the list being
 // edited.
 
-#include "platform/ui/form.h"
+#include "basedata/spjbxxform.h"
+#include "platform/ui/editdialog.h"
 
 class QLabel;
-class QLineEdit;
-class QPushButton;
 
-class TspjbxxsForm : public ui::Form {
+class TspjbxxsForm : public ui::EditDialog {
     Q_OBJECT
 public:
     explicit TspjbxxsForm(QWidget* parent = nullptr);
 
-    int ListKind = 0;   // the list the value goes into
+    basedata::ListKind ListKind = basedata::ListKind::None;   // the list the value goes into
 
     QLabel* Label1;
     QLineEdit* Edit1;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
 
-public slots:
-    void BitBtn1Click();
+protected:
+    bool save() override;
 };
 
 extern TspjbxxsForm* spjbxxsForm;
+
+namespace basedata {
+// 增加 of the list editor: the dialog labelled for the kind, its box empty.
+bool OpenListEntry(ListKind kind);
+} // namespace basedata

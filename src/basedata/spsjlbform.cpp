@@ -2,15 +2,13 @@
 
 #include "app/vekoraldmform.h"
 #include "basedata/spsjxgform.h"
-#include "basedata/spxxszsform.h"
 #include "platform/db/dataset.h"
-#include "platform/ui/currencyedit.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/guard.h"
 
 #include <QHBoxLayout>
-#include <QLineEdit>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -32,6 +30,7 @@ TspsjlbForm::TspsjlbForm(QWidget* parent)
     DBGrid1 = new ui::DBGrid(this);
     DBGrid1->setObjectName("DBGrid1");
     DBGrid1->setDataset(mList);
+    DBGrid1->installEventFilter(this);
     layout->addWidget(DBGrid1, 1);
     setFixedSize(290, 220);
 
@@ -41,12 +40,26 @@ TspsjlbForm::TspsjlbForm(QWidget* parent)
     connect(DBGrid1, &ui::DBGrid::cellDoubleClicked, this, &TspsjlbForm::SpeedButton2Click);
 }
 
+bool TspsjlbForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter on a row is 确定, as a double click.
+    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            SpeedButton2Click();
+            return true;
+        }
+    }
+    return ui::Form::eventFilter(watched, event);
+}
+
 void TspsjlbForm::ShowPriceRows()
 {
     const int row = mList->isOpen() ? mList->recNo() : 0;
     basedata::OpenSalePriceList(mList, Prices);
     mList->moveTo(qMax(0, row));
     DBGrid1->setColumnWidths({0, 120, 120});
+    DBGrid1->setColumnDecimals(2, 2);
 }
 
 void TspsjlbForm::SpeedButton1Click()
@@ -54,10 +67,7 @@ void TspsjlbForm::SpeedButton1Click()
     if (!mList->isOpen() || mList->isEmpty()) return;
     const int row = mList->recNo();
     if (row < 0 || row >= Prices.size()) return;
-    spsjxgForm->Edit1->setText(Prices[row].name);
-    spsjxgForm->CurrencyEdit1->setValue(Prices[row].price);
-    if (spsjxgForm->showModal() != QDialog::Accepted) return;
-    Prices[row] = {spsjxgForm->Edit1->text().trimmed(), spsjxgForm->CurrencyEdit1->value()};
+    if (!basedata::EditSalePrice(Prices[row])) return;
     ui::guarded([this] { ShowPriceRows(); });
 }
 
@@ -65,7 +75,8 @@ void TspsjlbForm::SpeedButton2Click()
 {
     if (!mList->isOpen() || mList->isEmpty()) return;
     const int row = mList->recNo();
-    if (CallerMode == 1 && row >= 0 && row < Prices.size()) spxxszsForm->CurrencyEdit2->setValue(Prices[row].price);
+    if (CallerMode == basedata::PriceListCaller::GoodsEditor && row >= 0 && row < Prices.size())
+        ChosenPrice = Prices[row].price;
     mList->close();
     accept();
 }
@@ -79,3 +90,19 @@ void TspsjlbForm::formClose()
 {
     mList->close();
 }
+
+namespace basedata {
+
+std::optional<Money> ChooseSalePrice(QList<SalePrice>& prices, PriceListCaller caller)
+{
+    TspsjlbForm* f = spsjlbForm;
+    f->Prices = prices;
+    f->CallerMode = caller;
+    f->ChosenPrice.reset();
+    f->ShowPriceRows();
+    f->showModal();
+    prices = f->Prices;
+    return f->ChosenPrice;
+}
+
+} // namespace basedata

@@ -80,8 +80,7 @@ void TsptmszForm::ShowScratchList()
 
 void TsptmszForm::BitBtn1Click()
 {
-    sptmxxForm->Edit1->clear();
-    sptmxxForm->showModal();
+    basedata::ScanBarcodes();
 }
 
 void TsptmszForm::BitBtn2Click()
@@ -106,3 +105,20 @@ void TsptmszForm::formClose()
 {
     basedata::ADODS_tmpsptm()->close();
 }
+
+namespace basedata {
+
+std::optional<QStringList> EditBarcodes(const BarcodeOwner& goods, const QStringList& barcodes)
+{
+    TsptmszForm* f = sptmszForm;
+    FillBarcodeScratch(barcodes);
+    f->ShowScratchList();
+    f->Label5->setText(goods.number);
+    f->Label6->setText(goods.name);
+    f->Label7->setText(goods.model);
+    f->Label8->setText(goods.colour);
+    if (f->showModal() != QDialog::Accepted) return std::nullopt;
+    return f->Barcodes;
+}
+
+} // namespace basedata

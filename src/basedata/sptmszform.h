@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 class QLabel;
 class QPushButton;
 
@@ -44,3 +46,13 @@ protected:
 };
 
 extern TsptmszForm* sptmszForm;
+
+namespace basedata {
+// The goods whose barcodes are edited, as the window shows it.
+struct BarcodeOwner {
+    QString number, name, model, colour;
+};
+// The extra barcodes of a goods in the scratch list; returns the list as
+// 确定 left it, nullopt after 退出.
+std::optional<QStringList> EditBarcodes(const BarcodeOwner& goods, const QStringList& barcodes);
+} // namespace basedata

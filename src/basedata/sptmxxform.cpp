@@ -2,37 +2,22 @@
 
 #include "basedata/datasets.h"
 #include "basedata/goods.h"
-#include "platform/ui/formkit.h"
 #include "platform/ui/guard.h"
-#include "platform/ui/messages.h"
 
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 TsptmxxForm* sptmxxForm = nullptr;
 
 TsptmxxForm::TsptmxxForm(QWidget* parent)
-    : ui::Form(parent)
+    : ui::EditDialog(QStringLiteral("商品条码录入"), parent)
 {
     setObjectName("sptmxxForm");
-    setWindowTitle(QStringLiteral("商品条码录入"));
-    auto* layout = new QVBoxLayout(this);
-    auto* grid = new QGridLayout;
-    Edit1 = ui::addEditRow(grid, 0, QStringLiteral("商品条码："), "Edit1", this);
+    Edit1 = addEdit(QStringLiteral("商品条码："), "Edit1");
     Edit1->setMinimumWidth(220);
-    layout->addLayout(grid);
-    auto* note = new QLabel(QStringLiteral("（刷码后自动保存，可连续刷码）"), this);
-    note->setStyleSheet("color: red;");
-    layout->addWidget(note);
-    BitBtn1 = ui::makeButton(this, "BitBtn1", QStringLiteral("确定"));
-    BitBtn2 = ui::makeButton(this, "BitBtn2", QStringLiteral("取消"));
-    layout->addLayout(ui::buttonRow({BitBtn1, BitBtn2}));
+    addNote(QStringLiteral("（刷码后自动保存，可连续刷码）"), true);
+    // A scanner ends each barcode with Enter: it adds the barcode, never closes the dialog.
+    setEnterMovesFocus(false);
     connect(Edit1, &QLineEdit::returnPressed, this, &TsptmxxForm::Edit1KeyPress);
-    connect(BitBtn1, &QPushButton::clicked, this, &TsptmxxForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TsptmxxForm::reject);
 }
 
 void TsptmxxForm::addTyped()
@@ -48,12 +33,19 @@ void TsptmxxForm::Edit1KeyPress()
     addTyped();
 }
 
-void TsptmxxForm::BitBtn1Click()
+bool TsptmxxForm::save()
 {
-    if (Edit1->text().trimmed().isEmpty()) {
-        ui::showError(QStringLiteral("商品条码不能为空！"));
-        Edit1->setFocus();
-        return;
-    }
+    if (Edit1->text().trimmed().isEmpty()) return refuse(QStringLiteral("商品条码不能为空！"), Edit1);
     addTyped();
+    return false;
 }
+
+namespace basedata {
+
+void ScanBarcodes()
+{
+    sptmxxForm->Edit1->clear();
+    sptmxxForm->showModal();
+}
+
+} // namespace basedata

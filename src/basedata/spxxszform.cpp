@@ -10,6 +10,8 @@
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/listform.h"
+#include "platform/ui/listreopener.h"
 #include "platform/ui/messages.h"
 
 #include <QCheckBox>
@@ -35,6 +37,11 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption)
 db::Filter notDisabled()
 {
     return db::Filter().equals("禁用", QStringLiteral("否"));
+}
+
+db::Dataset* goodsList()
+{
+    return vekoralDMForm->ADODS_spxx;
 }
 
 } // namespace
@@ -97,8 +104,11 @@ TspxxszForm::TspxxszForm(QWidget* parent)
     right->addLayout(searchGoods);
     DBGrid1 = new ui::DBGrid(goods);
     DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->setDataset(vekoralDMForm->ADODS_spxx);
+    DBGrid1->setDataset(goodsList());
     right->addWidget(DBGrid1, 1);
+    // A committed change to the goods reopens the list, filter, layout and current goods kept.
+    mReopener = new ui::ListReopener(goodsList(), {QStringLiteral("商品信息")}, this);
+    connect(vekoralDMForm, &TvekoralDMForm::tablesChanged, mReopener, &ui::ListReopener::tablesChanged);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(categories);
@@ -146,7 +156,10 @@ QTreeWidgetItem* TspxxszForm::selectedNode() const
 
 void TspxxszForm::SpeedButton1Click()
 {
-    ui::guarded([] { basedata::OpenGoodsEditorForAdd(true, 1); });
+    ui::guarded([this] {
+        if (const auto added = basedata::OpenGoodsEditorForAdd(true, basedata::GoodsEditorCaller::Hub))
+            mReopener->showAfterReopen(QStringLiteral("商品编号"), *added);
+    });
 }
 
 void TspxxszForm::SpeedButton2Click()
@@ -161,31 +174,26 @@ void TspxxszForm::DBGrid1DblClick()
 
 void TspxxszForm::SpeedButton3Click()
 {
-    db::Dataset* list = vekoralDMForm->ADODS_spxx;
+    db::Dataset* list = goodsList();
     if (!list->isOpen() || list->isEmpty()) return;
     if (!ui::confirm(QStringLiteral("是否要删除该商品信息？"))) return;
     ui::guarded([list] {
-        const int row = list->recNo();
+        // The list reopens on the notice of the deletion, on the goods that took its row.
         const QString table = basedata::DeleteGoods(list->field("编号").asInteger(), list->field("商品编号").asString());
-        if (!table.isEmpty()) {
-            ui::showWarning(QStringLiteral("该商品已经发生业务，不能删除！"));
-            return;
-        }
-        list->reopen();
-        list->moveTo(qMin(row, list->recordCount() - 1));
+        if (!table.isEmpty()) ui::showWarning(QStringLiteral("该商品已经发生业务，不能删除！"));
     });
 }
 
 void TspxxszForm::SpeedButton6Click()
 {
-    db::Dataset* list = vekoralDMForm->ADODS_spxx;
+    db::Dataset* list = goodsList();
     if (!list->isOpen() || list->isEmpty()) return;
     ui::guarded([list] { basedata::ToggleGoodsDisabled(list); });
 }
 
 void TspxxszForm::SpeedButton7Click()
 {
-    db::Dataset* list = vekoralDMForm->ADODS_spxx;
+    db::Dataset* list = goodsList();
     if (!list->isOpen()) return;
     ui::guarded([list] { basedata::PrintGoodsList(list); });
 }
@@ -202,36 +210,27 @@ void TspxxszForm::SpeedButton5Click()
 
 void TspxxszForm::formClose()
 {
-    db::Dataset* list = vekoralDMForm->ADODS_spxx;
+    db::Dataset* list = goodsList();
     list->setFiltered(false);
     list->close();
 }
 
 void TspxxszForm::Edit2Change()
 {
-    db::Dataset* list = vekoralDMForm->ADODS_spxx;
-    list->setFiltered(false);
+    // An emptied box shows every goods, disabled ones too.
     const QString typed = Edit2->text().trimmed();
-    if (typed.isEmpty()) return;
-    list->setFilter(db::Filter::search({"商品编号", "商品名称"}, typed));
-    list->setFiltered(true);
+    ui::applyFilter(goodsList(), typed.isEmpty() ? db::Filter() : db::Filter::search({"商品编号", "商品名称"}, typed));
 }
 
 void TspxxszForm::CheckBox1Click()
 {
-    db::Dataset* list = vekoralDMForm->ADODS_spxx;
-    if (CheckBox1->isChecked()) {
-        list->setFiltered(false);
-    } else {
-        list->setFilter(notDisabled());
-        list->setFiltered(true);
-    }
+    ui::applyFilter(goodsList(), CheckBox1->isChecked() ? db::Filter() : notDisabled());
 }
 
 void TspxxszForm::TreeView1MouseDown(QTreeWidgetItem* node)
 {
     if (node) NodeIndex = basedata::AbsoluteIndex(TreeView1, node);
-    basedata::FilterByCategoryNode(vekoralDMForm->ADODS_spxx, node);
+    basedata::FilterByCategoryNode(goodsList(), node);
 }
 
 void TspxxszForm::Edit1KeyPress()
@@ -243,26 +242,30 @@ void TspxxszForm::Edit1KeyPress()
     TreeView1->setFocus();
     TreeView1->setCurrentItem(node);
     TreeView1->scrollToItem(node);
-    basedata::FilterOnCategory(vekoralDMForm->ADODS_spxx, basedata::NodeData(node).CategoryId);
+    basedata::FilterOnCategory(goodsList(), basedata::NodeData(node).CategoryId);
 }
 
 void TspxxszForm::BitBtn1Click()
 {
-    if (!selectedNode()) return;
-    editlbForm->Edit1->clear();
-    editlbForm->NodeIndex = NodeIndex;
-    editlbForm->AddMode = true;
-    editlbForm->showModal();
+    QTreeWidgetItem* node = selectedNode();
+    if (!node) return;
+    ui::guarded([&] {
+        const auto added = basedata::OpenCategoryDialog(true, NodeIndex, basedata::NodeData(node));
+        if (!added) return;
+        QTreeWidgetItem* child = basedata::AddCategoryNode(TreeView1, node, *added);
+        TreeView1->scrollToItem(child);
+    });
 }
 
 void TspxxszForm::BitBtn2Click()
 {
     QTreeWidgetItem* node = selectedNode();
     if (!node || !node->parent()) return;   // nothing, or the root
-    editlbForm->Edit1->setText(node->text(0));
-    editlbForm->NodeIndex = NodeIndex;
-    editlbForm->AddMode = false;
-    editlbForm->showModal();
+    ui::guarded([&] {
+        const auto renamed =
+            basedata::OpenCategoryDialog(false, NodeIndex, {basedata::NodeData(node).CategoryId, node->text(0)});
+        if (renamed) node->setText(0, renamed->CategoryName);
+    });
 }
 
 void TspxxszForm::BitBtn3Click()
@@ -299,11 +302,17 @@ void ApplyGoodsGridLayout(ui::DBGrid* grid)
         {"预设售价", 90},  {"最近进价", 60},  {"成本价", 60},    {"提成金额", 60}, {"库存数量", 60},
         {"销售总数", 60},  {"销售总额", 60},  {"生产厂商", 150}, {"备注", 200},    {"商品条码", 0},
         {"进货日期", 0}};
+    // Prices and amounts with two decimals, as the editor shows them.
+    static const char* const money[] = {"预设进价", "预设售价", "最近进价", "成本价", "提成金额", "销售总额"};
     db::Dataset* ds = grid->dataset();
     if (!ds) return;
     for (const auto& [name, width] : columns) {
         const int column = ds->fieldIndex(QString::fromUtf8(name));
         if (column >= 0) grid->setColumnWidth(column, width);
+    }
+    for (const char* name : money) {
+        const int column = ds->fieldIndex(QString::fromUtf8(name));
+        if (column >= 0) grid->setColumnDecimals(column, 2);
     }
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 }
@@ -317,9 +326,9 @@ void OpenGoodsHub()
     f->Edit1->clear();
     f->Edit2->clear();
     f->CheckBox1->setChecked(false);
-    db::Dataset* list = vekoralDMForm->ADODS_spxx;
+    db::Dataset* list = goodsList();
     list->close();
-    list->setFilter(db::Filter().equals("禁用", QStringLiteral("否")));
+    list->setFilter(notDisabled());
     list->setFiltered(true);
     list->open();
     ApplyGoodsGridLayout(f->DBGrid1);

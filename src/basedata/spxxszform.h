@@ -13,6 +13,7 @@ class QTreeWidgetItem;
 
 namespace ui {
 class DBGrid;
+class ListReopener;
 }
 
 class TspxxszForm : public ui::Form {
@@ -40,6 +41,8 @@ public:
     QCheckBox* CheckBox1;
     ui::DBGrid* DBGrid1;
 
+    ui::ListReopener* reopener() const { return mReopener; }
+
 public slots:
     void FormCreate();
     void SpeedButton1Click();
@@ -65,6 +68,8 @@ protected:
 
 private:
     QTreeWidgetItem* selectedNode() const;
+
+    ui::ListReopener* mReopener;
 };
 
 extern TspxxszForm* spxxszForm;

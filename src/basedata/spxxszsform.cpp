@@ -6,7 +6,6 @@
 #include "basedata/spjbxxform.h"
 #include "basedata/spsjlbform.h"
 #include "basedata/sptmszform.h"
-#include "basedata/spxxszform.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/currencyedit.h"
 #include "platform/ui/formkit.h"
@@ -19,6 +18,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,12 +31,6 @@ TspxxszsForm* spxxszsForm = nullptr;
 namespace {
 
 constexpr int FormWidth = 600;
-
-std::function<void(const basedata::NewGoodsHandOff&)>& purchaseHandOff()
-{
-    static std::function<void(const basedata::NewGoodsHandOff&)> handOff;
-    return handOff;
-}
 
 QLineEdit* edit(QWidget* parent, const char* name)
 {
@@ -83,7 +77,7 @@ QWidget* withButton(QWidget* parent, QWidget* box, QPushButton* button)
     return w;
 }
 
-void addRow(QGridLayout* grid, int row, int column, const QString& label, QWidget* field)
+void addPair(QGridLayout* grid, int row, int column, const QString& label, QWidget* field)
 {
     grid->addWidget(new QLabel(label, field->parentWidget()), row, column * 2);
     grid->addWidget(field, row, column * 2 + 1);
@@ -92,11 +86,9 @@ void addRow(QGridLayout* grid, int row, int column, const QString& label, QWidge
 } // namespace
 
 TspxxszsForm::TspxxszsForm(QWidget* parent)
-    : ui::Form(parent)
+    : ui::EditDialog(QStringLiteral("商品信息设置"), parent)
 {
     setObjectName("spxxszsForm");
-    setWindowTitle(QStringLiteral("商品信息设置"));
-    setEnterMovesFocus(true);
 
     auto* goods = new QGroupBox(QStringLiteral("商品信息"), this);
     auto* grid = new QGridLayout(goods);
@@ -104,34 +96,34 @@ TspxxszsForm::TspxxszsForm(QWidget* parent)
     Edit1->setReadOnly(true);
     Edit1->setToolTip(QStringLiteral("点击后面按钮选择所属类别"));
     SpeedButton5 = smallButton(goods, "SpeedButton5", QStringLiteral("选择所属类别"));
-    addRow(grid, 0, 0, QStringLiteral("所属类别："), withButton(goods, Edit1, SpeedButton5));
+    addPair(grid, 0, 0, QStringLiteral("所属类别："), withButton(goods, Edit1, SpeedButton5));
     Edit2 = edit(goods, "Edit2");
-    addRow(grid, 0, 1, QStringLiteral("商品编号："), Edit2);
+    addPair(grid, 0, 1, QStringLiteral("商品编号："), Edit2);
     Edit3 = edit(goods, "Edit3");
-    addRow(grid, 1, 0, QStringLiteral("商品名称："), Edit3);
+    addPair(grid, 1, 0, QStringLiteral("商品名称："), Edit3);
     ComboBox2 = combo(goods, "ComboBox2", true);
     SpeedButton1 = smallButton(goods, "SpeedButton1", QStringLiteral("设置规格型号"));
-    addRow(grid, 1, 1, QStringLiteral("规格型号："), withButton(goods, ComboBox2, SpeedButton1));
+    addPair(grid, 1, 1, QStringLiteral("规格型号："), withButton(goods, ComboBox2, SpeedButton1));
     ComboBox3 = combo(goods, "ComboBox3", false);
     SpeedButton2 = smallButton(goods, "SpeedButton2", QStringLiteral("设置商品单位"));
-    addRow(grid, 2, 0, QStringLiteral("单    位："), withButton(goods, ComboBox3, SpeedButton2));
+    addPair(grid, 2, 0, QStringLiteral("单    位："), withButton(goods, ComboBox3, SpeedButton2));
     ComboBox4 = combo(goods, "ComboBox4", false);
     SpeedButton3 = smallButton(goods, "SpeedButton3", QStringLiteral("设置商品颜色"));
-    addRow(grid, 2, 1, QStringLiteral("颜    色："), withButton(goods, ComboBox4, SpeedButton3));
+    addPair(grid, 2, 1, QStringLiteral("颜    色："), withButton(goods, ComboBox4, SpeedButton3));
     Edit4 = edit(goods, "Edit4");
-    addRow(grid, 3, 0, QStringLiteral("库存下限："), Edit4);
+    addPair(grid, 3, 0, QStringLiteral("库存下限："), Edit4);
     CurrencyEdit1 = moneyBox(goods, "CurrencyEdit1");
-    addRow(grid, 3, 1, QStringLiteral("预设进价："), CurrencyEdit1);
+    addPair(grid, 3, 1, QStringLiteral("预设进价："), CurrencyEdit1);
     CurrencyEdit2 = moneyBox(goods, "CurrencyEdit2");
     SpeedButton4 = smallButton(goods, "SpeedButton4", QStringLiteral("设置商品售价"));
-    addRow(grid, 4, 0, QStringLiteral("预设售价："), withButton(goods, CurrencyEdit2, SpeedButton4));
+    addPair(grid, 4, 0, QStringLiteral("预设售价："), withButton(goods, CurrencyEdit2, SpeedButton4));
     CurrencyEdit4 = moneyBox(goods, "CurrencyEdit4");
-    addRow(grid, 4, 1, QStringLiteral("销售提成："), CurrencyEdit4);
+    addPair(grid, 4, 1, QStringLiteral("销售提成："), CurrencyEdit4);
     Edit8 = edit(goods, "Edit8");
     SpeedButton6 = smallButton(goods, "SpeedButton6", QStringLiteral("点击此处可以为商品设置\n多个条码，即一品多码。"));
-    addRow(grid, 5, 0, QStringLiteral("商品条码："), withButton(goods, Edit8, SpeedButton6));
+    addPair(grid, 5, 0, QStringLiteral("商品条码："), withButton(goods, Edit8, SpeedButton6));
     Edit5 = edit(goods, "Edit5");
-    addRow(grid, 5, 1, QStringLiteral("生产厂商："), Edit5);
+    addPair(grid, 5, 1, QStringLiteral("生产厂商："), Edit5);
     Edit6 = edit(goods, "Edit6");
     grid->addWidget(new QLabel(QStringLiteral("备    注："), goods), 6, 0);
     grid->addWidget(Edit6, 6, 1, 1, 3);
@@ -142,21 +134,16 @@ TspxxszsForm::TspxxszsForm(QWidget* parent)
     GroupBox2->setObjectName("GroupBox2");
     auto* opening = new QGridLayout(GroupBox2);
     Edit7 = edit(GroupBox2, "Edit7");
-    addRow(opening, 0, 0, QStringLiteral("期初库存："), Edit7);
+    addPair(opening, 0, 0, QStringLiteral("期初库存："), Edit7);
     CurrencyEdit3 = moneyBox(GroupBox2, "CurrencyEdit3");
-    addRow(opening, 0, 1, QStringLiteral("成本价："), CurrencyEdit3);
+    addPair(opening, 0, 1, QStringLiteral("成本价："), CurrencyEdit3);
     ComboBox5 = combo(GroupBox2, "ComboBox5", false);
-    addRow(opening, 0, 2, QStringLiteral("存放仓库："), ComboBox5);
+    addPair(opening, 0, 2, QStringLiteral("存放仓库："), ComboBox5);
 
-    BitBtn1 = ui::makeButton(this, "BitBtn1", QStringLiteral("确定"));
-    BitBtn2 = ui::makeButton(this, "BitBtn2", QStringLiteral("取消"));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(goods);
-    layout->addWidget(CheckBox1);
-    layout->addWidget(GroupBox2);
-    layout->addStretch();
-    layout->addLayout(ui::buttonRow({BitBtn1, BitBtn2}));
+    body()->addWidget(goods);
+    body()->addWidget(CheckBox1);
+    body()->addWidget(GroupBox2);
+    body()->addStretch();
 
     // The category picker lies over the editor until a category is taken.
     Panel1 = new QFrame(this);
@@ -164,9 +151,8 @@ TspxxszsForm::TspxxszsForm(QWidget* parent)
     Panel1->setFrameShape(QFrame::Box);
     Panel1->setAutoFillBackground(true);
     auto* picker = new QVBoxLayout(Panel1);
-    TreeView1 = new QTreeWidget(Panel1);
+    TreeView1 = new basedata::CategoryTreeView(Panel1);
     TreeView1->setObjectName("TreeView1");
-    TreeView1->setHeaderHidden(true);
     picker->addWidget(TreeView1, 1);
     BitBtn3 = ui::makeButton(Panel1, "BitBtn3", QStringLiteral("确定"));
     BitBtn4 = ui::makeButton(Panel1, "BitBtn4", QStringLiteral("取消"));
@@ -178,6 +164,9 @@ TspxxszsForm::TspxxszsForm(QWidget* parent)
     ui::DecimalKeyFilter(Edit7);
     ui::DefaultOnEmptyExit(Edit4);
     ui::DefaultOnEmptyExit(Edit7);
+    // The keyboard's way into the category picker and through it.
+    Edit1->installEventFilter(this);
+    TreeView1->installEventFilter(this);
 
     connect(CheckBox1, &QCheckBox::clicked, this, &TspxxszsForm::CheckBox1Click);
     connect(SpeedButton5, &QPushButton::clicked, this, &TspxxszsForm::SpeedButton5Click);
@@ -189,10 +178,29 @@ TspxxszsForm::TspxxszsForm(QWidget* parent)
     connect(SpeedButton3, &QPushButton::clicked, this, &TspxxszsForm::SpeedButton3Click);
     connect(SpeedButton4, &QPushButton::clicked, this, &TspxxszsForm::SpeedButton4Click);
     connect(SpeedButton6, &QPushButton::clicked, this, &TspxxszsForm::SpeedButton6Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TspxxszsForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TspxxszsForm::BitBtn2Click);
 
     showOpeningStock(false);
+}
+
+bool TspxxszsForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (watched == Edit1 && (enter || key == Qt::Key_Space)) {
+            SpeedButton5Click();
+            return true;
+        }
+        if (watched == TreeView1 && enter) {
+            BitBtn3Click();
+            return true;
+        }
+        if (watched == TreeView1 && key == Qt::Key_Escape) {
+            BitBtn4Click();
+            return true;
+        }
+    }
+    return ui::EditDialog::eventFilter(watched, event);
 }
 
 void TspxxszsForm::showOpeningStock(bool on)
@@ -221,21 +229,22 @@ void TspxxszsForm::SpeedButton5Click()
 {
     if (Panel1->isVisible()) return;
     ui::guarded([this] {
-        basedata::BuildCategoryTree(TreeView1);
-        TreeView1->topLevelItem(0)->setExpanded(true);
+        TreeView1->rebuild();
         Panel1->raise();
         Panel1->show();
+        TreeView1->setFocus();
     });
 }
 
 void TspxxszsForm::BitBtn3Click()
 {
-    QTreeWidgetItem* node = TreeView1->currentItem();
     // Goods hang on categories without sub-categories only.
-    if (!node || node->childCount() > 0) return;
-    CategoryId = basedata::NodeData(node).CategoryId;
-    Edit1->setText(node->text(0));
+    const std::optional<basedata::TNodeData> chosen = TreeView1->chosenCategory();
+    if (!chosen) return;
+    CategoryId = chosen->CategoryId;
+    Edit1->setText(chosen->CategoryName);
     Panel1->hide();
+    if (QWidget* next = nextBox(SpeedButton5)) next->setFocus();
 }
 
 void TspxxszsForm::TreeView1DblClick()
@@ -246,21 +255,34 @@ void TspxxszsForm::TreeView1DblClick()
 void TspxxszsForm::BitBtn4Click()
 {
     Panel1->hide();
+    SpeedButton5->setFocus();
 }
+
+namespace {
+
+// The list editor of a kind; the box is refilled as it left the list.
+void editList(QComboBox* box, basedata::ListKind kind)
+{
+    ui::guarded([&] {
+        if (const auto picked = basedata::OpenListEditor(kind)) basedata::RefillPickList(box, kind, *picked);
+    });
+}
+
+} // namespace
 
 void TspxxszsForm::SpeedButton1Click()
 {
-    ui::guarded([] { basedata::OpenListEditor(1); });
+    editList(ComboBox2, basedata::ListKind::Model);
 }
 
 void TspxxszsForm::SpeedButton2Click()
 {
-    ui::guarded([] { basedata::OpenListEditor(2); });
+    editList(ComboBox3, basedata::ListKind::Unit);
 }
 
 void TspxxszsForm::SpeedButton3Click()
 {
-    ui::guarded([] { basedata::OpenListEditor(3); });
+    editList(ComboBox4, basedata::ListKind::Colour);
 }
 
 void TspxxszsForm::SpeedButton4Click()
@@ -277,11 +299,8 @@ void TspxxszsForm::SpeedButton4Click()
             QList<basedata::SalePrice> prices = AddMode ? QList<basedata::SalePrice>() : basedata::LoadSalePrices(number);
             PriceDraft = prices.isEmpty() ? basedata::DefaultSalePrices() : prices;
         }
-        spsjlbForm->Prices = *PriceDraft;
-        spsjlbForm->CallerMode = 1;
-        spsjlbForm->ShowPriceRows();
-        spsjlbForm->showModal();
-        PriceDraft = spsjlbForm->Prices;
+        if (const auto chosen = basedata::ChooseSalePrice(*PriceDraft, basedata::PriceListCaller::GoodsEditor))
+            CurrencyEdit2->setValue(*chosen);
     });
 }
 
@@ -296,13 +315,9 @@ void TspxxszsForm::SpeedButton6Click()
     ui::guarded([&] {
         const QStringList barcodes =
             BarcodeDraft ? *BarcodeDraft : (AddMode ? QStringList() : basedata::LoadBarcodes(number));
-        basedata::FillBarcodeScratch(barcodes);
-        sptmszForm->ShowScratchList();
-        sptmszForm->Label5->setText(number);
-        sptmszForm->Label6->setText(Edit3->text().trimmed());
-        sptmszForm->Label7->setText(ComboBox2->currentText().trimmed());
-        sptmszForm->Label8->setText(ComboBox4->currentText().trimmed());
-        if (sptmszForm->showModal() == QDialog::Accepted) BarcodeDraft = sptmszForm->Barcodes;
+        const basedata::BarcodeOwner goods{number, Edit3->text().trimmed(), ComboBox2->currentText().trimmed(),
+                                           ComboBox4->currentText().trimmed()};
+        if (auto edited = basedata::EditBarcodes(goods, barcodes)) BarcodeDraft = *edited;
     });
 }
 
@@ -335,7 +350,7 @@ basedata::GoodsRecord TspxxszsForm::record() const
 QWidget* TspxxszsForm::boxOf(basedata::GoodsBox box) const
 {
     switch (box) {
-    case basedata::GoodsBox::Category: return Edit1;
+    case basedata::GoodsBox::Category: return SpeedButton5;   // the box is read-only: its button picks
     case basedata::GoodsBox::Number: return Edit2;
     case basedata::GoodsBox::Name: return Edit3;
     case basedata::GoodsBox::Unit: return ComboBox3;
@@ -346,35 +361,24 @@ QWidget* TspxxszsForm::boxOf(basedata::GoodsBox box) const
     return Edit2;
 }
 
-void TspxxszsForm::BitBtn1Click()
+bool TspxxszsForm::save()
 {
     const basedata::GoodsRecord r = record();
-    ui::guarded([&] {
-        if (auto problem = basedata::SaveGoods(r, AddMode)) {
-            ui::messageBox(problem->message, problem->warning ? ui::Icon::Warning : ui::Icon::Error);
-            boxOf(problem->box)->setFocus();
-            return;
-        }
-        if (Edit4->text().trimmed().isEmpty()) Edit4->setText("0");
-        if (Edit7->text().trimmed().isEmpty()) Edit7->setText("0");
-        PriceDraft.reset();
-        BarcodeDraft.reset();
-
-        db::Dataset* list = vekoralDMForm->ADODS_spxx;
-        if (list->isOpen()) {
-            list->reopen();   // its filter stays
-            list->locate("商品编号", r.number.trimmed());
-        }
-        if (CallerMode == 1 && spxxszForm) basedata::ApplyGoodsGridLayout(spxxszForm->DBGrid1);
-        if (CallerMode == 2 || CallerMode == 3) handOff();
-        accept();
-    });
+    if (auto problem = basedata::SaveGoods(r, AddMode))
+        return refuse(problem->message, boxOf(problem->box), problem->warning ? ui::Icon::Warning : ui::Icon::Error);
+    if (Edit4->text().trimmed().isEmpty()) Edit4->setText("0");
+    if (Edit7->text().trimmed().isEmpty()) Edit7->setText("0");
+    PriceDraft.reset();
+    BarcodeDraft.reset();
+    SavedNumber = r.number.trimmed();
+    // Lists showing the goods reopen themselves on the data module's notice.
+    if (CallerMode == basedata::GoodsEditorCaller::PurchasePicker || CallerMode == basedata::GoodsEditorCaller::PurchaseReceipt)
+        handOff();
+    return true;
 }
 
 void TspxxszsForm::handOff()
 {
-    auto& to = purchaseHandOff();
-    if (!to) return;   // no purchase window takes new goods yet
     basedata::NewGoodsHandOff g;
     g.number = Edit2->text().trimmed();
     g.name = Edit3->text().trimmed();
@@ -385,35 +389,16 @@ void TspxxszsForm::handOff()
     g.currentStock = Edit7->text().trimmed().isEmpty() ? QStringLiteral("0") : Edit7->text().trimmed();
     g.remark = Edit6->text().trimmed();
     g.purchasePrice = CurrencyEdit1->value();
-    g.lineCallerMode = CallerMode - 1;
+    g.lineCaller = CallerMode == basedata::GoodsEditorCaller::PurchasePicker ? basedata::PurchaseLineCaller::PickedList
+                                                                            : basedata::PurchaseLineCaller::ReceiptLines;
     db::Dataset* history = basedata::ADOQ_jhspjl();
     history->close();
     history->setParam("spbh", g.number);
     history->open();
-    to(g);
-}
-
-void TspxxszsForm::BitBtn2Click()
-{
-    reject();
+    emit newGoodsForPurchase(g);
 }
 
 namespace basedata {
-
-void SetPurchaseHandOff(std::function<void(const NewGoodsHandOff&)> handOff)
-{
-    purchaseHandOff() = std::move(handOff);
-}
-
-void FillPickList(QComboBox* box, const QString& table)
-{
-    const QString column = table == QStringLiteral("仓库") ? QStringLiteral("仓库名称") : table;
-    const QString text = box->currentText();
-    box->clear();
-    box->addItems(ListValues(table, column));
-    box->setCurrentIndex(-1);
-    if (box->isEditable()) box->setEditText(text);
-}
 
 namespace {
 
@@ -428,12 +413,19 @@ void prepare(TspxxszsForm* f)
 {
     f->PriceDraft.reset();
     f->BarcodeDraft.reset();
+    f->SavedNumber.clear();
     f->Panel1->hide();
+}
+
+std::optional<QString> shown(TspxxszsForm* f)
+{
+    if (f->showModal() != QDialog::Accepted || f->SavedNumber.isEmpty()) return std::nullopt;
+    return f->SavedNumber;
 }
 
 } // namespace
 
-void OpenGoodsEditorForAdd(bool openingStock, int caller)
+std::optional<QString> OpenGoodsEditorForAdd(bool openingStock, GoodsEditorCaller caller)
 {
     TspxxszsForm* f = spxxszsForm;
     prepare(f);
@@ -455,13 +447,13 @@ void OpenGoodsEditorForAdd(bool openingStock, int caller)
     f->CallerMode = caller;
     f->CategoryId = -1;
     f->AddMode = true;
-    f->showModal();
+    return shown(f);
 }
 
-void OpenGoodsEditorForEdit()
+std::optional<QString> OpenGoodsEditorForEdit()
 {
     db::Dataset* list = vekoralDMForm->ADODS_spxx;
-    if (!list->isOpen() || list->isEmpty()) return;
+    if (!list->isOpen() || list->isEmpty()) return std::nullopt;
     TspxxszsForm* f = spxxszsForm;
     prepare(f);
     fillLists(f);
@@ -482,10 +474,10 @@ void OpenGoodsEditorForEdit()
     f->CurrencyEdit4->setValue(list->field("提成金额").asMoney());
     f->CheckBox1->setChecked(false);
     f->showOpeningStock(false);
-    f->CallerMode = 1;
+    f->CallerMode = GoodsEditorCaller::Hub;
     f->CategoryId = category;
     f->AddMode = false;
-    f->showModal();
+    return shown(f);
 }
 
 } // namespace basedata

@@ -4,9 +4,8 @@
 // sale prices and extra barcodes are edited beside it and saved with it.
 
 #include "basedata/goods.h"
-#include "platform/ui/form.h"
+#include "platform/ui/editdialog.h"
 
-#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -15,20 +14,41 @@ class QFrame;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QTreeWidget;
+
+namespace basedata {
+class CategoryTreeView;
+}
 
 namespace ui {
 class CurrencyEdit;
 }
 
-class TspxxszsForm : public ui::Form {
+namespace basedata {
+
+// Who opened the goods editor.
+enum class GoodsEditorCaller { None = 0, Hub = 1, PurchasePicker = 2, PurchaseReceipt = 3 };
+// Where the purchase line dialog puts the line of a goods just added.
+enum class PurchaseLineCaller { PickedList = 1, ReceiptLines = 2 };
+
+// What the purchase line dialog is given about a goods just added from a
+// purchase window.
+struct NewGoodsHandOff {
+    QString number, name, model, unit, maker, colour, currentStock, remark;
+    Money purchasePrice;
+    PurchaseLineCaller lineCaller = PurchaseLineCaller::PickedList;
+};
+
+} // namespace basedata
+
+class TspxxszsForm : public ui::EditDialog {
     Q_OBJECT
 public:
     explicit TspxxszsForm(QWidget* parent = nullptr);
 
     bool AddMode = false;   // true: 确定 inserts a new goods
-    int CallerMode = 0;     // 1 the goods hub, 2 the purchase goods picker, 3 the purchase receipt
+    basedata::GoodsEditorCaller CallerMode = basedata::GoodsEditorCaller::None;
     int CategoryId = -1;    // [商品类型].[编号] of the goods' category; -1 none chosen yet
+    QString SavedNumber;    // the goods 确定 wrote in this opening; empty when none
 
     // Sale prices and extra barcodes edited in this opening; written by 确定.
     std::optional<QList<basedata::SalePrice>> PriceDraft;
@@ -58,11 +78,9 @@ public:
     QLineEdit* Edit7;
     ui::CurrencyEdit* CurrencyEdit3;
     QComboBox* ComboBox5;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
 
     QFrame* Panel1;
-    QTreeWidget* TreeView1;
+    basedata::CategoryTreeView* TreeView1;
     QPushButton* BitBtn3;
     QPushButton* BitBtn4;
 
@@ -80,8 +98,16 @@ public slots:
     void SpeedButton3Click();
     void SpeedButton4Click();
     void SpeedButton6Click();
-    void BitBtn1Click();
-    void BitBtn2Click();
+
+signals:
+    // A goods added for a purchase window (callers 2 and 3), for its purchase
+    // line dialog; sent with the goods' purchase history open in ADOQ_jhspjl.
+    // The editor closes when the receiver returns.
+    void newGoodsForPurchase(const basedata::NewGoodsHandOff& goods);
+
+protected:
+    bool save() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     basedata::GoodsRecord record() const;
@@ -95,23 +121,12 @@ extern TspxxszsForm* spxxszsForm;
 
 namespace basedata {
 
-// What the purchase line dialog is given about a goods just added from a
-// purchase window (callers 2 and 3).
-struct NewGoodsHandOff {
-    QString number, name, model, unit, maker, colour, currentStock, remark;
-    Money purchasePrice;
-    int lineCallerMode = 0;   // 1 the picker's picked list, 2 the receipt's lines
-};
-// The purchase windows register how their line dialog takes a new goods;
-// it runs with the goods' purchase history open in ADOQ_jhspjl.
-void SetPurchaseHandOff(std::function<void(const NewGoodsHandOff&)> handOff);
-
-// The editor for a new goods, with the suggested number; caller 1 (the hub)
-// offers opening stock, callers 2 and 3 (the purchase windows) do not.
-void OpenGoodsEditorForAdd(bool openingStock, int caller);
-// The editor on the goods list's current goods; nothing when the list is closed or empty.
-void OpenGoodsEditorForEdit();
-// Refills a pick list from its table, in table order.
-void FillPickList(QComboBox* box, const QString& table);
+// The editor for a new goods, with the suggested number; the hub offers
+// opening stock, the purchase windows do not. Returns the number of the
+// goods saved, nullopt when the editor was cancelled.
+std::optional<QString> OpenGoodsEditorForAdd(bool openingStock, GoodsEditorCaller caller);
+// The editor on the goods list's current goods; nullopt when the list is
+// closed or empty, or the editor was cancelled.
+std::optional<QString> OpenGoodsEditorForEdit();
 
 } // namespace basedata

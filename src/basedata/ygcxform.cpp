@@ -5,12 +5,12 @@
 TygcxForm* ygcxForm = nullptr;
 
 TygcxForm::TygcxForm(QWidget* parent)
-    : basedata::QueryForm(QStringLiteral("员工查询"),
-                          {QStringLiteral("员工姓名："), QStringLiteral("所任职务："), QStringLiteral("联系电话："),
-                           QStringLiteral("联系地址：")},
-                          {QStringLiteral("员工姓名"), QStringLiteral("所任职务"), QStringLiteral("联系电话"),
-                           QStringLiteral("联系地址")},
-                          basedata::ADODS_ygxx(), parent)
+    : ui::QueryForm(QStringLiteral("员工查询"),
+                    {QStringLiteral("员工姓名："), QStringLiteral("所任职务："), QStringLiteral("联系电话："),
+                     QStringLiteral("联系地址：")},
+                    {QStringLiteral("员工姓名"), QStringLiteral("所任职务"), QStringLiteral("联系电话"),
+                     QStringLiteral("联系地址")},
+                    basedata::ADODS_ygxx(), parent)
 {
     setObjectName("ygcxForm");
 }

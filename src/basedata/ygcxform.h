@@ -2,9 +2,9 @@
 // The employee query: filters the employee list on name, post, telephone
 // and address together.
 
-#include "basedata/queryform.h"
+#include "platform/ui/queryform.h"
 
-class TygcxForm : public basedata::QueryForm {
+class TygcxForm : public ui::QueryForm {
     Q_OBJECT
 public:
     explicit TygcxForm(QWidget* parent = nullptr);

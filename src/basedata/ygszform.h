@@ -2,20 +2,19 @@
 // The employee list: adds, changes, finds, deletes and prints the
 // employees of [员工信息], the handlers that documents name.
 
-#include "basedata/listform.h"
+#include "platform/ui/listform.h"
 
-class TygszForm : public basedata::ListForm {
+class TygszForm : public ui::ListForm {
     Q_OBJECT
 public:
     explicit TygszForm(QWidget* parent = nullptr);
 
-public slots:
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
-    void SpeedButton6Click();
-    void DBGrid1DblClick();
+protected:
+    void addRecord() override;
+    void changeRecord() override;
+    QString deleteRecord() override;
+    void findRecords() override;
+    void printList() override;
 };
 
 extern TygszForm* ygszForm;

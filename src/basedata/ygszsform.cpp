@@ -1,59 +1,55 @@
 #include "basedata/ygszsform.h"
 
-#include "basedata/employees.h"
-#include "basedata/ygszform.h"
-#include "platform/db/dataset.h"
-#include "platform/ui/formkit.h"
-#include "platform/ui/guard.h"
-#include "platform/ui/messages.h"
-
-#include <QGridLayout>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 TygszsForm* ygszsForm = nullptr;
 
 TygszsForm::TygszsForm(QWidget* parent)
-    : ui::Form(parent)
+    : ui::EditDialog(QStringLiteral("员工设置"), parent)
 {
     setObjectName("ygszsForm");
-    setWindowTitle(QStringLiteral("员工设置"));
-    setEnterMovesFocus(true);
-    auto* layout = new QVBoxLayout(this);
-    auto* grid = new QGridLayout;
-    Edit1 = ui::addEditRow(grid, 0, QStringLiteral("员工姓名："), "Edit1", this);
-    Edit2 = ui::addEditRow(grid, 1, QStringLiteral("所任职务："), "Edit2", this);
-    Edit4 = ui::addEditRow(grid, 2, QStringLiteral("联系电话："), "Edit4", this);
-    Edit5 = ui::addEditRow(grid, 3, QStringLiteral("联系地址："), "Edit5", this);
-    Edit6 = ui::addEditRow(grid, 4, QStringLiteral("备    注："), "Edit6", this);
-    layout->addLayout(grid);
-    BitBtn1 = ui::makeButton(this, "BitBtn1", QStringLiteral("确定"));
-    BitBtn2 = ui::makeButton(this, "BitBtn2", QStringLiteral("取消"));
-    layout->addLayout(ui::buttonRow({BitBtn1, BitBtn2}));
-    connect(BitBtn1, &QPushButton::clicked, this, &TygszsForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TygszsForm::BitBtn2Click);
+    Edit1 = addEdit(QStringLiteral("员工姓名："), "Edit1");
+    Edit2 = addEdit(QStringLiteral("所任职务："), "Edit2");
+    Edit4 = addEdit(QStringLiteral("联系电话："), "Edit4");
+    Edit5 = addEdit(QStringLiteral("联系地址："), "Edit5");
+    Edit6 = addEdit(QStringLiteral("备    注："), "Edit6");
+    setBoxWidth(40);
 }
 
-void TygszsForm::BitBtn1Click()
+bool TygszsForm::save()
 {
     const basedata::EmployeeFields fields{Edit1->text(), Edit2->text(), Edit4->text(), Edit5->text(), Edit6->text()};
-    ui::guarded([&] {
-        const QString refusal =
-            AddMode ? basedata::AddEmployee(fields) : basedata::ChangeEmployee(EditKey, fields);
-        if (!refusal.isEmpty()) {
-            ui::showError(refusal);
-            Edit1->setFocus();
-            return;
-        }
-        // The employee list is refreshed whoever opened the editor.
-        ygszForm->list()->reopen();
-        ygszForm->applyGridLayout();
-        accept();
-    });
+    const QString refusal = AddMode ? basedata::AddEmployee(fields) : basedata::ChangeEmployee(EditKey, fields);
+    if (!refusal.isEmpty()) return refuse(refusal, Edit1);
+    return true;
 }
 
-void TygszsForm::BitBtn2Click()
+namespace basedata {
+
+int OpenEmployeeEditorForAdd(EmployeeEditorCaller caller)
 {
-    reject();
+    TygszsForm* f = ygszsForm;
+    for (QLineEdit* e : {f->Edit1, f->Edit2, f->Edit4, f->Edit5, f->Edit6}) e->clear();
+    f->Edit1->setReadOnly(false);
+    f->AddMode = true;
+    f->CallerMode = caller;
+    return f->showModal();
 }
+
+int OpenEmployeeEditorForChange(EmployeeEditorCaller caller, qint64 key, const EmployeeFields& fields)
+{
+    TygszsForm* f = ygszsForm;
+    f->Edit1->setText(fields.name);
+    f->Edit2->setText(fields.post);
+    f->Edit4->setText(fields.phone);
+    f->Edit5->setText(fields.address);
+    f->Edit6->setText(fields.remark);
+    // Documents name the employee as handler: the name stays.
+    f->Edit1->setReadOnly(true);
+    f->AddMode = false;
+    f->EditKey = int(key);
+    f->CallerMode = caller;
+    return f->showModal();
+}
+
+} // namespace basedata

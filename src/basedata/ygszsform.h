@@ -2,12 +2,15 @@
 // The employee editor: adds an employee or changes the one the list or the
 // salesman picker names (its name then stays as it is).
 
-#include "platform/ui/form.h"
+#include "basedata/employees.h"
+#include "platform/ui/editdialog.h"
 
-class QLineEdit;
-class QPushButton;
+namespace basedata {
+// Who opened the employee editor; it works the same for both.
+enum class EmployeeEditorCaller { None = 0, EmployeeList = 1, SalesmanPicker = 2 };
+} // namespace basedata
 
-class TygszsForm : public ui::Form {
+class TygszsForm : public ui::EditDialog {
     Q_OBJECT
 public:
     explicit TygszsForm(QWidget* parent = nullptr);
@@ -17,18 +20,21 @@ public:
     QLineEdit* Edit4;
     QLineEdit* Edit5;
     QLineEdit* Edit6;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
 
     // true inserts; false changes the employee whose [编号] is EditKey.
     bool AddMode = false;
     int EditKey = 0;
-    // 1 from the employee list, 2 from the salesman picker; the editor works the same.
-    int CallerMode = 0;
+    basedata::EmployeeEditorCaller CallerMode = basedata::EmployeeEditorCaller::None;
 
-public slots:
-    void BitBtn1Click();
-    void BitBtn2Click();
+protected:
+    bool save() override;
 };
 
 extern TygszsForm* ygszsForm;
+
+namespace basedata {
+// The editor emptied, its name box editable, for a new employee.
+int OpenEmployeeEditorForAdd(EmployeeEditorCaller caller);
+// The editor on employee key with its fields; the name cannot be changed.
+int OpenEmployeeEditorForChange(EmployeeEditorCaller caller, qint64 key, const EmployeeFields& fields);
+} // namespace basedata

@@ -167,6 +167,22 @@ Money lineAmount(double quantity, Money price, double discount)
 double roundHalfEven(double value, int decimals) { return roundDecimal(value, decimals, true); }
 double roundHalfUp(double value, int decimals) { return roundDecimal(value, decimals, false); }
 
+QString fixedText(double value, int decimals)
+{
+    if (decimals < 0) decimals = 0;
+    // Beyond fifteen digits a double has no decimals left to round.
+    if (!std::isfinite(value) || std::fabs(value) >= 1e15 || decimals > 15) return QString::number(value, 'f', decimals);
+    const auto scaled = parseScaled(shortestText(value), decimals, true);
+    if (!scaled) return QString::number(value, 'f', decimals);
+    const bool neg = *scaled < 0;
+    const i128 a = neg ? -*scaled : *scaled;
+    i128 div = 1;
+    for (int i = 0; i < decimals; ++i) div *= 10;
+    QString out = (neg ? QStringLiteral("-") : QString()) + QString::number(qint64(a / div));
+    if (decimals > 0) out += '.' + QString::number(qint64(a % div)).rightJustified(decimals, '0');
+    return out;
+}
+
 int64_t nearestInt(double value)
 {
     return int64_t(roundHalfEven(value, 0));

@@ -1,8 +1,9 @@
 #include "app/changemmform.h"
-#include "app/frameopeners.h"
+#include "app/gzrysingleform.h"
 #include "app/loginform.h"
 #include "app/mainform.h"
 #include "app/mrtxform.h"
+#include "app/navigation.h"
 #include "app/operators.h"
 #include "app/passwords.h"
 #include "app/reloginform.h"
@@ -13,10 +14,14 @@
 #include "startup.h"
 #include "testshop.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -257,4 +262,71 @@ TEST(Login, ClosingTheLoginWindowClosesTheConnection)
     LoginForm->BitBtn2->click();
     EXPECT_FALSE(LoginForm->isVisible());
     EXPECT_FALSE(vekoralDMForm->mainADOC->isOpen());
+}
+
+TEST(FrameDialogs, AreFinishedFromTheKeyboard)
+{
+    Started s;
+    s.login("超级用户", TestShop::SuperPassword);
+    s.hook.messages.clear();
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        QString keys;
+        QString message;   // the refusal, or empty for a save
+    };
+    // Each dialog gets its keys typed into whichever box has the focus.
+    const auto typeInto = [&s](const QString& keys) {
+        const auto type = [keys](QDialog* d) { operatorTypes(d, keys); };
+        s.hook.onModal<TreloginForm>(type);
+        s.hook.onModal<TchangemmForm>(type);
+        s.hook.onModal<TuserinfoForm>(type);
+        s.hook.onModal<TgzrysingleForm>(type);
+    };
+    const Case cases[] = {
+        {"换班登录, wrong password", app::OpenShiftChange, "\nnope\n", "操作密码不正确，不能换班登录！"},
+        {"换班登录", app::OpenShiftChange, "\n1234\n", ""},
+        {"操作人员, no password", [] { app::OpenAddOperator(); }, "clerk\n\n\n", "操作密码不能为空！"},
+        {"操作人员", [] { app::OpenAddOperator(); }, "clerk\npw\npw\n", ""},
+        {"更改密码, passwords differ", app::OpenPasswordChange, "1234\nab\nac\n", "两次密码不同，请重新输入！"},
+        {"更改密码", app::OpenPasswordChange, "1234\nabcd\nabcd\n", ""},
+        {"用户信息设置", app::OpenShopInformation, "\n\n\n\n\n", ""},
+    };
+    for (const Case& c : cases) {
+        s.hook.messages.clear();
+        typeInto(c.keys);
+        c.open();
+        EXPECT_EQ(s.hook.lastText(), c.message) << c.what;
+    }
+    EXPECT_TRUE(app::PasswordMatches("abcd", *app::storedOperatorPassword("超级用户")));
+    EXPECT_TRUE(app::PasswordMatches("pw", *app::storedOperatorPassword("clerk")));
+    EXPECT_EQ(LoginForm->OperatorName, "超级用户");
+}
+
+TEST(Login, PasswordBoxesMaskWithStars)
+{
+    Started s;
+    for (QLineEdit* box : {LoginForm->Edit1, reloginForm->Edit1, changemmForm->Edit1, changemmForm->Edit3}) {
+        EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(box->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, box), '*');
+    }
+}
+
+TEST(Login, TheLayoutFollowsTheMaximizedSizeThatComesAfterTheLogin)
+{
+    Started s;
+    s.login("超级用户", TestShop::SuperPassword);
+    const int atLogin = mainForm->Panel1->width();
+    // The window system's maximized size arrives after the login's layout.
+    QApplication::processEvents();
+    const int maximized = mainForm->Panel1->width();
+    ASSERT_NE(maximized, atLogin) << "the maximized size came before the login's layout: nothing to check";
+    const QString title = app::navDiagram(1).title;
+    EXPECT_EQ(mainForm->diagramPicture(title)->x(), app::layoutDiagram(1, maximized).titleLeft);
+    // Later resizes wait for a click on the bar, as they always have.
+    mainForm->showNormal();
+    mainForm->resize(maximized + 400, 700);
+    QApplication::processEvents();
+    ASSERT_NE(mainForm->Panel1->width(), maximized);
+    EXPECT_EQ(mainForm->diagramPicture(title)->x(), app::layoutDiagram(1, maximized).titleLeft);
 }

@@ -9,11 +9,17 @@
 #include "startup.h"
 #include "testshop.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -161,7 +167,7 @@ TEST_F(PreviewTest, ShowsTheReportAsItStoodWhenPreviewed)
 {
     TestShop shop;
     TtestreportForm form;
-    auto* ds = vekoralDMForm->dataset("ADODS_ck", "select * from [仓库]");
+    auto* ds = vekoralDMForm->dataset("test_ck", "select * from [仓库]");
     ds->open();
     form.setDataset(ds);
     form.setLabel("QRLabel2", "打印时间：2026-01-02 03:04:05    ");
@@ -306,4 +312,49 @@ TEST(SharedDialogs, AreMadeOnceAtStartUp)
     EXPECT_EQ(ceclForm->DifferenceChoice, 0);
     startup::teardown();
     EXPECT_EQ(bcxwForm, nullptr);
+}
+
+TEST_F(PreviewTest, TheSetUpDialogSpeaksChineseAndConfirmsWithOk)
+{
+    ScriptedHook hook;
+    TWolaPreview* p = app::ShowReportPreview(pagedDocument(1));
+    QStringList buttons;
+    hook.onModal<QPrintDialog>([&](QPrintDialog* d) {
+        for (QDialogButtonBox* box : d->findChildren<QDialogButtonBox*>())
+            for (QAbstractButton* b : box->buttons()) buttons << b->text();
+    });
+    p->ToolButton10->click();
+    EXPECT_TRUE(buttons.contains("确定")) << buttons.join(" ").toStdString();
+    EXPECT_TRUE(buttons.contains("取消")) << buttons.join(" ").toStdString();
+}
+
+TEST_F(PreviewTest, APdfChosenAfterAFailedPrintIsWhereTheNextPrintGoes)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "a printer is installed here: the failing print would print on it";
+    ScriptedHook hook;
+    TWolaPreview* p = app::ShowReportPreview(pagedDocument(2));
+    // No printer: the first 打印 fails, and Qt's printer is left unable to take a new setting.
+    p->ToolButton11->click();
+    ASSERT_EQ(hook.messages.size(), 1u);
+    EXPECT_EQ(hook.lastText(), "打印失败，请检查打印机和页面设置！");
+
+    // The operator chooses printing to a PDF file in 打印机和页面设置, then 打印 again.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("printed.pdf");
+    hook.onModal<QPrintDialog>([&](QPrintDialog* d) {
+        auto* printers = d->findChild<QComboBox*>("printers");
+        ASSERT_NE(printers, nullptr);
+        printers->setCurrentIndex(printers->count() - 1);   // the PDF file, after the printers
+        auto* file = d->findChild<QLineEdit*>("filename");
+        ASSERT_NE(file, nullptr);
+        file->setText(path);
+        d->accept();
+    });
+    p->ToolButton10->click();
+    p->ToolButton11->click();
+    EXPECT_EQ(hook.messages.size(), 1u) << hook.lastText().toStdString();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("%PDF"));
 }

@@ -1,7 +1,6 @@
 #include "app/checkright.h"
 #include "app/czszform.h"
 #include "app/datasets.h"
-#include "app/frameopeners.h"
 #include "app/gzrysingleform.h"
 #include "app/operators.h"
 #include "app/passwords.h"

@@ -1,6 +1,7 @@
 #include "app/runcommand.h"
 #include "app/wolapreview.h"
 #include "basedata/categorytree.h"
+#include "basedata/datasets.h"
 #include "basedata/editlbform.h"
 #include "basedata/spjbxxform.h"
 #include "basedata/spjbxxsform.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -226,6 +228,7 @@ TEST(GoodsHub, DeleteRefusesGoodsInBusinessAndDisableToggles)
         f->SpeedButton3->click();
         EXPECT_EQ(listed(), (QStringList{"0001", "0002"}));
         f->SpeedButton3->click();
+        announce({"商品信息", "商品库存"});
         EXPECT_EQ(listed(), QStringList{"0001"});
         f->close();
     });
@@ -312,6 +315,7 @@ TEST(GoodsEditor, AddFromTheHubWithOpeningStockPricesAndBarcodes)
             e->BitBtn1->click();
         });
         f->SpeedButton1->click();
+        announce({"商品信息", "商品库存"});
         EXPECT_EQ(goodsList()->field("商品编号").asString(), "0042");
         f->close();
     });
@@ -350,7 +354,7 @@ TEST(GoodsEditor, CancelledEditorKeepsNoPricesOrBarcodesAndExitsChangeNothing)
         typePricesAndBarcodes(e);
         e->BitBtn2->click();
     });
-    basedata::OpenGoodsEditorForAdd(true, 1);
+    basedata::OpenGoodsEditorForAdd(true, basedata::GoodsEditorCaller::Hub);
     EXPECT_EQ(s.count("select count(*) from [商品售价]") + s.count("select count(*) from [商品条码]"), 0);
 
     // The same number again: it starts clean, and 退出 leaves the price and the barcodes as they were.
@@ -379,7 +383,7 @@ TEST(GoodsEditor, CancelledEditorKeepsNoPricesOrBarcodesAndExitsChangeNothing)
         e->ComboBox3->setCurrentIndex(0);
         e->BitBtn1->click();
     });
-    basedata::OpenGoodsEditorForAdd(true, 1);
+    basedata::OpenGoodsEditorForAdd(true, basedata::GoodsEditorCaller::Hub);
     EXPECT_EQ(s.value("select [预设售价] from [商品信息] where [商品编号]='0001'").toDouble(), 7);
     EXPECT_EQ(s.count("select count(*) from [商品售价]"), 5);
     EXPECT_EQ(s.count("select count(*) from [商品条码]"), 0);
@@ -471,7 +475,161 @@ TEST(ListEditor, OkSelectsOnlyWhatWasClickedInThisOpening)
         EXPECT_EQ(e->ComboBox3->currentIndex(), -1);
         e->BitBtn2->click();
     });
-    basedata::OpenGoodsEditorForAdd(true, 1);
+    basedata::OpenGoodsEditorForAdd(true, basedata::GoodsEditorCaller::Hub);
     EXPECT_EQ(s.count("select count(*) from [颜色] where [颜色]='红'"), 1);
     EXPECT_EQ(s.count("select count(*) from [规格型号]"), 0);
+}
+
+TEST(GoodsHub, TheGridKeepsItsLayoutThroughDeletionsAndSearchesAndShowsPricesWithTwoDecimals)
+{
+    GoodsShop s;
+    s.goods("0001");
+    s.goods("0002");
+    s.conn().exec("update [商品信息] set [预设售价]=12.5");
+    const auto expectLayout = [](TspxxszForm* f, const char* when) {
+        db::Dataset* list = goodsList();
+        for (const char* hidden : {"编号", "禁用", "类别编号", "商品条码", "进货日期"})
+            EXPECT_TRUE(f->DBGrid1->isColumnHidden(list->fieldIndex(hidden))) << hidden << " " << when;
+        EXPECT_EQ(f->DBGrid1->columnWidth(list->fieldIndex("商品编号")), 80) << when;
+        EXPECT_EQ(f->DBGrid1->columnWidth(list->fieldIndex("预设售价")), 90) << when;
+    };
+    s.hook.onModal<TspxxszForm>([&](TspxxszForm* f) {
+        EXPECT_TRUE(f->SpeedButton8->isEnabled()) << "导入 opens the goods import";
+        const QModelIndex price = f->DBGrid1->model()->index(0, goodsList()->fieldIndex("预设售价"));
+        EXPECT_EQ(price.data().toString(), "12.50");
+        expectLayout(f, "opened");
+        goodsList()->locate("商品编号", "0001");
+        f->SpeedButton3->click();
+        announce({"商品信息", "商品库存"});
+        EXPECT_EQ(listed(), QStringList{"0002"});
+        expectLayout(f, "after 删除");
+        f->SpeedButton6->click();   // 禁用
+        expectLayout(f, "after 禁用");
+        f->Edit2->setText("0002");
+        expectLayout(f, "after a search");
+        f->close();
+    });
+    app::runCommand("N39");
+}
+
+TEST(GoodsEditor, EnterGoesThroughTheBoxesPastTheSmallButtons)
+{
+    GoodsShop s;
+    s.category("奶粉");
+    s.hook.onModal<TspxxszsForm>([&](TspxxszsForm* e) {
+        EXPECT_EQ(e->focusWidget(), e->Edit2) << "the category box is read-only: the number comes first";
+        e->ComboBox2->setFocus();
+        QTest::keyClick(e->ComboBox2, Qt::Key_Return);
+        EXPECT_EQ(e->focusWidget(), e->ComboBox3) << "规格型号 goes on to 单位, past its …";
+        QTest::keyClick(e->ComboBox3, Qt::Key_Return);
+        EXPECT_EQ(e->focusWidget(), e->ComboBox4);
+
+        // The category is picked from the keyboard: Enter in its box opens the tree, Enter there takes the node.
+        e->Edit1->setFocus();
+        QTest::keyClick(e->Edit1, Qt::Key_Return);
+        ASSERT_TRUE(e->Panel1->isVisible());
+        EXPECT_EQ(e->focusWidget(), e->TreeView1);
+        e->TreeView1->setCurrentItem(nodeNamed(e->TreeView1, "奶粉"));
+        QTest::keyClick(e->TreeView1, Qt::Key_Return);
+        EXPECT_FALSE(e->Panel1->isVisible());
+        EXPECT_EQ(e->Edit1->text(), "奶粉");
+        EXPECT_TRUE(e->isVisible());
+
+        // Then Enter from box to box ends on the last one with 确定, which asks for the name.
+        e->Edit2->setFocus();
+        for (int i = 0; i < 20 && e->isVisible() && s.hook.messages.empty(); ++i)
+            QTest::keyClick(e->focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(s.hook.lastText(), "商品名称不能为空！");
+        EXPECT_EQ(e->focusWidget(), e->Edit3);
+        e->BitBtn2->click();
+    });
+    basedata::OpenGoodsEditorForAdd(true, basedata::GoodsEditorCaller::Hub);
+}
+
+TEST(GoodsEditor, HandsAGoodsAddedForAPurchaseWindowToItsLineDialog)
+{
+    GoodsShop s;
+    const qint32 milk = s.category("奶粉");
+    std::vector<basedata::NewGoodsHandOff> handed;
+    QObject::connect(spxxszsForm, &TspxxszsForm::newGoodsForPurchase,
+                     [&](const basedata::NewGoodsHandOff& g) { handed.push_back(g); });
+    const std::pair<basedata::GoodsEditorCaller, basedata::PurchaseLineCaller> callers[] = {
+        {basedata::GoodsEditorCaller::PurchasePicker, basedata::PurchaseLineCaller::PickedList},
+        {basedata::GoodsEditorCaller::PurchaseReceipt, basedata::PurchaseLineCaller::ReceiptLines}};
+    for (const auto& [caller, line] : callers) {
+        s.hook.onModal<TspxxszsForm>([&](TspxxszsForm* e) {
+            EXPECT_FALSE(e->CheckBox1->isVisible()) << "purchase windows offer no opening stock";
+            e->CategoryId = milk;
+            e->Edit1->setText("奶粉");
+            e->Edit3->setText("新奶粉");
+            e->ComboBox3->setCurrentIndex(0);
+            e->CurrencyEdit1->setValue(Money::parse("8.5").value());
+            e->BitBtn1->click();
+        });
+        const auto saved = basedata::OpenGoodsEditorForAdd(false, caller);
+        ASSERT_TRUE(saved.has_value());
+        ASSERT_FALSE(handed.empty());
+        EXPECT_EQ(handed.back().number, *saved);
+        EXPECT_EQ(handed.back().lineCaller, line);
+        EXPECT_EQ(handed.back().purchasePrice, Money::parse("8.5").value());
+        EXPECT_EQ(handed.back().currentStock, "0");
+        EXPECT_TRUE(basedata::ADOQ_jhspjl()->isOpen());
+    }
+    EXPECT_EQ(handed.size(), 2u);
+
+    // The hub's editor hands nothing on.
+    s.hook.onModal<TspxxszsForm>([&](TspxxszsForm* e) { e->BitBtn2->click(); });
+    EXPECT_FALSE(basedata::OpenGoodsEditorForAdd(true, basedata::GoodsEditorCaller::Hub).has_value());
+    EXPECT_EQ(handed.size(), 2u);
+}
+
+TEST(GoodsDialogs, AreFinishedFromTheKeyboard)
+{
+    GoodsShop s;
+    // The list entry: the value and Enter.
+    basedata::ADODS_dw()->open();
+    s.hook.onModal<TspjbxxsForm>([](TspjbxxsForm* d) { operatorTypes(d, "box\n"); });
+    EXPECT_TRUE(basedata::OpenListEntry(basedata::ListKind::Unit));
+    EXPECT_EQ(s.count("select count(*) from [单位] where [单位]='box'"), 1);
+    s.hook.onModal<TspjbxxsForm>([](TspjbxxsForm* d) { operatorTypes(d, "\n"); });
+    EXPECT_FALSE(basedata::OpenListEntry(basedata::ListKind::Unit));
+    EXPECT_EQ(s.hook.lastText(), "项目名称不能为空！");
+    basedata::ADODS_dw()->close();
+
+    // The list editor: Enter on a row takes it.
+    s.hook.onModal<TspjbxxForm>([](TspjbxxForm* l) {
+        ASSERT_TRUE(l->DBGrid1->dataset()->locate("单位", "box"));
+        QTest::keyClick(l->DBGrid1, Qt::Key_Return);
+    });
+    EXPECT_EQ(basedata::OpenListEditor(basedata::ListKind::Unit), std::optional<QString>("box"));
+
+    // The price dialog: name, price, Enter on the last box is 确定.
+    basedata::SalePrice price{"售价1", Money()};
+    s.hook.onModal<TspsjxgForm>([](TspsjxgForm* d) {
+        EXPECT_EQ(d->focusWidget(), d->Edit1);
+        operatorTypes(d, "\n12.5\n");
+    });
+    EXPECT_TRUE(basedata::EditSalePrice(price));
+    EXPECT_EQ(price.name, "售价1");
+    EXPECT_EQ(price.price, Money::parse("12.5").value());
+
+    // The category dialog: its one box, then Enter.
+    s.hook.onModal<TeditlbForm>([](TeditlbForm* d) { operatorTypes(d, "milk\n"); });
+    const auto added = basedata::OpenCategoryDialog(true, 0, {0, "所有类别"});
+    ASSERT_TRUE(added.has_value());
+    EXPECT_EQ(added->CategoryName, "milk");
+    EXPECT_EQ(s.count("select count(*) from [商品类型] where [商品类型]='milk' and [父结点]=0"), 1);
+
+    // The barcode scan: Enter adds and keeps the dialog; Enter in the empty box does nothing.
+    basedata::FillBarcodeScratch({});
+    basedata::ADODS_tmpsptm()->open();
+    s.hook.messages.clear();
+    s.hook.onModal<TsptmxxForm>([](TsptmxxForm* d) {
+        operatorTypes(d, "111\n222\n\n");
+        EXPECT_TRUE(d->isVisible());
+    });
+    basedata::ScanBarcodes();
+    EXPECT_TRUE(s.hook.messages.empty());
+    EXPECT_EQ(basedata::ReadBarcodeScratch(), (QStringList{"111", "222"}));
+    basedata::ADODS_tmpsptm()->close();
 }

@@ -9,14 +9,20 @@
 #include "basedata/ygcxform.h"
 #include "basedata/ygszform.h"
 #include "basedata/ygszsform.h"
+#include "platform/db/connection.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/dbgrid.h"
+#include "platform/ui/pageview.h"
 #include "scriptedhook.h"
 #include "startup.h"
 #include "testshop.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +85,7 @@ TEST_F(ListWindows, WarehouseListAddsChangesAndKeepsItsLayout)
             EXPECT_FALSE(e->isVisible());
         });
         f->SpeedButton1->click();
+        announce({"仓库"});
         EXPECT_EQ(f->list()->recordCount(), 3);
         EXPECT_TRUE(f->DBGrid1->isColumnHidden(0));
 
@@ -116,6 +123,7 @@ TEST_F(ListWindows, WarehouseDeleteRefusesTheMainWarehouseAndAsksForOthers)
         EXPECT_EQ(hook.lastText(), "是否要删除该仓库信息？");
         EXPECT_EQ(f->list()->recordCount(), 2);
         f->SpeedButton3->click();
+        announce({"仓库"});
         EXPECT_EQ(f->list()->recordCount(), 1);
         EXPECT_TRUE(f->DBGrid1->isColumnHidden(0));
     });
@@ -166,7 +174,7 @@ TEST_F(ListWindows, EmployeeListHidesTheSalesmanRemarkAndEditsItsOwnBoxes)
                                    e->Edit6->text()}),
                       QStringList({"小王", "店员", "139", "南路", "新人"}));
             EXPECT_TRUE(e->Edit1->isReadOnly());
-            EXPECT_EQ(e->CallerMode, 1);
+            EXPECT_EQ(e->CallerMode, basedata::EmployeeEditorCaller::EmployeeList);
             e->Edit6->setText("转正");
             e->BitBtn1->click();
         });
@@ -180,12 +188,14 @@ TEST_F(ListWindows, EmployeeListHidesTheSalesmanRemarkAndEditsItsOwnBoxes)
             e->BitBtn1->click();
         });
         f->SpeedButton1->click();
+        announce({"员工信息"});
         EXPECT_EQ(f->list()->recordCount(), 2);
         EXPECT_TRUE(f->DBGrid1->isColumnHidden(6));
 
         ASSERT_TRUE(f->list()->locate("员工姓名", "小王"));
         f->SpeedButton3->click();
         EXPECT_EQ(hook.lastText(), "是否要删除该员工信息？");
+        announce({"员工信息"});
         EXPECT_EQ(f->list()->recordCount(), 1);
     });
     EXPECT_TRUE(app::runCommand("N43"));
@@ -234,4 +244,150 @@ TEST_F(ListWindows, PrintsShowTheListAsFiltered)
     texts = previews[2]->document().texts();
     EXPECT_TRUE(texts.contains("员工信息"));
     EXPECT_TRUE(texts.contains("记录数：0"));
+}
+
+TEST_F(ListWindows, APreviewFromTheModalListAnswersWhileTheListStaysOpen)
+{
+    hook.onModal<TckszForm>([&](TckszForm* f) {
+        ASSERT_EQ(QApplication::activeModalWidget(), f) << "the hook shows the list modal, as a real run does";
+        f->SpeedButton6->click();
+        TWolaPreview* p = TWolaPreview::lastPreview();
+        ASSERT_NE(p, nullptr);
+        EXPECT_TRUE(p->isVisible());
+        const QPointer<TWolaPreview> alive(p);
+        operatorClick(p->ToolButton3);   // 按实际大小显示
+        EXPECT_EQ(p->QRPreview1->zoom(), 100);
+        ASSERT_TRUE(p->BitBtn1->isVisible()) << "the whole tool bar fits a small screen";
+        operatorClick(p->BitBtn1);       // 关闭
+        EXPECT_TRUE(TWolaPreview::openPreviews().isEmpty());
+        EXPECT_TRUE(f->isVisible());
+        // The list behind answers again.
+        operatorClick(f->SpeedButton7);
+        EXPECT_FALSE(f->isVisible());
+    });
+    app::runCommand("N42");
+}
+
+TEST_F(ListWindows, EachOpeningOfAnEditorFocusesItsFirstBox)
+{
+    ASSERT_EQ(basedata::AddWarehouse({"二号仓", "", "", "", ""}), "");
+    QWidget* focused = nullptr;
+    hook.onModal<TckszsForm>([&](TckszsForm* e) {
+        focused = e->focusWidget();
+        e->BitBtn2->setFocus();   // the operator left by 取消 last time
+        e->BitBtn2->click();
+    });
+    hook.onModal<TckszForm>([&](TckszForm* f) {
+        f->SpeedButton1->click();
+        EXPECT_EQ(focused, ckszsForm->Edit1);
+        f->SpeedButton1->click();
+        EXPECT_EQ(focused, ckszsForm->Edit1) << "a typed name goes into the name box";
+        ASSERT_TRUE(f->list()->locate("仓库名称", "二号仓"));
+        f->SpeedButton2->click();
+        EXPECT_EQ(focused, ckszsForm->Edit2) << "changing: the name is read-only, the manager comes first";
+        // A read-only box looks it, and the address holds 40 characters.
+        EXPECT_EQ(ckszsForm->Edit1->palette().color(QPalette::Base), ckszsForm->palette().color(QPalette::Window));
+        EXPECT_GE(ckszsForm->Edit4->minimumWidth(),
+                  ckszsForm->Edit4->fontMetrics().horizontalAdvance(QString(40, QChar(0x4E2D))));
+    });
+    app::runCommand("N42");
+}
+
+TEST_F(ListWindows, AReopenedListKeepsItsLayoutAndCurrentRow)
+{
+    for (const char* name : {"二号仓", "三号仓", "四号仓"}) ASSERT_EQ(basedata::AddWarehouse({name, "", "", "", ""}), "");
+    hook.onModal<TckszForm>([&](TckszForm* f) {
+        ASSERT_TRUE(f->list()->locate("仓库名称", "三号仓"));
+        {
+            // Written past the data module, so that only the notices below reach the list.
+            db::Connection other;
+            other.open(shop.databasePath(), TestShop::DatabasePassword);
+            other.exec("update [仓库] set [负责人]='王五' where [仓库名称]='三号仓'");
+        }
+        announce({"商品信息"});   // not a table of the list
+        EXPECT_EQ(f->list()->field("负责人").asString(), "");
+        announce({"仓库"});
+        EXPECT_EQ(f->list()->field("仓库名称").asString(), "三号仓");
+        EXPECT_EQ(f->list()->field("负责人").asString(), "王五");
+        EXPECT_EQ(widths(f->DBGrid1, 6), QList<int>({0, 120, 120, 120, 170, 200}));
+
+        // The current row deleted elsewhere: the row that took its place.
+        shop.conn().exec("delete from [仓库] where [仓库名称]='三号仓'");
+        announce({"仓库"});
+        EXPECT_EQ(f->list()->field("仓库名称").asString(), "四号仓");
+        EXPECT_EQ(widths(f->DBGrid1, 6), QList<int>({0, 120, 120, 120, 170, 200}));
+    });
+    app::runCommand("N42");
+    // A closed list is not reopened.
+    announce({"仓库"});
+    EXPECT_FALSE(basedata::ADODS_ck()->isOpen());
+}
+
+namespace {
+
+// A dialog worked from the keyboard alone: keys typed into whichever box has the focus.
+struct KeyCase {
+    const char* what;
+    QString keys;
+    QString message;   // the refusal shown, or empty for a save
+};
+
+template <typename T>
+void typeInto(ScriptedHook& hook, const QString& keys, bool& stayedOpen)
+{
+    hook.onModal<T>([keys, &stayedOpen](T* d) {
+        operatorTypes(d, keys);
+        stayedOpen = d->isVisible();
+    });
+}
+
+} // namespace
+
+TEST_F(ListWindows, EditorsAndQueriesAreFinishedFromTheKeyboard)
+{
+    bool stayedOpen = false;
+    const KeyCase warehouseCases[] = {
+        {"empty name", "\n\n\n\n\n", "仓库名称不能为空！"},
+        {"all five boxes", "WH2\nLi\n139\nEast Road\nnew\n", ""},
+        {"a taken name", "WH2\n\n\n\n\n", "仓库名称不能重复！"},
+    };
+    for (const KeyCase& c : warehouseCases) {
+        hook.messages.clear();
+        typeInto<TckszsForm>(hook, c.keys, stayedOpen);
+        basedata::OpenWarehouseEditorForAdd();
+        EXPECT_EQ(hook.lastText(), c.message) << c.what;
+        EXPECT_EQ(stayedOpen, !c.message.isEmpty()) << c.what;
+    }
+    EXPECT_EQ(count("select count(*) from [仓库] where [仓库名称]='WH2' and [负责人]='Li' and [联系电话]='139' "
+                    "and [仓库地址]='East Road' and [备注]='new'"),
+              1);
+
+    const KeyCase employeeCases[] = {
+        {"empty name", "\n\n\n\n\n", "员工姓名不能为空！"},
+        {"all five boxes", "Wang\nclerk\n138\nSouth Road\nnew\n", ""},
+    };
+    for (const KeyCase& c : employeeCases) {
+        hook.messages.clear();
+        typeInto<TygszsForm>(hook, c.keys, stayedOpen);
+        basedata::OpenEmployeeEditorForAdd(basedata::EmployeeEditorCaller::EmployeeList);
+        EXPECT_EQ(hook.lastText(), c.message) << c.what;
+        EXPECT_EQ(stayedOpen, !c.message.isEmpty()) << c.what;
+    }
+    EXPECT_EQ(count("select count(*) from [员工信息] where [员工姓名]='Wang' and [备注]='new'"), 1);
+
+    // The queries: Enter through the four boxes filters on what was typed.
+    hook.onModal<TckszForm>([&](TckszForm* f) {
+        typeInto<TckcxForm>(hook, "\nLi\n\n\n", stayedOpen);
+        f->SpeedButton4->click();
+        EXPECT_FALSE(stayedOpen);
+        EXPECT_EQ(f->list()->recordCount(), 1);
+        EXPECT_EQ(f->list()->field("仓库名称").asString(), "WH2");
+    });
+    app::runCommand("N42");
+    hook.onModal<TygszForm>([&](TygszForm* f) {
+        typeInto<TygcxForm>(hook, "nobody\n\n\n\n", stayedOpen);
+        f->SpeedButton4->click();
+        EXPECT_EQ(f->list()->recordCount(), 0);
+    });
+    app::runCommand("N43");
 }

@@ -1,6 +1,7 @@
 #include "app/vekoraldmform.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/currencyedit.h"
+#include "platform/ui/dateedit.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/editdialog.h"
 #include "platform/ui/form.h"
@@ -9,7 +10,9 @@
 #include "scriptedhook.h"
 #include "testshop.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -296,4 +299,45 @@ TEST(EditDialog, ADatabaseErrorIsShownAndKeepsTheDialogOpen)
     });
     EXPECT_EQ(d.showModal(), QDialog::Accepted);
     EXPECT_EQ(d.saves, 1);
+}
+
+TEST(EditDialog, ARefusalSelectsTheRefusedTextSoThatTypingReplacesIt)
+{
+    ScriptedHook hook;
+    SampleEditor d;
+    hook.onModal<SampleEditor>([&](SampleEditor* e) {
+        e->name->setText("   ");
+        e->BitBtn1->click();
+        EXPECT_EQ(e->focusWidget(), e->name);
+        QTest::keyClicks(e->name, "li");
+        EXPECT_EQ(e->name->text(), "li");
+    });
+    d.showModal();
+}
+
+TEST(DateEdit, ReadsTypedDatesAndOffersNoCalendarWhenReadOnly)
+{
+    ui::DateEdit box;
+    EXPECT_TRUE(box.isBlank());
+    EXPECT_FALSE(box.date().isValid());
+    box.setText("2027-3-5");
+    EXPECT_EQ(box.date(), QDate(2027, 3, 5));
+    box.setText("2026-02-30");
+    EXPECT_FALSE(box.date().isValid());
+    box.setDate(QDate(2026, 1, 9));
+    EXPECT_EQ(box.text(), "2026-01-09");
+    box.setDate(QDate());
+    EXPECT_TRUE(box.text().isEmpty());
+
+    box.setReadOnly(true);
+    EXPECT_FALSE(box.actions().first()->isVisible());
+    box.showCalendar();
+    EXPECT_EQ(box.calendar(), nullptr);
+    box.setReadOnly(false);
+    box.showCalendar();
+    ASSERT_NE(box.calendar(), nullptr);
+    EXPECT_EQ(box.calendar()->selectedDate(), QDate::currentDate());
+    box.calendar()->clicked(QDate(2026, 5, 1));
+    EXPECT_EQ(box.text(), "2026-05-01");
+    EXPECT_FALSE(box.calendar()->isVisible());
 }

@@ -40,3 +40,10 @@ private:
     QHash<QString, std::function<void(QDialog*)>> mHandlers;
     ui::TestHook* mPrevious;
 };
+
+// A mouse click as the window system delivers it, so that a window blocked
+// by a modal one ignores it as it would on screen.
+void operatorClick(QWidget* widget);
+// Keys as an operator types them, each into the box that has the focus at
+// that moment: text, with "\n" for Enter.
+void operatorTypes(QWidget* window, const QString& keys);

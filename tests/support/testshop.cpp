@@ -5,6 +5,7 @@
 #include "app/settings.h"
 #include "app/vekoraldmform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -64,4 +65,10 @@ void setOperator(const QString& name)
 {
     if (!LoginForm) LoginForm = new TLoginForm();
     LoginForm->OperatorName = name;
+}
+
+void announce(const QSet<QString>& tables)
+{
+    emit vekoralDMForm->tablesChanged(tables);
+    QCoreApplication::processEvents();
 }

@@ -4,6 +4,7 @@
 
 #include "qtprint.h"
 
+#include <QSet>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -33,3 +34,8 @@ private:
 
 // The operator at work for right checks and documents; makes the login window when there is none.
 void setOperator(const QString& name);
+
+// What the data module announces after a commit: the tables written. The
+// lists showing one of them reopen once the events are processed, as they
+// are here.
+void announce(const QSet<QString>& tables);

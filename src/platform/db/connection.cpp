@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtDebug>
 
 #include <sqlite3.h>
 
@@ -21,10 +22,18 @@
 
 namespace db {
 
+namespace {
+
+QString errorText(sqlite3* db, int code)
+{
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
+}
+
+} // namespace
+
 [[noreturn]] void raise(sqlite3* db, int code)
 {
-    QString text = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
-    throw DbError(text, db ? sqlite3_extended_errcode(db) : code);
+    throw DbError(errorText(db, code), db ? sqlite3_extended_errcode(db) : code);
 }
 
 namespace {
@@ -128,11 +137,186 @@ void Connection::open(const QString& path, const QString& key, bool create)
 void Connection::close()
 {
     if (mDb) {
+        for (Cached* c : std::as_const(mCache)) {
+            if (c->inUse) {
+                c->transient = true;   // its statement is still running; it finalises it
+            } else {
+                sqlite3_finalize(c->stmt);
+                delete c;
+            }
+        }
+        mCache.clear();
         sqlite3_close_v2(mDb);
         mDb = nullptr;
-        mTxDepth = 0;
+        mHooked = false;
+        mStatementWrites.clear();
+        mLevels.clear();
+        mCommitted.clear();
         mUserVersion = 0;
     }
+}
+
+void Connection::installHooks()
+{
+    sqlite3_update_hook(
+        mDb,
+        [](void* self, int, const char*, const char* table, sqlite3_int64) {
+            noteTable(static_cast<Connection*>(self)->mStatementWrites, table);
+        },
+        this);
+    // A rollback, asked for or forced by an error, drops everything not yet committed.
+    sqlite3_rollback_hook(
+        mDb,
+        [](void* self) {
+            auto* c = static_cast<Connection*>(self);
+            c->mStatementWrites.clear();
+            for (auto& level : c->mLevels) level.clear();
+        },
+        this);
+    // The tables a statement may write, learnt while it is prepared: "delete
+    // from [T]" without a condition empties the table in one go, unseen by
+    // the row notices above.
+    sqlite3_set_authorizer(
+        mDb,
+        [](void* self, int action, const char* table, const char*, const char*, const char*) {
+            if ((action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE) && table
+                && std::strncmp(table, "sqlite_", 7) != 0)
+                noteTable(static_cast<Connection*>(self)->mPreparedTargets, table);
+            return SQLITE_OK;
+        },
+        this);
+    mHooked = true;
+}
+
+Connection::Cached* Connection::acquire(const QString& sql, QString* tail)
+{
+    if (!mDb) throw DbError(QStringLiteral("数据库连接未打开"));
+    if (!mHooked) installHooks();
+    auto it = mCache.constFind(sql);
+    if (it != mCache.constEnd() && !it.value()->inUse) {
+        Cached* c = it.value();
+        c->inUse = true;
+        c->lastUse = ++mUseClock;
+        return c;
+    }
+    const QByteArray text = sql.toUtf8();
+    const char* rest = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    mPreparedTargets.clear();
+    int rc = sqlite3_prepare_v2(mDb, text.constData(), int(text.size()), &stmt, &rest);
+    if (rc != SQLITE_OK) raise(mDb, rc);
+    auto* c = new Cached;
+    c->sql = sql;
+    c->stmt = stmt;
+    c->targets = std::move(mPreparedTargets);
+    mPreparedTargets.clear();
+    c->inUse = true;
+    c->lastUse = ++mUseClock;
+    const QByteArray after = rest ? QByteArray(rest).trimmed() : QByteArray();
+    if (stmt) {
+        const int n = sqlite3_bind_parameter_count(stmt);
+        c->names.reserve(n);
+        for (int i = 1; i <= n; ++i) {
+            const char* name = sqlite3_bind_parameter_name(stmt, i);
+            c->names << (name ? QString::fromUtf8(name + 1) : QString());
+        }
+    }
+    // Only a single statement is kept; the one running under this text keeps its entry.
+    if (!stmt || !after.isEmpty() || it != mCache.constEnd()) {
+        c->transient = true;
+        if (!after.isEmpty()) *tail = QString::fromUtf8(after);
+    } else {
+        if (mCache.size() >= CacheLimit) evictOne();
+        mCache.insert(sql, c);
+    }
+    return c;
+}
+
+void Connection::releaseCached(Cached* c)
+{
+    if (c->transient) {
+        if (c->stmt) sqlite3_finalize(c->stmt);
+        delete c;
+        return;
+    }
+    sqlite3_reset(c->stmt);
+    sqlite3_clear_bindings(c->stmt);
+    c->inUse = false;
+}
+
+void Connection::evictOne()
+{
+    auto oldest = mCache.end();
+    for (auto it = mCache.begin(); it != mCache.end(); ++it)
+        if (!it.value()->inUse && (oldest == mCache.end() || it.value()->lastUse < oldest.value()->lastUse)) oldest = it;
+    if (oldest == mCache.end()) return;
+    sqlite3_finalize(oldest.value()->stmt);
+    delete oldest.value();
+    mCache.erase(oldest);
+}
+
+void Connection::noteTable(std::vector<QByteArray>& into, const char* table)
+{
+    for (const QByteArray& t : into)
+        if (t == table) return;
+    into.emplace_back(table);
+}
+
+void Connection::mergeTables(std::vector<QByteArray>& into, const std::vector<QByteArray>& from)
+{
+    for (const QByteArray& t : from) noteTable(into, t.constData());
+}
+
+void Connection::statementDone(bool ok, const Cached* c, qint64 changesBefore)
+{
+    if (!mDb) {
+        mStatementWrites.clear();   // a statement that outlived its connection
+        return;
+    }
+    // Rows changed with no row notice: a whole table emptied at once.
+    if (ok && mStatementWrites.empty() && c && !c->targets.empty() && sqlite3_total_changes(mDb) != changesBefore)
+        mergeTables(mStatementWrites, c->targets);
+    if (!mStatementWrites.empty()) {
+        // A statement that failed undid its own rows.
+        if (ok) mergeTables(mLevels.empty() ? mCommitted : mLevels.back(), mStatementWrites);
+        mStatementWrites.clear();
+    }
+    if (!mCommitted.empty()) announce();
+}
+
+void Connection::beginLevel()
+{
+    mLevels.emplace_back();
+}
+
+void Connection::endLevel(bool keep)
+{
+    if (mLevels.empty()) return;
+    std::vector<QByteArray> level = std::move(mLevels.back());
+    mLevels.pop_back();
+    if (keep) mergeTables(mLevels.empty() ? mCommitted : mLevels.back(), level);
+    announce();
+}
+
+void Connection::announce()
+{
+    // Only what is committed: nothing while a transaction is open, not even one begun by hand.
+    if (mAnnouncing || mCommitted.empty() || !mLevels.empty() || !mDb || !sqlite3_get_autocommit(mDb)) return;
+    mAnnouncing = true;
+    while (!mCommitted.empty()) {
+        Tables tables;
+        for (const QByteArray& t : mCommitted) tables.insert(QString::fromUtf8(t));
+        mCommitted.clear();
+        if (!mListener) continue;
+        try {
+            mListener(tables);
+        } catch (const std::exception& e) {
+            qWarning("change listener failed: %s", e.what());
+        } catch (...) {
+            qWarning("change listener failed");
+        }
+    }
+    mAnnouncing = false;
 }
 
 int Connection::exec(const QString& sql, const Params& params)
@@ -161,7 +345,7 @@ void Connection::exportCopy(const QString& path, const QString& key)
 {
     if (!mDb) throw DbError(QStringLiteral("数据库连接未打开"));
     // ATTACH and the export's own statements cannot run inside a transaction.
-    if (mTxDepth > 0) throw DbError(QStringLiteral("事务进行中，不能导出数据库"));
+    if (transactionDepth() > 0) throw DbError(QStringLiteral("事务进行中，不能导出数据库"));
     if (key.isEmpty()) throw DbError(QStringLiteral("没有数据库密钥，不能导出数据库"), SQLITE_AUTH);
 
     // An attached file opens with this connection's flags, which create
@@ -222,20 +406,15 @@ qint64 Connection::lastInsertRowId() const
 Statement::Statement(Connection& conn, const QString& sql, const Params& params)
     : mConn(conn)
 {
-    if (!conn.handle()) throw DbError(QStringLiteral("数据库连接未打开"));
-    QByteArray text = sql.toUtf8();
-    const char* tail = nullptr;
-    int rc = sqlite3_prepare_v2(conn.handle(), text.constData(), text.size(), &mStmt, &tail);
-    if (rc != SQLITE_OK) raise(conn.handle(), rc);
-    if (tail && *tail) mTail = QString::fromUtf8(tail);
+    mCached = conn.acquire(sql, &mTail);
+    mStmt = mCached->stmt;
     if (!mStmt) return;
-    int n = sqlite3_bind_parameter_count(mStmt);
-    for (int i = 1; i <= n; ++i) {
-        const char* name = sqlite3_bind_parameter_name(mStmt, i);
-        if (!name) continue;
-        // Parameters are declared by name only; one not assigned runs as null.
-        auto it = params.constFind(QString::fromUtf8(name + 1));
-        if (it != params.constEnd()) bindValue(mStmt, i, it.value());
+    mChangesBefore = sqlite3_total_changes(conn.handle());
+    try {
+        bind(mCached->names, params);
+    } catch (...) {
+        release();
+        throw;
     }
 }
 
@@ -288,15 +467,41 @@ bool RepeatedStatement::find(const Params& params)
 
 Statement::~Statement()
 {
-    if (mStmt) sqlite3_finalize(mStmt);
+    release();
+}
+
+void Statement::release()
+{
+    if (!mCached) return;
+    mConn.releaseCached(mCached);
+    mCached = nullptr;
+    mStmt = nullptr;
+}
+
+void Statement::bind(const QStringList& names, const Params& params)
+{
+    // A parameter left without a value is a mistake in the caller, not a null.
+    for (int i = 0; i < names.size(); ++i) {
+        const QString& name = names[i];
+        if (name.isEmpty()) throw DbError(QStringLiteral("SQL 的第 %1 个参数没有名字").arg(i + 1));
+        auto it = params.constFind(name);
+        if (it == params.constEnd()) throw DbError(QStringLiteral("参数 :%1 没有赋值").arg(name));
+        bindValue(mStmt, i + 1, it.value());
+    }
 }
 
 bool Statement::step()
 {
     int rc = sqlite3_step(mStmt);
     if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
-    raise(mConn.handle(), rc);
+    if (rc == SQLITE_DONE) {
+        mConn.statementDone(true, mCached, mChangesBefore);
+        return false;
+    }
+    const QString text = errorText(mConn.handle(), rc);
+    const int code = mConn.handle() ? sqlite3_extended_errcode(mConn.handle()) : rc;
+    mConn.statementDone(false, mCached, mChangesBefore);
+    throw DbError(text, code);
 }
 
 int Statement::columnCount() const

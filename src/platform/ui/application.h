@@ -1,5 +1,6 @@
 #pragma once
-// The application object: an error that escapes a handler is shown in the
+// The application object: Qt's own dialogs and menus speak Chinese, password
+// boxes mask with "*", and an error that escapes a handler is shown in the
 // error box instead of ending the program.
 
 #include <QApplication>
@@ -12,5 +13,8 @@ public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// Loads Qt's Chinese translations (Debian's qt6-translations-l10n); false when they are missing.
+bool loadQtTranslations(QCoreApplication& app);
 
 } // namespace ui

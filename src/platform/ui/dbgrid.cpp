@@ -23,7 +23,9 @@ void StandardGridLook::DrawSelectedCell(QPainter* painter, const QRect& rect, co
     painter->save();
     painter->fillRect(rect, SelectedCellColour);
     painter->setPen(SelectedTextColour);
-    painter->drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    const QRect inner = rect.adjusted(2, 2, -1, 0);
+    const QString shown = painter->fontMetrics().elidedText(text, Qt::ElideRight, inner.width());
+    painter->drawText(inner, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
     painter->restore();
 }
 
@@ -75,6 +77,9 @@ DBGrid::DBGrid(QWidget* parent)
     verticalHeader()->setFixedWidth(12);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+    // A reopened or filtered dataset resets the model, and with it the header's sections.
+    connect(mModel, &QAbstractItemModel::modelReset, this, &DBGrid::restoreLayout);
 
     connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) { emit cellClicked(i.row(), i.column()); });
     connect(this, &QTableView::doubleClicked, this,
@@ -90,6 +95,7 @@ DBGrid::DBGrid(QWidget* parent)
 void DBGrid::setDataset(db::Dataset* ds)
 {
     if (mDs) disconnect(mDs, nullptr, this, nullptr);
+    if (ds != mDs) mWidths.clear();
     mDs = ds;
     mModel->setDataset(ds);
     if (mDs) {
@@ -116,6 +122,18 @@ void DBGrid::setColumnWidths(const QList<int>& widths)
 }
 
 void DBGrid::setColumnWidth(int column, int width)
+{
+    mWidths[column] = qMax(0, width);
+    applyWidth(column, width);
+}
+
+void DBGrid::restoreLayout()
+{
+    for (auto it = mWidths.cbegin(); it != mWidths.cend(); ++it)
+        if (it.key() < mModel->columnCount()) applyWidth(it.key(), it.value());
+}
+
+void DBGrid::applyWidth(int column, int width)
 {
     if (width <= 0) {
         setColumnHidden(column, true);

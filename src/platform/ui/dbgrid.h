@@ -2,9 +2,12 @@
 // The grid every window shows a dataset in, drawn with the standard look:
 // the current row green with red text, orange lines along each other cell's
 // bottom and right edge, centred titles, whole-row selection, no editing.
+// The widths and hidden columns a window sets stay through every reopening
+// and filtering of the dataset; a text cut by its column ends with "…".
 
 #include <QColor>
 #include <QList>
+#include <QMap>
 #include <QSet>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -46,6 +49,7 @@ public:
     db::DatasetModel* datasetModel() const { return mModel; }
 
     // Widths of the columns from the first on; a width of 0 hides the column.
+    // Kept until another dataset is set.
     void setColumnWidths(const QList<int>& widths);
     void setColumnWidth(int column, int width);
     void setColumnTitle(int column, const QString& title);
@@ -60,11 +64,14 @@ signals:
 
 private:
     void followDataset();
+    void applyWidth(int column, int width);
+    void restoreLayout();
 
     db::DatasetModel* mModel;
     StandardGridLook* mLook;
     db::Dataset* mDs = nullptr;
     bool mSyncing = false;
+    QMap<int, int> mWidths;   // what the window set, by column
 };
 
 } // namespace ui

@@ -116,6 +116,26 @@ void preparePrinter(QPrinter& printer, const Document& doc)
     printer.setPageLayout(pageLayout(size));
 }
 
+std::unique_ptr<QPrinter> copyPrinter(const QPrinter& from)
+{
+    auto to = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The file name first: an empty one switches the format back to the printer's.
+    to->setOutputFileName(from.outputFileName());
+    to->setOutputFormat(from.outputFormat());
+    if (from.outputFormat() == QPrinter::NativeFormat && !from.printerName().isEmpty())
+        to->setPrinterName(from.printerName());
+    to->setDocName(from.docName());
+    to->setFullPage(from.fullPage());
+    to->setPageLayout(from.pageLayout());
+    to->setCopyCount(from.copyCount());
+    to->setCollateCopies(from.collateCopies());
+    to->setColorMode(from.colorMode());
+    to->setDuplex(from.duplex());
+    to->setPrintRange(from.printRange());
+    to->setFromTo(from.fromPage(), from.toPage());
+    return to;
+}
+
 bool print(const Document& doc, QPrinter& printer)
 {
     if (doc.pages.empty()) return false;

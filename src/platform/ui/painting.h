@@ -7,6 +7,8 @@
 #include <QPointF>
 #include <QString>
 
+#include <memory>
+
 class QPainter;
 class QPrinter;
 
@@ -18,6 +20,10 @@ void paintPage(QPainter& painter, const Page& page, QPointF origin, double pxPer
 
 // The printer's paper, orientation and document name taken from the document.
 void preparePrinter(QPrinter& printer, const Document& doc);
+
+// A new printer with the settings of the given one: printer or PDF file,
+// paper, orientation, margins, copies, colour, duplex and page range.
+std::unique_ptr<QPrinter> copyPrinter(const QPrinter& printer);
 
 // Prints every page (or the printer's page range) at full page. False when
 // the printer could not be started or there is nothing to print.

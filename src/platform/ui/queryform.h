@@ -1,22 +1,21 @@
 #pragma once
-// The query dialog of the warehouse and employee lists: four boxes whose
-// non-empty texts filter the list together (AND); 取消 or Esc leaves it as it was.
+// The query dialog of a list window: four boxes whose non-empty texts
+// filter the list together (AND), each matched literally anywhere in its
+// column; 取消 or Esc leaves the list as it was. A query dialog is its
+// captions and columns.
 
-#include "platform/ui/form.h"
+#include "platform/ui/editdialog.h"
 
 #include <QStringList>
-
-class QLineEdit;
-class QPushButton;
 
 namespace db {
 class Dataset;
 class Filter;
 }
 
-namespace basedata {
+namespace ui {
 
-class QueryForm : public ui::Form {
+class QueryForm : public EditDialog {
     Q_OBJECT
 public:
     // captions and columns: one per box, in the order of the boxes.
@@ -27,21 +26,18 @@ public:
     QLineEdit* Edit2;
     QLineEdit* Edit3;
     QLineEdit* Edit4;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
 
-    // Empties the four boxes, ready for the next query.
-    void clearBoxes();
+    // 查找 of the list: the boxes emptied, then the dialog shown.
+    int openQuery();
     // The condition "column contains the trimmed text" for every box that is not empty.
     static db::Filter queryFilter(const QStringList& columns, const QStringList& typed);
 
-public slots:
-    void BitBtn1Click();
-    void BitBtn2Click();
+protected:
+    bool save() override;
 
 private:
     QStringList mColumns;
     db::Dataset* mList;
 };
 
-} // namespace basedata
+} // namespace ui

@@ -1,0 +1,91 @@
+#pragma once
+// The list window of warehouses, employees and the lists like them: a grid
+// on one dataset under the buttons 增加 修改 删除 查找 全部 打印 退出. The
+// flow is fixed here: 修改 and 删除 need a current row, 删除 may be refused
+// and is asked first, 全部 drops the query's filter, closing drops it and
+// closes the list, and a committed change to a table the list shows
+// reopens it. A list is its declaration and what its buttons open.
+
+#include "platform/ui/form.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+class QPushButton;
+
+namespace db {
+class Dataset;
+class Filter;
+}
+
+namespace ui {
+
+class DBGrid;
+class ListReopener;
+
+struct ListDeclaration {
+    QString caption;
+    db::Dataset* list = nullptr;
+    QList<int> widths;            // every column from column 0 on; 0 hides it
+    QSet<QString> tables;         // the tables the list shows
+    QString deleteQuestion;       // asked before 删除, OK and Cancel
+};
+
+class ListForm : public Form {
+    Q_OBJECT
+public:
+    explicit ListForm(const ListDeclaration& declaration, QWidget* parent = nullptr);
+
+    ui::DBGrid* DBGrid1;
+    QPushButton* SpeedButton1;
+    QPushButton* SpeedButton2;
+    QPushButton* SpeedButton3;
+    QPushButton* SpeedButton4;
+    QPushButton* SpeedButton5;
+    QPushButton* SpeedButton6;
+    QPushButton* SpeedButton7;
+
+    db::Dataset* list() const { return mList; }
+    ListReopener* reopener() const { return mReopener; }
+    // Opens the list (when closed) and lays out its grid.
+    void openList();
+    void applyGridLayout();
+    // The list is open and has a current row.
+    bool hasCurrentRow() const;
+
+public slots:
+    void SpeedButton1Click();   // 增加
+    void SpeedButton2Click();   // 修改
+    void SpeedButton3Click();   // 删除
+    void SpeedButton4Click();   // 查找
+    void SpeedButton5Click();   // 全部
+    void SpeedButton6Click();   // 打印
+    void SpeedButton7Click();   // 退出
+    void DBGrid1DblClick();
+
+protected:
+    // What each list does differently.
+    virtual void addRecord() = 0;
+    virtual void changeRecord() = 0;             // the current row
+    // A warning that keeps the current row from being deleted; empty lets the question come.
+    virtual QString deleteRefusal() const { return {}; }
+    // Deletes the current row after OK; returns a refusal of the rules, or empty.
+    virtual QString deleteRecord() = 0;
+    virtual void findRecords() = 0;
+    virtual void printList() = 0;
+
+    void formClose() override;
+
+private:
+    db::Dataset* mList;
+    QList<int> mWidths;
+    QString mDeleteQuestion;
+    ListReopener* mReopener;
+};
+
+// Replaces a list's filter at the cost of one pass over its rows; an empty
+// filter shows every row.
+void applyFilter(db::Dataset* list, const db::Filter& filter);
+
+} // namespace ui
