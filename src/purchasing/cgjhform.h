@@ -42,6 +42,7 @@ public slots:
     void SpeedButton8Click();
     void DBGrid1DblClick();
     void SpeedButton9Click();
+    void SpeedButton10Click();
 
 protected:
     void ShowNumber() override;
