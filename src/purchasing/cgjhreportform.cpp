@@ -23,6 +23,9 @@ using report::BandKind;
 
 constexpr double RowHeight = 6.6;
 constexpr double BlockBox = 10.6;   // the box with the party's word above 单位
+// An unframed row's text is centred in it: the row starts this much above
+// where its text is to stand.
+constexpr double TextInRow = 1.5;
 
 // The line columns: the caption, which is also the column of the buffer and of
 // the document tables, and the width.
@@ -103,10 +106,10 @@ TcgjhreportForm::TcgjhreportForm(QObject* parent)
         .align(Qt::AlignHCenter).font(16, true);
     title.hline((width - 41.3) / 2, 7.6, 41.3);
     title.hline((width - 38.1) / 2, 8.4, 38.1);
-    captioned(title, 143.9, 7.9 - 1.5, QStringLiteral("单    号："), "QRLabel23", 30);
-    captioned(title, 0, 11.7, QStringLiteral("仓库名称："), "QRLabel24", 62);
-    captioned(title, 80.4, 11.7, QStringLiteral("经办人："), "QRLabel25", 50);
-    captioned(title, 143.9, 11.7, QStringLiteral("开单日期："), "QRLabel26", 30);
+    captioned(title, 143.9, 7.9 - TextInRow, QStringLiteral("单    号："), "QRLabel23", 30);
+    captioned(title, 0, 13.2 - TextInRow, QStringLiteral("仓库名称："), "QRLabel24", 62);
+    captioned(title, 80.4, 13.2 - TextInRow, QStringLiteral("经办人："), "QRLabel25", 50);
+    captioned(title, 143.9, 13.2 - TextInRow, QStringLiteral("开单日期："), "QRLabel26", 30);
     partyBlock(title, 18.5, "QRLabel6", QStringLiteral("供货"), {"QRLabel27", "QRLabel28", "QRLabel29", "QRLabel30"});
 
     QList<report::TextCell> headers;
