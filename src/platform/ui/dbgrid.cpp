@@ -69,6 +69,8 @@ DBGrid::DBGrid(QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows are chosen with the arrow keys; Tab leaves the grid for the window's next control.
+    setTabKeyNavigation(false);
     setShowGrid(true);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     horizontalHeader()->setSectionsMovable(false);
