@@ -18,7 +18,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QResizeEvent>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QUrl>
