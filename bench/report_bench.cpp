@@ -24,6 +24,9 @@
 
 namespace {
 
+// The form the preparation tool writes: a raw key in hex.
+const QString BenchKey = QStringLiteral("8f1e2d3c4b5a69788796a5b4c3d2e1f00f1e2d3c4b5a69788796a5b4c3d2e1f0");
+
 void fillShop(db::Connection& conn)
 {
     db::Transaction tx(conn);
@@ -87,9 +90,9 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     const QString path = dir.path() + "/data/vekor.wod";
-    app::createDatabaseFile(path, "benchpass123", "1234");
+    app::createDatabaseFile(path, BenchKey, "1234");
     vekoralDMForm = new TvekoralDMForm();
-    vekoralDMForm->mainADOC->open(path, "benchpass123");
+    vekoralDMForm->mainADOC->open(path, BenchKey);
     fillShop(*vekoralDMForm->mainADOC);
     db::Dataset* list = vekoralDMForm->ADODS_spxx;
     list->open();

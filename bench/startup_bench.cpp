@@ -31,6 +31,9 @@
 
 namespace {
 
+// The form the preparation tool writes: a raw key in hex.
+const QString BenchKey = QStringLiteral("8f1e2d3c4b5a69788796a5b4c3d2e1f00f1e2d3c4b5a69788796a5b4c3d2e1f0");
+
 const char* const ChildFlag = "--as-program";
 const char* const BareFlag = "--as-bare-dialog";
 
@@ -117,8 +120,8 @@ int main(int argc, char** argv)
     // A program folder with a database as shipped.
     QTemporaryDir home;
     qputenv("VEKORAL_HOME", home.path().toUtf8());
-    app::createDatabaseFile(home.path() + "/data/vekor.wod", "benchpass123", "1234");
-    app::writeDatabasePassword("benchpass123");
+    app::createDatabaseFile(home.path() + "/data/vekor.wod", BenchKey, "1234");
+    app::writeDatabasePassword(BenchKey);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("VEKORAL_HOME", home.path());

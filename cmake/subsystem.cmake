@@ -27,11 +27,19 @@ function(vekoral_subsystem name)
 
   add_library(vekoral_${name}_rules STATIC ${rules})
   target_link_libraries(vekoral_${name}_rules PUBLIC vekoral_core)
-  add_library(vekoral_${name}_windows STATIC ${windows})
-  target_link_libraries(vekoral_${name}_windows PUBLIC vekoral_${name}_rules vekoral_widgets)
+  # A subsystem whose windows are still to come (its rules serve others
+  # already) gets a windows target that only passes its rules on.
+  if(windows)
+    add_library(vekoral_${name}_windows STATIC ${windows})
+    set(scope PUBLIC)
+  else()
+    add_library(vekoral_${name}_windows INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_link_libraries(vekoral_${name}_windows ${scope} vekoral_${name}_rules vekoral_widgets)
   foreach(dep ${S_DEPENDS})
     target_link_libraries(vekoral_${name}_rules PUBLIC vekoral_${dep}_rules)
-    target_link_libraries(vekoral_${name}_windows PUBLIC vekoral_${dep}_windows)
+    target_link_libraries(vekoral_${name}_windows ${scope} vekoral_${dep}_windows)
   endforeach()
 
   string(JOIN " " deps ${S_DEPENDS})

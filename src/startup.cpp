@@ -1,15 +1,24 @@
 #include "startup.h"
 
+#include "app/instancelock.h"
 #include "app/registration.h"
 #include "app/runcommand.h"
+#include "app/schema.h"
 #include "app/settings.h"
 #include "app/vekoraldmform.h"
 #include "app/windowregistry.h"
 #include "basedata/registration.h"
+#include "members/registration.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/messages.h"
+#include "purchasing/registration.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+#include <unistd.h>
 
 namespace startup {
 
@@ -18,6 +27,8 @@ void createWindows()
     // Each subsystem says how its windows are made; the order is the frame's.
     app::registerWindows();
     basedata::registerWindows();
+    members::registerWindows();
+    purchasing::registerWindows();
     app::createRegisteredWindows();
 }
 
@@ -26,7 +37,124 @@ void registerCommands()
     // An opener prepares and shows its window; app::runCommand checks the right first.
     app::registerCommands();
     basedata::registerCommands();
+    members::registerCommands();
+    purchasing::registerCommands();
 }
+
+namespace {
+
+// One copy of the program per shop folder; held from the open to the end.
+app::InstanceLock& instanceLock()
+{
+    static app::InstanceLock lock;
+    return lock;
+}
+
+// A start-up that cannot go on: the box's text and icon.
+struct Refusal {
+    QString text;
+    ui::Icon icon = ui::Icon::Error;
+};
+
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// The sentence for a file the database would not open, with the step to
+// take, followed by the database's own text.
+QString openFailureText(const db::DbError& e, const QString& path)
+{
+    switch (e.primaryCode()) {
+    case SQLITE_READONLY:
+        return e.message() + QStringLiteral("\n请让运行本系统的用户可以写入该文件和它所在的文件夹 %1，然后重新启动本系统。")
+                                 .arg(shown(QFileInfo(path).absolutePath()));
+    case SQLITE_NOTADB:
+        return QStringLiteral("数据库文件不能打开：%1\n密钥文件 %2 与该数据库不符，或数据库文件已损坏。"
+                              "请放回与该数据库一起保存的密钥文件，或从备份恢复数据库文件。\n%3")
+            .arg(shown(path), shown(app::databasePasswordPath()), e.message());
+    case SQLITE_CORRUPT:
+        return QStringLiteral("数据库文件已损坏：%1\n请从备份恢复数据库文件。\n%2").arg(shown(path), e.message());
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("数据库文件正被其它程序使用：%1\n请关闭使用它的程序，然后重新启动本系统。\n%2")
+            .arg(shown(path), e.message());
+    default:
+        return QStringLiteral("数据库文件不能打开：%1\n请检查该文件和它所在的文件夹是否存在、可以读写，然后重新启动本系统。\n%2")
+            .arg(shown(path), e.message());
+    }
+}
+
+// The data folder and the database are their owner's alone; folders made by
+// earlier preparations let others read them.
+void keepDataToOwner()
+{
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                      | QFile::WriteOther | QFile::ExeOther;
+    for (const QString& path : {QFileInfo(app::databasePath()).absolutePath(), app::databasePath()}) {
+        const QFileInfo f(path);
+        if (f.isSymLink() || f.ownerId() != ::geteuid()) continue;
+        const QFile::Permissions p = f.permissions();
+        if (p & others) QFile::setPermissions(path, p & ~others);
+    }
+}
+
+// Opens the one connection on the shop's file, takes the folder for this
+// copy of the program, and brings a file of an earlier format up to date.
+void openDatabase(db::Connection& conn)
+{
+    const QString path = app::databasePath();
+    QString keyProblem;
+    const QString key = app::readDatabasePassword(&keyProblem);
+    if (!QFileInfo(path).exists()) {
+        QString text;
+        try {
+            conn.open(path, key);
+        } catch (const db::DbError& e) {
+            text = e.message();
+        }
+        conn.close();
+        throw Refusal{QStringLiteral("找不到数据库文件：%1\n请把数据库文件 vekor.wod（或它的备份）放回该文件夹；"
+                                     "新开的店请先运行准备工具 vekoral-prepare 建立数据库。\n%2")
+                          .arg(shown(path), text)};
+    }
+    if (!keyProblem.isEmpty()) throw Refusal{keyProblem};
+    try {
+        conn.open(path, key);
+    } catch (const db::DbError& e) {
+        throw Refusal{openFailureText(e, path)};
+    }
+
+    QString lockError;
+    switch (instanceLock().take(app::instanceLockPath(), &lockError)) {
+    case app::InstanceLock::Result::Taken:
+        break;
+    case app::InstanceLock::Result::HeldElsewhere:
+        conn.close();
+        throw Refusal{QStringLiteral("系统已经在运行！"), ui::Icon::Warning};
+    case app::InstanceLock::Result::Failed:
+        conn.close();
+        throw Refusal{QStringLiteral("不能锁定数据库文件夹：%1\n请让运行本系统的用户可以写入该文件夹，然后重新启动本系统。\n%2")
+                          .arg(shown(app::instanceLockPath()), lockError)};
+    }
+
+    const int version = conn.userVersion();
+    if (version <= 0)
+        throw Refusal{QStringLiteral("数据库文件不完整，或不是本系统的数据库：%1\n请从备份恢复数据库文件；"
+                                     "若它是一次中断的准备留下的，把它和密钥文件移到别处后重新运行准备工具。")
+                          .arg(shown(path))};
+    if (version > app::SchemaVersion)
+        throw Refusal{QStringLiteral("数据库文件的格式（第%2版）比本系统新，不能使用：%1\n请用建立它的较新版本的本系统打开它。")
+                          .arg(shown(path))
+                          .arg(version)};
+    try {
+        app::upgradeSchema(conn);
+    } catch (const db::DbError& e) {
+        throw Refusal{QStringLiteral("数据库文件不能升级到本版本的格式：%1\n请先用原来的版本改正下面所说的记录，"
+                                     "或从备份恢复数据库文件，然后重新启动本系统。\n%2")
+                          .arg(shown(path), e.message())};
+    }
+    keepDataToOwner();
+}
+
+} // namespace
 
 int prepare()
 {
@@ -36,23 +164,37 @@ int prepare()
     // 2. The start-up picture.
     app::showStartupPicture();
 
-    // 3. Data module and the one connection.
-    if (!vekoralDMForm) vekoralDMForm = new TvekoralDMForm();
-    vekoralDMForm->mainADOC->close();
+    // Nothing that fails from here to the message loop may end the process
+    // unexplained: every failure is told and the program ends with code 1.
     try {
-        vekoralDMForm->mainADOC->open(app::databasePath(), app::readDatabasePassword());
-    } catch (const db::DbError& e) {
-        ui::showError(e.message());
+        // 3. Data module and the one connection.
+        if (!vekoralDMForm) vekoralDMForm = new TvekoralDMForm();
+        vekoralDMForm->mainADOC->close();
+        openDatabase(*vekoralDMForm->mainADOC);
+
+        // 4. Every window, once, in order. Their creation reads the tables
+        // first: a damaged page shows itself here.
+        try {
+            createWindows();
+            registerCommands();
+
+            // 5. The input method of the listed text controls.
+            app::applyInputMethodSetting();
+        } catch (const db::DbError& e) {
+            const int code = e.primaryCode();
+            if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw Refusal{openFailureText(e, app::databasePath())};
+            throw Refusal{QStringLiteral("数据库文件已损坏，不能读取：%1\n请从备份恢复数据库文件。\n%2")
+                              .arg(shown(app::databasePath()), e.message())};
+        }
+    } catch (const Refusal& r) {
+        ui::messageBox(r.text, r.icon);
+        teardown();
+        return 1;
+    } catch (const std::exception& e) {
+        ui::showError(QStringLiteral("系统不能启动：%1").arg(QString::fromUtf8(e.what())));
         teardown();
         return 1;
     }
-
-    // 4. Every window, once, in order.
-    createWindows();
-    registerCommands();
-
-    // 5. The input method of the listed text controls.
-    app::applyInputMethodSetting();
     return 0;
 }
 
@@ -63,6 +205,7 @@ void teardown()
     app::freeStartupPicture();
     delete vekoralDMForm;
     vekoralDMForm = nullptr;
+    instanceLock().release();
 }
 
 int run(QApplication& app)

@@ -1,5 +1,6 @@
 #include "app/autobackup.h"
 
+#include "app/filecopy.h"
 #include "app/settings.h"
 #include "app/vekoraldmform.h"
 #include "platform/dates.h"
@@ -9,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace app {
 
@@ -17,36 +20,24 @@ namespace {
 
 constexpr int KeepDays = 30;
 
-// Writes the copy beside its final name and renames it over, so a failed
-// copy never spoils the copy of the day that is already there.
-bool copyFile(const QString& from, const QString& to, QString* error)
+QByteArray native(const QString& path) { return QFile::encodeName(path); }
+
+// Makes the folder and the folders above it that are missing, each for its owner only.
+bool makeFolder(const QString& folder, QString* error)
 {
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly)) {
-        *error = in.errorString();
+    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QStringList parts = path.split('/', Qt::SkipEmptyParts);
+    QString made;
+    for (const QString& part : parts) {
+        made += '/' + part;
+        if (::mkdir(native(made).constData(), 0700) == 0 || errno == EEXIST) continue;
+        *error = systemReason(errno);
         return false;
     }
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly)) {
-        *error = out.errorString();
+    if (!QFileInfo(path).isDir()) {
+        *error = systemReason(ENOTDIR);
         return false;
     }
-    QByteArray chunk;
-    while (!(chunk = in.read(1 << 20)).isEmpty()) {
-        if (out.write(chunk) != chunk.size()) {
-            *error = out.errorString();
-            return false;
-        }
-    }
-    if (in.error() != QFileDevice::NoError) {
-        *error = in.errorString();
-        return false;
-    }
-    if (!out.commit()) {
-        *error = out.errorString();
-        return false;
-    }
-    QFile::setPermissions(to, in.permissions());
     return true;
 }
 
@@ -60,16 +51,24 @@ QDate madeOn(const QFileInfo& f)
     return t.toUTC().date();
 }
 
+// Whether the name is one this program gives its copies: "vekor", a real
+// date as yymmdd and ".wob", in that case.
+bool isOwnCopyName(const QString& name)
+{
+    static const QRegularExpression form(QStringLiteral("^vekor(\\d\\d)(\\d\\d)(\\d\\d)\\.wob$"));
+    const QRegularExpressionMatch m = form.match(name);
+    if (!m.hasMatch()) return false;
+    return QDate(2000 + m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()).isValid();
+}
+
 void removeOldCopies(const QString& folder, const QDate& today)
 {
-    static const QRegularExpression ownCopy(QStringLiteral("^vekor\\d{6}\\.wob$"),
-                                            QRegularExpression::CaseInsensitiveOption);
     const QDate cutOff = today.addDays(-KeepDays);
     const QString todays = autoBackupName(today);
-    const QFileInfoList files = QDir(folder).entryInfoList({"*.wob"}, QDir::Files | QDir::Hidden);
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::System);
     for (const QFileInfo& f : files) {
-        if (!ownCopy.match(f.fileName()).hasMatch()) continue;
-        if (f.fileName().compare(todays, Qt::CaseInsensitive) == 0) continue;
+        // Only plain files of its own: never a link, a folder or another program's file.
+        if (f.isSymLink() || !f.isFile() || !isOwnCopyName(f.fileName()) || f.fileName() == todays) continue;
         if (madeOn(f) < cutOff) QFile::remove(f.absoluteFilePath());
     }
 }
@@ -91,11 +90,26 @@ bool AutoBackup(const QString& folder, const QString& databasePath, const QDate&
     // The file is copied closed, so the copy is a whole database.
     if (vekoralDMForm) vekoralDMForm->closeAll();
 
-    if (folder.isEmpty() || !QDir().mkpath(folder)) return false;
+    if (folder.isEmpty()) return false;
+    const QString failed = QStringLiteral("数据自动备份失败！\n");
+    const QFileInfo where(folder);
+    if ((where.exists() || where.isSymLink()) && !where.isDir()) {
+        ui::showError(failed + QStringLiteral("备份文件夹 %1 不是文件夹。").arg(QDir::toNativeSeparators(folder)));
+        return false;
+    }
+    if (!where.exists()) {
+        // Made for its owner alone, like the data folder.
+        QString error;
+        if (!makeFolder(folder, &error)) {
+            ui::showError(failed + QStringLiteral("不能建立备份文件夹 %1：%2").arg(QDir::toNativeSeparators(folder), error));
+            return false;
+        }
+    }
 
     QString error;
-    if (!copyFile(databasePath, QDir(folder).filePath(autoBackupName(today)), &error)) {
-        ui::showError(QStringLiteral("数据自动备份失败！\n") + error);
+    // Under a name of its own first, so a failed copy never spoils the day's copy that is there.
+    if (!copyFileReplacing(databasePath, QDir(folder).filePath(autoBackupName(today)), &error)) {
+        ui::showError(failed + error);
         return false;
     }
     removeOldCopies(folder, today);

@@ -13,10 +13,13 @@ QString autoBackupFolder();
 QString autoBackupName(const QDate& day);
 
 // Closes the connection, copies the database file to the day's copy in
-// `folder` (replacing an earlier copy of the same day) and removes the
-// copies of this program made more than 30 days before `today`. A folder
-// that cannot be made ends it silently, like a missing backup drive; a
-// failed copy is told in the error box and leaves the older copies alone.
+// `folder` (replacing an earlier copy of the same day, or a link of that
+// name, whose target stays untouched) and removes the copies of this
+// program made more than 30 days before `today`: plain files named exactly
+// "vekor" + a real yymmdd date + ".wob". A folder that cannot be made, a
+// file in the folder's place and a failed copy are told in the error box
+// with the system's reason, and leave the older copies alone. Copies and the
+// folders made for them are readable by their owner only.
 // True when the day's copy was written.
 bool AutoBackup(const QString& folder, const QString& databasePath, const QDate& today);
 

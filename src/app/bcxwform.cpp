@@ -100,3 +100,15 @@ void TbcxwForm::Timer1Timer()
 {
     Image1->setVisible(!Image1->isVisible());
 }
+
+namespace app {
+
+int AskSaveChoice(const QString& question)
+{
+    bcxwForm->Label1->setText(question);
+    bcxwForm->SaveChoice = 0;
+    bcxwForm->showModal();
+    return bcxwForm->SaveChoice;
+}
+
+} // namespace app

@@ -31,3 +31,8 @@ public slots:
 };
 
 extern TbcxwForm* bcxwForm;
+
+namespace app {
+// Asks the question in the save-or-discard dialog; its SaveChoice.
+int AskSaveChoice(const QString& question);
+} // namespace app

@@ -32,3 +32,18 @@ bool TceclForm::save()
     else if (RadioButton2->isChecked()) DifferenceChoice = 2;
     return true;
 }
+
+namespace app {
+
+int AskDifference(const QString& question, const QString& firstWay, const QString& secondWay)
+{
+    ceclForm->Label1->setText(question);
+    ceclForm->RadioButton1->setText(firstWay);
+    ceclForm->RadioButton2->setText(secondWay);
+    ceclForm->RadioButton1->setChecked(true);
+    ceclForm->DifferenceChoice = 0;
+    ceclForm->showModal();
+    return ceclForm->DifferenceChoice;
+}
+
+} // namespace app

@@ -25,3 +25,8 @@ protected:
 };
 
 extern TceclForm* ceclForm;
+
+namespace app {
+// Asks how a payment difference is booked, the first way selected; its DifferenceChoice.
+int AskDifference(const QString& question, const QString& firstWay, const QString& secondWay);
+} // namespace app

@@ -36,9 +36,10 @@ db::Dataset* ADODS_gzry()
 
 db::Dataset* ADOQ_czqx()
 {
+    // Rights switched on the grid are held until the batch is written.
     db::Dataset* ds = vekoralDMForm->dataset("ADOQ_czqx",
         "select [操作人员],[系统功能类别],[系统功能名称],[操作权限] from [工作人员操作权限] "
-        "where [操作人员]=:czry order by rowid");
+        "where [操作人员]=:czry order by rowid", db::Editable{"工作人员操作权限"});
     ds->setBatchMode(true);
     return ds;
 }

@@ -3,6 +3,7 @@
 #include "app/datasets.h"
 #include "app/passwords.h"
 #include "app/vekoraldmform.h"
+#include "platform/db/dberror.h"
 #include "platform/db/transaction.h"
 
 namespace app {
@@ -43,32 +44,39 @@ AddOperatorResult addOperator(const QString& rawName, const QString& rawPassword
     if (name.isEmpty()) return AddOperatorResult::EmptyName;
     if (password.isEmpty()) return AddOperatorResult::EmptyPassword;
     if (password != rawConfirmation.trimmed()) return AddOperatorResult::PasswordsDiffer;
-    auto* same = ADOQ_findsamery();
-    same->close();
-    same->setParam("czry", name);
-    same->open();
-    const bool exists = same->recordCount() > 0;
-    same->close();
-    if (exists) return AddOperatorResult::Duplicate;
-
     auto& conn = *vekoralDMForm->mainADOC;
     const QString stored = hashPassword(password);
-    db::inTransaction(conn, [&] {
-        conn.exec("insert into [操作人员] ([操作人员],[操作密码]) values(:zyxm,:czmm)", {{"zyxm", name}, {"czmm", stored}});
-        auto* catalogue = ADODS_gzqx();
-        catalogue->close();
-        catalogue->open();
-        for (catalogue->first(); !catalogue->eof(); catalogue->next()) {
-            conn.exec("insert into [工作人员操作权限] ([操作人员],[系统功能类别],[系统功能名称],[操作权限]) "
-                      "values(:czry,:gnlb,:gnmc,:czqx)",
-                      {{"czry", name},
-                       {"gnlb", catalogue->field("系统功能类别").asString()},
-                       {"gnmc", catalogue->field("系统功能名称").asString()},
-                       {"czqx", false}});
-        }
-        catalogue->close();
-    });
-    return AddOperatorResult::Ok;
+    try {
+        return db::inTransaction(conn, [&] {
+            // Checked inside the save, so no other copy can add the name in between.
+            auto* same = ADOQ_findsamery();
+            same->close();
+            same->setParam("czry", name);
+            same->open();
+            const bool exists = same->recordCount() > 0;
+            same->close();
+            if (exists) return AddOperatorResult::Duplicate;
+
+            conn.exec("insert into [操作人员] ([操作人员],[操作密码]) values(:zyxm,:czmm)", {{"zyxm", name}, {"czmm", stored}});
+            auto* catalogue = ADODS_gzqx();
+            catalogue->close();
+            catalogue->open();
+            for (catalogue->first(); !catalogue->eof(); catalogue->next()) {
+                conn.exec("insert into [工作人员操作权限] ([操作人员],[系统功能类别],[系统功能名称],[操作权限]) "
+                          "values(:czry,:gnlb,:gnmc,:czqx)",
+                          {{"czry", name},
+                           {"gnlb", catalogue->field("系统功能类别").asString()},
+                           {"gnmc", catalogue->field("系统功能名称").asString()},
+                           {"czqx", false}});
+            }
+            catalogue->close();
+            return AddOperatorResult::Ok;
+        });
+    } catch (const db::DbError& e) {
+        // The database holds the names unique; what it refuses is a duplicate.
+        if (e.isUniqueViolation() && e.message().contains(QStringLiteral("操作人员.操作人员"))) return AddOperatorResult::Duplicate;
+        throw;
+    }
 }
 
 void deleteOperator(const QString& name)

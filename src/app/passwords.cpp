@@ -52,7 +52,18 @@ bool PasswordMatches(const QString& typed, const QString& stored)
     return crypto_pwhash_str_verify(hash.constData(), pw.constData(), pw.size()) == 0;
 }
 
-QString generateDatabasePassword() { return randomText("abcdefghijklmnopqrstuvwxyz0123456789", 12); }
+QString generateDatabaseKey()
+{
+    ensureSodium();
+    unsigned char key[32];
+    randombytes_buf(key, sizeof key);
+    char hex[2 * sizeof key + 1];
+    sodium_bin2hex(hex, sizeof hex, key, sizeof key);
+    sodium_memzero(key, sizeof key);
+    const QString out = QString::fromLatin1(hex);
+    sodium_memzero(hex, sizeof hex);
+    return out;
+}
 QString generateSuperUserPassword() { return randomText("0123456789", 4); }
 
 } // namespace app

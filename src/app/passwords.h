@@ -14,7 +14,8 @@ bool PasswordMatches(const QString& typed, const QString& stored);
 bool isHashedPassword(const QString& stored);
 
 // Random secrets made when a database is prepared.
-QString generateDatabasePassword();   // 12 lower-case letters and digits
+// A random 256-bit raw database key in its hex form (64 digits), as the key file holds it.
+QString generateDatabaseKey();
 QString generateSuperUserPassword();  // four digits
 
 } // namespace app

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <stdexcept>
+
 namespace app {
 namespace {
 
@@ -155,24 +157,141 @@ QList<TableDef> makeTables()
     return t;
 }
 
-// Lookup keys: goods numbers, document numbers, card numbers, document dates.
-const char* const Indexes[][2] = {
-    {"商品信息", "商品编号"}, {"商品信息", "商品条码"}, {"商品信息", "类别编号"},
-    {"商品库存", "商品编号,收货仓库"}, {"商品售价", "商品编号"}, {"商品条码", "商品编号"}, {"商品条码", "商品条码"},
-    {"单据汇总", "单据号"}, {"单据汇总", "开单日期"}, {"单据汇总", "客户名称"},
-    {"单据明细", "单据号"}, {"单据明细", "商品编号"},
-    {"销售单据", "单号"}, {"销售单据", "开单日期"}, {"会员结帐", "单据号"}, {"会员结帐", "销售日期"},
-    {"进货单号", "开单日期,单据号"}, {"退货单号", "开单日期,单据号"}, {"销售单号", "开单日期,单据号"},
-    {"销售退货单号", "开单日期,单据号"}, {"供货商付款单号", "开单日期,单据号"},
-    {"调拨单", "调拨日期,调拨单号"}, {"调拨单明细", "调拨单号"}, {"拆分单", "拆分日期,拆分单号"},
-    {"拆分单明细", "拆分单号"}, {"捆绑单", "捆绑日期,捆绑单号"}, {"捆绑单明细", "捆绑单号"},
-    {"报损单", "报损日期,报损单号"}, {"报损单明细", "报损单号"}, {"报溢单", "报溢日期,报溢单号"},
-    {"报溢单明细", "报溢单号"}, {"盘点单", "盘点时间,盘点单号"}, {"盘点商品", "盘点单号"},
-    {"会员信息", "会员卡号"}, {"会员充值", "会员卡号"}, {"会员挂帐单", "挂单号"}, {"会员挂帐单", "挂单日期"},
-    {"会员挂帐单明细", "挂单号"}, {"兑换商品记录", "会员卡号"}, {"事件提醒", "会员卡号"}, {"到期提醒", "到期时间"},
-    {"现金银行明细", "日期"}, {"现金银行明细", "科目名称"}, {"费用收入", "日期"},
-    {"操作人员", "操作人员"}, {"工作人员操作权限", "操作人员,系统功能名称"},
+// Lookup keys (goods numbers, document numbers, card numbers, document
+// dates) and the columns whose values are unique. A unique document number
+// of [单据汇总] leaves out the empty number of member top-ups; the plain
+// index beside it serves lookups by number, which a partial index cannot.
+struct IndexDef {
+    const char* table;
+    const char* columns;
+    bool unique;
+    const char* where;
 };
+
+const IndexDef Indexes[] = {
+    // Goods and stock
+    {"商品信息", "商品编号", true, nullptr},
+    {"商品信息", "商品条码", false, nullptr},
+    {"商品信息", "类别编号", false, nullptr},
+    {"商品库存", "商品编号,收货仓库", true, nullptr},
+    {"商品售价", "商品编号", false, nullptr},
+    {"商品条码", "商品编号", false, nullptr},
+    {"商品条码", "商品条码", false, nullptr},
+    {"仓库", "仓库名称", true, nullptr},
+    // Suppliers
+    {"供货商", "供货商名称", true, nullptr},
+    {"供货商联系记录", "供货商名称", false, nullptr},
+    {"供货商合同", "供货商名称", false, nullptr},
+    // Documents with money
+    {"单据汇总", "单据号", false, nullptr},
+    {"单据汇总", "单据号", true, "[单据号]<>''"},
+    {"单据汇总", "开单日期", false, nullptr},
+    {"单据汇总", "客户名称", false, nullptr},
+    {"单据明细", "单据号", false, nullptr},
+    {"单据明细", "商品编号", false, nullptr},
+    {"销售单据", "单号", true, nullptr},
+    {"销售单据", "开单日期", false, nullptr},
+    {"会员结帐", "单据号", false, nullptr},
+    {"会员结帐", "销售日期", false, nullptr},
+    // Number tables: one row per number issued
+    {"进货单号", "单据号", true, nullptr},
+    {"进货单号", "开单日期,单据号", false, nullptr},
+    {"退货单号", "单据号", true, nullptr},
+    {"退货单号", "开单日期,单据号", false, nullptr},
+    {"销售单号", "单据号", true, nullptr},
+    {"销售单号", "开单日期,单据号", false, nullptr},
+    {"销售退货单号", "单据号", true, nullptr},
+    {"销售退货单号", "开单日期,单据号", false, nullptr},
+    {"供货商付款单号", "单据号", true, nullptr},
+    {"供货商付款单号", "开单日期,单据号", false, nullptr},
+    // Stock documents: each header is the register of its numbers
+    {"调拨单", "调拨单号", true, nullptr},
+    {"调拨单", "调拨日期,调拨单号", false, nullptr},
+    {"调拨单明细", "调拨单号", false, nullptr},
+    {"调拨单明细", "商品编号", false, nullptr},
+    {"拆分单", "拆分单号", true, nullptr},
+    {"拆分单", "拆分日期,拆分单号", false, nullptr},
+    {"拆分单", "商品编号", false, nullptr},
+    {"拆分单明细", "拆分单号", false, nullptr},
+    {"拆分单明细", "商品编号", false, nullptr},
+    {"捆绑单", "捆绑单号", true, nullptr},
+    {"捆绑单", "捆绑日期,捆绑单号", false, nullptr},
+    {"捆绑单", "商品编号", false, nullptr},
+    {"捆绑单明细", "捆绑单号", false, nullptr},
+    {"捆绑单明细", "商品编号", false, nullptr},
+    {"报损单", "报损单号", true, nullptr},
+    {"报损单", "报损日期,报损单号", false, nullptr},
+    {"报损单明细", "报损单号", false, nullptr},
+    {"报损单明细", "商品编号", false, nullptr},
+    {"报溢单", "报溢单号", true, nullptr},
+    {"报溢单", "报溢日期,报溢单号", false, nullptr},
+    {"报溢单明细", "报溢单号", false, nullptr},
+    {"报溢单明细", "商品编号", false, nullptr},
+    {"盘点单", "盘点单号", true, nullptr},
+    {"盘点单", "盘点时间,盘点单号", false, nullptr},
+    {"盘点商品", "盘点单号", false, nullptr},
+    {"盘点商品", "商品编号", false, nullptr},
+    {"进货参考", "商品编号", false, nullptr},
+    {"退货参考", "商品编号", false, nullptr},
+    // Employees, operators and rights
+    {"员工信息", "员工姓名", true, nullptr},
+    {"员工日志", "员工姓名", false, nullptr},
+    {"操作人员", "操作人员", true, nullptr},
+    {"工作人员操作权限", "操作人员,系统功能名称", true, nullptr},
+    {"操作权限集合表", "系统功能名称", true, nullptr},
+    // Members
+    {"会员信息", "会员卡号", true, nullptr},
+    {"储值卡", "会员卡编号", true, nullptr},
+    {"储值卡", "会员卡名称", true, nullptr},
+    {"会员充值", "会员卡号", false, nullptr},
+    {"会员充值", "交费日期", false, nullptr},
+    {"会员挂帐单", "挂单号", true, nullptr},
+    {"会员挂帐单", "挂单日期", false, nullptr},
+    {"会员挂帐单", "会员卡号", false, nullptr},
+    {"会员挂帐单明细", "挂单号", false, nullptr},
+    {"会员挂帐单明细", "商品编号", false, nullptr},
+    {"积分商品", "商品编号", false, nullptr},
+    {"兑换商品", "商品编号", false, nullptr},
+    {"兑换商品记录", "会员卡号", false, nullptr},
+    {"兑换商品记录", "商品编号", false, nullptr},
+    {"事件提醒", "会员卡号", false, nullptr},
+    {"到期提醒", "会员卡号", false, nullptr},
+    {"到期提醒", "到期时间", false, nullptr},
+    // Finance
+    {"帐户信息", "现金及银行", true, nullptr},
+    {"现金银行明细", "日期", false, nullptr},
+    {"现金银行明细", "单据号", false, nullptr},
+    {"现金银行明细", "科目名称", false, nullptr},
+    {"费用项目", "类型名称", true, nullptr},
+    {"收入项目", "类型名称", true, nullptr},
+    {"费用收入", "日期", false, nullptr},
+    {"固定资产", "类型", true, "[类型]='期初资产'"},   // at most one opening row
+};
+
+QString indexName(const IndexDef& ix)
+{
+    return QStringLiteral("%1_%2_%3")
+        .arg(ix.unique ? "ux" : "ix", QString::fromUtf8(ix.table), QString::fromUtf8(ix.columns).replace(',', '_'));
+}
+
+void createIndexes(db::Connection& conn)
+{
+    for (const IndexDef& ix : Indexes) {
+        QStringList cols;
+        for (const QString& c : QString::fromUtf8(ix.columns).split(',')) cols << "[" + c + "]";
+        const QString sql = QStringLiteral("create %1index if not exists [%2] on [%3] (%4)%5")
+                                .arg(ix.unique ? "unique " : "", indexName(ix), QString::fromUtf8(ix.table),
+                                     cols.join(','), ix.where ? QStringLiteral(" where ") + ix.where : QString());
+        try {
+            conn.exec(sql);
+        } catch (const db::DbError& e) {
+            if (!e.isUniqueViolation()) throw;
+            throw db::DbError(QStringLiteral("[%1].[%2]中有重复的值，不能建立唯一索引：%3")
+                                  .arg(QString::fromUtf8(ix.table), QString::fromUtf8(ix.columns), e.message()),
+                              e.code());
+        }
+    }
+}
 
 QString sqlType(const QString& type)
 {
@@ -239,14 +358,27 @@ void createSchema(db::Connection& conn, const QString& superUserPassword)
         for (const ColumnDef& c : t.columns) cols << QStringLiteral("[%1] %2").arg(c.name, sqlType(c.type));
         conn.exec(QStringLiteral("create table [%1] (%2)").arg(t.name, cols.join(", ")));
     }
-    int n = 0;
-    for (const auto& ix : Indexes) {
-        QStringList cols;
-        for (const QString& c : QString::fromUtf8(ix[1]).split(',')) cols << "[" + c + "]";
-        conn.exec(QStringLiteral("create index [ix%1] on [%2] (%3)").arg(++n).arg(QString::fromUtf8(ix[0]), cols.join(',')));
-    }
+    createIndexes(conn);
     seed(conn, superUserPassword);
-    conn.exec("PRAGMA user_version = 1");
+    conn.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
+    tx.commit();
+}
+
+void upgradeSchema(db::Connection& conn)
+{
+    const int version = conn.userVersion();
+    if (version >= SchemaVersion) return;
+    if (version < 1) throw std::logic_error("not a database of this program");
+    db::Transaction tx(conn);
+    // Format 1 numbered its plain indexes; the unique ones take over their columns.
+    QStringList old;
+    {
+        db::Statement st(conn, "select [name] from sqlite_master where [type]='index' and [name] glob 'ix[0-9]*'", {});
+        while (st.step()) old << st.value(0).toString();
+    }
+    for (const QString& name : old) conn.exec(QStringLiteral("drop index [%1]").arg(name));
+    createIndexes(conn);
+    conn.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
     tx.commit();
 }
 

@@ -22,6 +22,11 @@ struct TableDef {
     QList<ColumnDef> columns;
 };
 
+// The format of a database this program makes, kept in PRAGMA user_version.
+// 1: the first tables and plain indexes; 2: unique indexes on the unique
+// columns and an index on every lookup key.
+inline constexpr int SchemaVersion = 2;
+
 const QList<TableDef>& databaseTables();
 const TableDef* findTable(const QString& name);
 
@@ -29,7 +34,12 @@ const TableDef* findTable(const QString& name);
 // The super user's password is stored in its hashed form.
 void createSchema(db::Connection& conn, const QString& superUserPassword);
 
-// Makes data/vekor.wod under the program folder, keyed with the database password.
+// Brings an open database of an earlier format of this program up to
+// SchemaVersion in one transaction; nothing changes when it fails (a unique
+// column that holds a value twice raises db::DbError naming it).
+void upgradeSchema(db::Connection& conn);
+
+// Makes a new database file at `path`, keyed with the database key.
 // Refuses to touch an existing file.
 void createDatabaseFile(const QString& path, const QString& databasePassword, const QString& superUserPassword);
 

@@ -1,7 +1,8 @@
 #pragma once
 // The data module: the one connection mainADOC and every dataset by name.
 // The shared datasets are members; each subsystem defines its own datasets
-// in its datasets file, made here on first use.
+// in its datasets file, made here on first use. It announces the tables each
+// committed transaction wrote (tablesChanged).
 
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
@@ -18,8 +19,11 @@ public:
     explicit TvekoralDMForm(QObject* parent = nullptr);
     ~TvekoralDMForm() override;
 
-    // The dataset of that name, made with its SQL the first time it is asked for.
+    // The dataset of that name, made with its SQL the first time it is asked
+    // for; read-only unless declared Editable. A name is one definition: asking
+    // again with other SQL or another editability raises DbError.
     db::Dataset* dataset(const QString& name, const QString& sql);
+    db::Dataset* dataset(const QString& name, const QString& sql, const db::Editable& editable);
     // A dataset made earlier, or nullptr.
     db::Dataset* find(const QString& name) const { return mDatasets.value(name); }
     QList<db::Dataset*> datasets() const { return mDatasets.values(); }
@@ -46,19 +50,31 @@ public:
     db::Dataset* ADODS_zjjh;
     db::Dataset* ADODS_tmpdj;
     db::Dataset* ADODS_tmpxsd;
+    db::Dataset* ADODS_tmpjhd;
     db::Dataset* ADOQ_djhzdjh;
     db::Dataset* ADOQ_djmxdjh;
     db::Dataset* ADOQ_djmxdjh1;
     db::Dataset* ADOQ_djmxdjh2;
 
 signals:
-    // After a transaction (or a statement outside one) commits: the tables it
-    // wrote. Lists and hubs showing one of them reopen themselves; a rolled
-    // back save announces nothing.
-    void tablesChanged(const QSet<QString>& tables);
+    // Emitted once a transaction on mainADOC has committed, or a statement run
+    // outside one has finished, with the names of the tables whose rows it
+    // inserted, changed or deleted (as the SQL spells them, e.g. "商品信息").
+    // A save that rolled back announces nothing; a nested save that failed
+    // and was caught adds nothing to what its outer save announces. Lists and
+    // hubs showing one of these tables reopen themselves on it. The data is
+    // committed when this is emitted: a slot's exception is not the save's.
+    void tablesChanged(const db::Tables& tables);
 
 private:
+    struct Definition {
+        QString sql;
+        QString table;   // the editable table, or empty
+    };
+    db::Dataset* define(const QString& name, const QString& sql, const db::Editable& editable);
+
     QHash<QString, db::Dataset*> mDatasets;
+    QHash<QString, Definition> mDefinitions;
 };
 
 extern TvekoralDMForm* vekoralDMForm;

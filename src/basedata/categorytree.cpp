@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QIcon>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -144,6 +145,32 @@ QTreeWidgetItem* FindNodeByCaption(const QTreeWidget* tree, const QString& text)
         return false;
     });
     return found;
+}
+
+CategoryTreeView::CategoryTreeView(QWidget* parent)
+    : QTreeWidget(parent)
+{
+    setHeaderHidden(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void CategoryTreeView::rebuild()
+{
+    BuildCategoryTree(this);
+    topLevelItem(0)->setExpanded(true);
+}
+
+std::optional<TNodeData> CategoryTreeView::chosenCategory() const
+{
+    const QTreeWidgetItem* node = currentItem();
+    if (!node || node->childCount() > 0) return std::nullopt;
+    return NodeData(node);
+}
+
+void CategoryTreeView::mousePressEvent(QMouseEvent* event)
+{
+    QTreeWidget::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) emit nodePressed(itemAt(event->position().toPoint()));
 }
 
 } // namespace basedata

@@ -5,9 +5,9 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QTreeWidget>
 
-class QTreeWidget;
-class QTreeWidgetItem;
+#include <optional>
 
 namespace db {
 class Dataset;
@@ -50,6 +50,27 @@ int AbsoluteIndex(const QTreeWidget* tree, const QTreeWidgetItem* node);
 QTreeWidgetItem* NodeAtAbsoluteIndex(const QTreeWidget* tree, int index);
 // The first node in depth-first order whose caption contains text (case-sensitive).
 QTreeWidgetItem* FindNodeByCaption(const QTreeWidget* tree, const QString& text);
+
+// The category tree as the goods pickers and the goods editor's category
+// overlay show it: built under an expanded root, a press of the mouse
+// reported with the node it hit.
+class CategoryTreeView : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit CategoryTreeView(QWidget* parent = nullptr);
+
+    // BuildCategoryTree, then the root expanded.
+    void rebuild();
+    // The current node's record when goods can hang on it (a node without children).
+    std::optional<TNodeData> chosenCategory() const;
+
+signals:
+    // node is nullptr when the press missed every node.
+    void nodePressed(QTreeWidgetItem* node);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
 
 } // namespace basedata
 

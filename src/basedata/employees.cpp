@@ -1,6 +1,7 @@
 #include "basedata/employees.h"
 
 #include "app/vekoraldmform.h"
+#include "platform/db/dberror.h"
 #include "platform/db/transaction.h"
 
 namespace basedata {
@@ -17,6 +18,19 @@ db::Params params(const EmployeeFields& f)
 }
 
 const QString EmptyName = QStringLiteral("员工姓名不能为空！");
+const QString TakenName = QStringLiteral("员工姓名不能重复！");
+
+// The database holds the names unique; a name it refuses gets the editor's own refusal.
+template <typename Fn>
+QString refusingTakenName(Fn&& save)
+{
+    try {
+        return save();
+    } catch (const db::DbError& e) {
+        if (e.isUniqueViolation()) return TakenName;
+        throw;
+    }
+}
 
 } // namespace
 
@@ -25,15 +39,17 @@ QString AddEmployee(const EmployeeFields& fields)
     const QString name = fields.name.trimmed();
     if (name.isEmpty()) return EmptyName;
     db::Connection& conn = *vekoralDMForm->mainADOC;
-    return db::inTransaction(conn, [&]() -> QString {
-        if (conn.scalar("select count(*) from [员工信息] where [员工姓名]=:ygxm", {{"ygxm", name}}).toInt() > 0)
-            return QStringLiteral("员工姓名不能重复！");
-        db::Params p = params(fields);
-        p["bzxx"] = QString("");
-        conn.exec("insert into [员工信息] ([员工姓名],[所任职务],[联系电话],[联系地址],[备注],[备注信息]) "
-                  "values(:ygxm,:srzw,:lxdh,:lxdz,:bz,:bzxx)",
-                  p);
-        return {};
+    return refusingTakenName([&] {
+        return db::inTransaction(conn, [&]() -> QString {
+            if (conn.scalar("select count(*) from [员工信息] where [员工姓名]=:ygxm", {{"ygxm", name}}).toInt() > 0)
+                return TakenName;
+            db::Params p = params(fields);
+            p["bzxx"] = QString("");
+            conn.exec("insert into [员工信息] ([员工姓名],[所任职务],[联系电话],[联系地址],[备注],[备注信息]) "
+                      "values(:ygxm,:srzw,:lxdh,:lxdz,:bz,:bzxx)",
+                      p);
+            return QString();
+        });
     });
 }
 
@@ -42,12 +58,14 @@ QString ChangeEmployee(qint64 key, const EmployeeFields& fields)
     if (fields.name.trimmed().isEmpty()) return EmptyName;
     db::Params p = params(fields);
     p["bh"] = key;
-    db::inTransaction(*vekoralDMForm->mainADOC, [&] {
-        vekoralDMForm->mainADOC->exec("update [员工信息] set [员工姓名]=:ygxm,[所任职务]=:srzw,[联系电话]=:lxdh,"
-                                      "[联系地址]=:lxdz,[备注]=:bz where [编号]=:bh",
-                                      p);
+    return refusingTakenName([&] {
+        db::inTransaction(*vekoralDMForm->mainADOC, [&] {
+            vekoralDMForm->mainADOC->exec("update [员工信息] set [员工姓名]=:ygxm,[所任职务]=:srzw,[联系电话]=:lxdh,"
+                                          "[联系地址]=:lxdz,[备注]=:bz where [编号]=:bh",
+                                          p);
+        });
+        return QString();
     });
-    return {};
 }
 
 void DeleteEmployee(qint64 key)

@@ -6,7 +6,9 @@
 #include "basedata/ckszform.h"
 #include "basedata/ckszreportform.h"
 #include "basedata/ckszsform.h"
+#include "basedata/drspxxform.h"
 #include "basedata/editlbform.h"
+#include "basedata/sjdrform.h"
 #include "basedata/spjbxxform.h"
 #include "basedata/spjbxxsform.h"
 #include "basedata/spsjlbform.h"
@@ -16,6 +18,7 @@
 #include "basedata/spxxszform.h"
 #include "basedata/spxxszreportform.h"
 #include "basedata/spxxszsform.h"
+#include "basedata/xzghsform.h"
 #include "basedata/ygcxform.h"
 #include "basedata/ygszform.h"
 #include "basedata/ygszreportform.h"
@@ -38,11 +41,14 @@ void registerWindows()
     app::registerWindow(ckszreportForm);
     app::registerWindow(ygszForm);
     app::registerWindow(ygszsForm);
+    app::registerWindow(xzghsForm);
     app::registerWindow(ygcxForm);
     app::registerWindow(ygszreportForm);
     app::registerWindow(sptmxxForm);
     app::registerWindow(sptmszForm);
     app::registerWindow(spjbxxsForm);
+    app::registerWindow(sjdrForm);
+    app::registerWindow(drspxxForm);
 }
 
 void registerCommands()

@@ -151,9 +151,8 @@ TspxxszsForm::TspxxszsForm(QWidget* parent)
     Panel1->setFrameShape(QFrame::Box);
     Panel1->setAutoFillBackground(true);
     auto* picker = new QVBoxLayout(Panel1);
-    TreeView1 = new QTreeWidget(Panel1);
+    TreeView1 = new basedata::CategoryTreeView(Panel1);
     TreeView1->setObjectName("TreeView1");
-    TreeView1->setHeaderHidden(true);
     picker->addWidget(TreeView1, 1);
     BitBtn3 = ui::makeButton(Panel1, "BitBtn3", QStringLiteral("确定"));
     BitBtn4 = ui::makeButton(Panel1, "BitBtn4", QStringLiteral("取消"));
@@ -230,8 +229,7 @@ void TspxxszsForm::SpeedButton5Click()
 {
     if (Panel1->isVisible()) return;
     ui::guarded([this] {
-        basedata::BuildCategoryTree(TreeView1);
-        TreeView1->topLevelItem(0)->setExpanded(true);
+        TreeView1->rebuild();
         Panel1->raise();
         Panel1->show();
         TreeView1->setFocus();
@@ -240,11 +238,11 @@ void TspxxszsForm::SpeedButton5Click()
 
 void TspxxszsForm::BitBtn3Click()
 {
-    QTreeWidgetItem* node = TreeView1->currentItem();
     // Goods hang on categories without sub-categories only.
-    if (!node || node->childCount() > 0) return;
-    CategoryId = basedata::NodeData(node).CategoryId;
-    Edit1->setText(node->text(0));
+    const std::optional<basedata::TNodeData> chosen = TreeView1->chosenCategory();
+    if (!chosen) return;
+    CategoryId = chosen->CategoryId;
+    Edit1->setText(chosen->CategoryName);
     Panel1->hide();
     if (QWidget* next = nextBox(SpeedButton5)) next->setFocus();
 }

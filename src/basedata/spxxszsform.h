@@ -14,7 +14,10 @@ class QFrame;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QTreeWidget;
+
+namespace basedata {
+class CategoryTreeView;
+}
 
 namespace ui {
 class CurrencyEdit;
@@ -77,7 +80,7 @@ public:
     QComboBox* ComboBox5;
 
     QFrame* Panel1;
-    QTreeWidget* TreeView1;
+    basedata::CategoryTreeView* TreeView1;
     QPushButton* BitBtn3;
     QPushButton* BitBtn4;
 

@@ -1,6 +1,7 @@
 #include "basedata/warehouses.h"
 
 #include "app/vekoraldmform.h"
+#include "platform/db/dberror.h"
 #include "platform/db/transaction.h"
 
 namespace basedata {
@@ -17,6 +18,19 @@ db::Params params(const WarehouseFields& f)
 }
 
 const QString EmptyName = QStringLiteral("仓库名称不能为空！");
+const QString TakenName = QStringLiteral("仓库名称不能重复！");
+
+// The database holds the names unique; a name it refuses gets the editor's own refusal.
+template <typename Fn>
+QString refusingTakenName(Fn&& save)
+{
+    try {
+        return save();
+    } catch (const db::DbError& e) {
+        if (e.isUniqueViolation()) return TakenName;
+        throw;
+    }
+}
 
 } // namespace
 
@@ -30,13 +44,15 @@ QString AddWarehouse(const WarehouseFields& fields)
     const QString name = fields.name.trimmed();
     if (name.isEmpty()) return EmptyName;
     db::Connection& conn = *vekoralDMForm->mainADOC;
-    return db::inTransaction(conn, [&]() -> QString {
-        if (conn.scalar("select count(*) from [仓库] where [仓库名称]=:ckmc", {{"ckmc", name}}).toInt() > 0)
-            return QStringLiteral("仓库名称不能重复！");
-        conn.exec("insert into [仓库] ([仓库名称],[负责人],[联系电话],[仓库地址],[备注]) "
-                  "values(:ckmc,:fzr,:lxdh,:ckdz,:bz)",
-                  params(fields));
-        return {};
+    return refusingTakenName([&] {
+        return db::inTransaction(conn, [&]() -> QString {
+            if (conn.scalar("select count(*) from [仓库] where [仓库名称]=:ckmc", {{"ckmc", name}}).toInt() > 0)
+                return TakenName;
+            conn.exec("insert into [仓库] ([仓库名称],[负责人],[联系电话],[仓库地址],[备注]) "
+                      "values(:ckmc,:fzr,:lxdh,:ckdz,:bz)",
+                      params(fields));
+            return QString();
+        });
     });
 }
 
@@ -45,12 +61,14 @@ QString ChangeWarehouse(qint64 key, const WarehouseFields& fields)
     if (fields.name.trimmed().isEmpty()) return EmptyName;
     db::Params p = params(fields);
     p["bh"] = key;
-    db::inTransaction(*vekoralDMForm->mainADOC, [&] {
-        vekoralDMForm->mainADOC->exec("update [仓库] set [仓库名称]=:ckmc,[负责人]=:fzr,[联系电话]=:lxdh,"
-                                      "[仓库地址]=:ckdz,[备注]=:bz where [编号]=:bh",
-                                      p);
+    return refusingTakenName([&] {
+        db::inTransaction(*vekoralDMForm->mainADOC, [&] {
+            vekoralDMForm->mainADOC->exec("update [仓库] set [仓库名称]=:ckmc,[负责人]=:fzr,[联系电话]=:lxdh,"
+                                          "[仓库地址]=:ckdz,[备注]=:bz where [编号]=:bh",
+                                          p);
+        });
+        return QString();
     });
-    return {};
 }
 
 QString DeleteWarehouse(qint64 key)

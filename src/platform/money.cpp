@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace money {
 
@@ -25,7 +26,16 @@ i128 roundDiv(i128 value, int shift, bool halfEven)
     return neg ? -q : q;
 }
 
-// Parses decimal text into an integer scaled by 10^scale, rounding extra digits.
+// Beyond every amount and quantity, and far from where 128 bits overflow.
+constexpr i128 ScaledLimit = i128(1) << 120;
+// Exponents a double can carry; text with a larger one is not a number here.
+constexpr long long MaxExponent = 308;
+// Significant digits kept; those further right in the fraction cannot change a result.
+constexpr int KeptDigits = 36;
+
+// Parses decimal text into an integer scaled by 10^scale, rounding extra
+// digits. Text that is no number, or whose value lies beyond ScaledLimit,
+// gives nothing: the arithmetic never wraps.
 std::optional<i128> parseScaled(const QString& input, int scale, bool halfEven)
 {
     QString s = input.trimmed();
@@ -34,35 +44,58 @@ std::optional<i128> parseScaled(const QString& input, int scale, bool halfEven)
     int i = 0;
     if (s[0] == '-' || s[0] == '+') { neg = s[0] == '-'; ++i; }
     i128 digits = 0;
-    int fraction = -1, count = 0, exp = 0;
+    int kept = 0, count = 0;
+    long long fraction = -1, exp = 0;
     for (; i < s.size(); ++i) {
         QChar c = s[i];
         if (c.isDigit() && c.unicode() < 128) {
-            if (count < 30) { digits = digits * 10 + (c.unicode() - '0'); if (fraction >= 0) ++fraction; }
-            else if (fraction < 0) ++exp;
+            const int d = c.unicode() - '0';
             ++count;
+            if (kept == 0 && d == 0) {
+                // A leading zero only holds a place.
+                if (fraction >= 0) ++fraction;
+            } else if (kept < KeptDigits) {
+                digits = digits * 10 + d;
+                ++kept;
+                if (fraction >= 0) ++fraction;
+            } else if (fraction < 0) {
+                ++exp;
+            }
         } else if (c == '.' && fraction < 0) {
             fraction = 0;
         } else if ((c == 'e' || c == 'E') && count > 0) {
-            bool ok = false;
-            int e = s.mid(i + 1).toInt(&ok);
-            if (!ok) return std::nullopt;
-            exp += e;
-            i = s.size();
+            // The exponent: an optional sign and digits, nothing else.
+            int j = i + 1;
+            bool expNeg = false;
+            if (j < s.size() && (s[j] == '-' || s[j] == '+')) { expNeg = s[j] == '-'; ++j; }
+            if (j >= s.size()) return std::nullopt;
+            long long e = 0;
+            for (; j < s.size(); ++j) {
+                if (!s[j].isDigit() || s[j].unicode() >= 128) return std::nullopt;
+                e = e * 10 + (s[j].unicode() - '0');
+                if (e > MaxExponent) return std::nullopt;
+            }
+            exp += expNeg ? -e : e;
             break;
         } else {
             return std::nullopt;
         }
     }
     if (count == 0) return std::nullopt;
-    int places = (fraction < 0 ? 0 : fraction) - exp;   // value = digits / 10^places
+    const long long places = (fraction < 0 ? 0 : fraction) - exp;   // value = digits / 10^places
     i128 v;
     if (places > scale) {
-        v = roundDiv(digits, places - scale, halfEven);
+        // digits < 10^36: shifted by more than 38 places it rounds to zero.
+        const long long shift = places - scale;
+        v = shift > 38 ? 0 : roundDiv(digits, int(shift), halfEven);
     } else {
         v = digits;
-        for (int k = places; k < scale; ++k) v *= 10;
+        for (long long k = places; k < scale && v != 0; ++k) {
+            if (v > ScaledLimit / 10) return std::nullopt;
+            v *= 10;
+        }
     }
+    if (v > ScaledLimit) return std::nullopt;
     return neg ? -v : v;
 }
 
@@ -87,13 +120,18 @@ QString shortestText(double value)
 
 Money Money::fromDouble(double value)
 {
-    return fromRaw(std::llround(value * Scale));
+    // Most stored amounts times 10^4 are whole already; so near zero that
+    // no decimal text can round elsewhere.
+    const double scaled = value * double(Scale);
+    if (std::fabs(scaled) < 0x1p40 && scaled == std::nearbyint(scaled)) return fromRaw(int64_t(scaled));
+    if (auto m = parse(shortestText(value))) return *m;
+    throw std::out_of_range(QStringLiteral("数值超出金额的范围：%1").arg(shortestText(value)).toStdString());
 }
 
 std::optional<Money> Money::parse(const QString& text)
 {
     auto v = parseScaled(text, 4, true);
-    if (!v) return std::nullopt;
+    if (!v || *v > i128(Max.raw()) || *v < i128(-Max.raw())) return std::nullopt;
     return fromRaw(int64_t(*v));
 }
 
@@ -128,6 +166,22 @@ Money lineAmount(double quantity, Money price, double discount)
 
 double roundHalfEven(double value, int decimals) { return roundDecimal(value, decimals, true); }
 double roundHalfUp(double value, int decimals) { return roundDecimal(value, decimals, false); }
+
+QString fixedText(double value, int decimals)
+{
+    if (decimals < 0) decimals = 0;
+    // Beyond fifteen digits a double has no decimals left to round.
+    if (!std::isfinite(value) || std::fabs(value) >= 1e15 || decimals > 15) return QString::number(value, 'f', decimals);
+    const auto scaled = parseScaled(shortestText(value), decimals, true);
+    if (!scaled) return QString::number(value, 'f', decimals);
+    const bool neg = *scaled < 0;
+    const i128 a = neg ? -*scaled : *scaled;
+    i128 div = 1;
+    for (int i = 0; i < decimals; ++i) div *= 10;
+    QString out = (neg ? QStringLiteral("-") : QString()) + QString::number(qint64(a / div));
+    if (decimals > 0) out += '.' + QString::number(qint64(a % div)).rightJustified(decimals, '0');
+    return out;
+}
 
 int64_t nearestInt(double value)
 {

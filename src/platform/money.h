@@ -13,13 +13,19 @@ namespace money {
 class Money {
 public:
     static constexpr int64_t Scale = 10000;
+    // The largest amount, ±(2^63 − 1) ten-thousandths.
+    static const Money Max;
 
     constexpr Money() = default;
     static constexpr Money fromRaw(int64_t tenThousandths) { Money m; m.mRaw = tenThousandths; return m; }
-    static Money fromDouble(double value);           // nearest ten-thousandth
+    // The amount a stored double stands for: its decimal text rounded to four
+    // places half to even, as parse() does. Raises std::out_of_range for a
+    // value beyond ±Max (or not finite).
+    static Money fromDouble(double value);
     static Money fromInt(int64_t yuan) { return fromRaw(yuan * Scale); }
-    // Decimal text such as "12.5", "-3", "0.125"; digits beyond four decimals are
-    // rounded half to even. Returns nothing for text that is not a number.
+    // Decimal text such as "12.5", "-3", "0.125", "1.5e3"; digits beyond four
+    // decimals are rounded half to even. Returns nothing for text that is not
+    // a number, lies beyond ±Max or carries an exponent beyond ±308.
     static std::optional<Money> parse(const QString& text);
 
     constexpr int64_t raw() const { return mRaw; }
@@ -41,6 +47,8 @@ private:
     int64_t mRaw = 0;
 };
 
+inline constexpr Money Money::Max = Money::fromRaw(INT64_MAX);
+
 // Quantity × price × discount taken to whole cents, half a cent to the even cent.
 Money lineAmount(double quantity, Money price, double discount = 1.0);
 
@@ -52,6 +60,10 @@ double roundHalfUp(double value, int decimals = 0);
 // The shortest text that reads back as the same double: the decimal value
 // that the rounding rules work on.
 QString shortestText(double value);
+// A number with exactly `decimals` places, rounded on its decimal value with
+// halves to the even digit: 0.125 → "0.12", 2.675 → "2.68". The one rule by
+// which grids and printed reports write numbers with fixed decimals.
+QString fixedText(double value, int decimals);
 // Whole number nearest to value, halves to the even number.
 int64_t nearestInt(double value);
 

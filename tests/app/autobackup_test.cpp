@@ -9,6 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/mount.h>
+#include <sys/resource.h>
+
 namespace {
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -116,10 +122,94 @@ TEST_F(AutoBackupTest, AFailedCopyIsToldAndLeavesTheOlderCopies)
     }
 }
 
-TEST_F(AutoBackupTest, AFolderThatCannotBeMadeEndsSilentlyLikeAMissingDrive)
+TEST_F(AutoBackupTest, AFolderThatCannotBeMadeOrIsAFileIsTold)
 {
     writeFile(shop.folder() + "/afile", "not a folder");
-    EXPECT_FALSE(app::AutoBackup(shop.folder() + "/afile/wlbak", shop.databasePath(), QDate(2024, 3, 9)));
+    const QString cases[] = {shop.folder() + "/afile/wlbak", shop.folder() + "/afile"};
+    for (const QString& where : cases) {
+        hook.messages.clear();
+        EXPECT_FALSE(app::AutoBackup(where, shop.databasePath(), QDate(2024, 3, 9))) << where.toStdString();
+        ASSERT_EQ(hook.messages.size(), 1u);
+        EXPECT_EQ(hook.messages[0].icon, ui::Icon::Error);
+        EXPECT_TRUE(hook.messages[0].text.startsWith("数据自动备份失败！\n")) << hook.lastText().toStdString();
+        EXPECT_TRUE(hook.messages[0].text.contains("afile")) << hook.lastText().toStdString();
+        EXPECT_FALSE(shop.conn().isOpen());
+    }
+    EXPECT_EQ(readFile(shop.folder() + "/afile"), "not a folder");
+}
+
+TEST_F(AutoBackupTest, ALinkNamedLikeACopyIsReplacedOrLeftNeverFollowed)
+{
+    const QDate today(2024, 3, 9);
+    QDir().mkpath(folder());
+    const QString outside = shop.folder() + "/precious.txt";
+    writeFile(outside, "not a backup");
+    // Named like today's copy: replaced by the copy, its target untouched.
+    ASSERT_TRUE(QFile::link(outside, copyOf(today)));
+    // Named like an old copy: left, and so is its target.
+    ASSERT_TRUE(QFile::link(outside, folder() + "/vekor240101.wob"));
+
+    ASSERT_TRUE(app::AutoBackup(folder(), shop.databasePath(), today));
+    EXPECT_EQ(readFile(outside), "not a backup");
+    const QFileInfo copy(copyOf(today));
+    EXPECT_FALSE(copy.isSymLink());
+    EXPECT_EQ(readFile(copy.filePath()), readFile(shop.databasePath()));
+    EXPECT_TRUE(QFileInfo(folder() + "/vekor240101.wob").isSymLink());
     EXPECT_TRUE(hook.messages.empty());
-    EXPECT_FALSE(shop.conn().isOpen());
+}
+
+TEST_F(AutoBackupTest, LookAlikeNamesStayAndCopiesAreTheOwnersOnly)
+{
+    QDir().mkpath(folder());
+    // Other case, an impossible date, or an impossible day in a year that is not a leap year.
+    const QStringList lookAlikes = {"VEKOR240102.WOB", "Vekor240102.wob", "vekor240102.WOB", "vekor991399.wob",
+                                    "vekor230229.wob", "vekor240100.wob"};
+    for (const QString& name : lookAlikes) writeFile(folder() + "/" + name, "keep");
+    writeFile(folder() + "/vekor240229.wob", "an old copy of a leap day");
+    const QDate today = madeOn(folder() + "/vekor240229.wob").addDays(31);
+
+    ASSERT_TRUE(app::AutoBackup(folder(), shop.databasePath(), today));
+    EXPECT_FALSE(QFileInfo::exists(folder() + "/vekor240229.wob"));
+    for (const QString& name : lookAlikes) EXPECT_TRUE(QFileInfo::exists(folder() + "/" + name)) << name.toStdString();
+    const auto perms = QFile::permissions(copyOf(today));
+    EXPECT_TRUE(perms & QFile::ReadOwner);
+    EXPECT_FALSE(perms & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther));
+
+    // A folder it makes is its owner's only too.
+    const QString made = shop.folder() + "/new/wlbak";
+    ASSERT_TRUE(app::AutoBackup(made, shop.databasePath(), today));
+    EXPECT_FALSE(QFile::permissions(made) & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther));
+}
+
+TEST_F(AutoBackupTest, AFullDiskGivesTheSystemsReasonAndKeepsTheDaysCopy)
+{
+    const QDate today(2024, 3, 9);
+    QDir().mkpath(folder());
+    writeFile(copyOf(today), "the copy made earlier today");
+
+    // A real full disk where the system lets a small one be mounted; else a file-size limit.
+    const bool mounted = ::mount("tmpfs", QFile::encodeName(folder()).constData(), "tmpfs", 0, "size=64k,mode=0700") == 0;
+    if (mounted) writeFile(copyOf(today), "the copy made earlier today");
+    struct rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    auto* oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    if (!mounted) {
+        struct rlimit small = old;
+        small.rlim_cur = 64 * 1024;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    const bool copied = app::AutoBackup(folder(), shop.databasePath(), today);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, oldHandler);
+    const QByteArray kept = readFile(copyOf(today));
+    const QStringList left = entries(folder());
+    if (mounted) ::umount2(QFile::encodeName(folder()).constData(), MNT_DETACH);
+
+    EXPECT_FALSE(copied);
+    ASSERT_EQ(hook.messages.size(), 1u);
+    const QString reason = QString::fromLocal8Bit(std::strerror(mounted ? ENOSPC : EFBIG));
+    EXPECT_EQ(hook.messages[0].text, "数据自动备份失败！\n" + reason);
+    EXPECT_FALSE(hook.messages[0].text.contains("Unknown error"));
+    EXPECT_EQ(kept, "the copy made earlier today");
+    EXPECT_EQ(left, QStringList{app::autoBackupName(today)});   // no half-written copy left behind
 }

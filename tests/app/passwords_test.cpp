@@ -32,11 +32,12 @@ TEST(Passwords, EmptyIsStoredEmptyAndPlainLegacyValuesCompareDirectly)
 
 TEST(Passwords, GeneratedSecretsHaveTheirForm)
 {
-    const QString db = app::generateDatabasePassword();
-    EXPECT_EQ(db.size(), 12);
-    for (QChar ch : db) EXPECT_TRUE((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9'));
+    // The database key: 256 random bits in hex.
+    const QString db = app::generateDatabaseKey();
+    EXPECT_EQ(db.size(), 64);
+    for (QChar ch : db) EXPECT_TRUE((ch >= 'a' && ch <= 'f') || (ch >= '0' && ch <= '9'));
     const QString su = app::generateSuperUserPassword();
     EXPECT_EQ(su.size(), 4);
     for (QChar ch : su) EXPECT_TRUE(ch.isDigit());
-    EXPECT_NE(app::generateDatabasePassword(), db);
+    EXPECT_NE(app::generateDatabaseKey(), db);
 }

@@ -167,7 +167,7 @@ TEST_F(PreviewTest, ShowsTheReportAsItStoodWhenPreviewed)
 {
     TestShop shop;
     TtestreportForm form;
-    auto* ds = vekoralDMForm->dataset("ADODS_ck", "select * from [仓库]");
+    auto* ds = vekoralDMForm->dataset("test_ck", "select * from [仓库]");
     ds->open();
     form.setDataset(ds);
     form.setLabel("QRLabel2", "打印时间：2026-01-02 03:04:05    ");

@@ -1,19 +1,31 @@
+#include "app/instancelock.h"
+#include "app/schema.h"
 #include "app/settings.h"
 #include "app/srfform.h"
 #include "app/vekoraldmform.h"
+#include "platform/db/connection.h"
+#include "platform/db/dberror.h"
 #include "scriptedhook.h"
 #include "startup.h"
 #include "testshop.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QThread>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
 
 namespace {
 
@@ -140,4 +152,276 @@ TEST(InputMethod, StartupAppliesTheSettingToTheListedControls)
     }
     startup::teardown();
     SUCCEED() << applied << " controls";
+}
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+}
+
+// Every file of the data folder with its bytes; the lock file a start leaves holds nothing.
+QMap<QString, QByteArray> dataFiles(const TestShop& shop)
+{
+    QMap<QString, QByteArray> out;
+    const QDir data(shop.folder() + "/data");
+    for (const QFileInfo& f : data.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (f.fileName() == "vekor.lock") continue;
+        out[f.fileName()] = f.isDir() ? QByteArray("(folder)") : bytesOf(f.absoluteFilePath());
+    }
+    return out;
+}
+
+void setPermissions(const QString& path, QFile::Permissions p) { ASSERT_TRUE(QFile::setPermissions(path, p)); }
+
+// Opens the shop's file directly, for the cases that spoil its contents.
+void withDatabase(TestShop& shop, const std::function<void(db::Connection&)>& fn)
+{
+    db::Connection c;
+    c.open(shop.databasePath(), TestShop::DatabasePassword);
+    fn(c);
+    c.close();
+}
+
+} // namespace
+
+TEST(Startup, EveryFaultOfTheFilesIsToldWithTheFileAndTheStepAndChangesNothing)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TestShop&)> spoil;
+        QString expectedStart;        // the sentence, naming the file
+        QString expectedAlso;         // the database's (or the system's) own text, or a step
+        std::function<void(TestShop&)> mend = nullptr;
+    };
+    const Case cases[] = {
+        {"missing database", [](TestShop& s) { QFile::remove(s.databasePath()); }, "找不到数据库文件：",
+         "unable to open database file"},
+        {"missing key file", [](TestShop&) { QFile::remove(app::databasePasswordPath()); }, "找不到数据库密钥文件：",
+         "vekor.key"},
+        {"empty key file",
+         [](TestShop&) {
+             QFile f(app::databasePasswordPath());
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(" \n");
+         },
+         "数据库密钥文件是空的：", "替换"},
+        {"unreadable key file",
+         [](TestShop&) {
+             QFile::remove(app::databasePasswordPath());
+             QDir().mkpath(app::databasePasswordPath());
+         },
+         "数据库密钥文件不能读取：", QString::fromLocal8Bit(std::strerror(EISDIR))},
+        {"wrong key",
+         [](TestShop&) {
+             app::writeDatabasePassword("ffeeddccbbaa99887766554433221100ffeeddccbbaa99887766554433221100");
+         },
+         "数据库文件不能打开：", "file is encrypted or is not a database"},
+        {"0-byte database",
+         [](TestShop& s) {
+             QFile f(s.databasePath());
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+         },
+         "数据库文件不完整，或不是本系统的数据库：", "准备工具"},
+        {"half-prepared folder",
+         [](TestShop& s) {
+             // What a preparation that stopped part way used to leave: some tables, no format.
+             QFile::remove(s.databasePath());
+             db::Connection c;
+             c.open(s.databasePath(), TestShop::DatabasePassword, true);
+             c.exec("create table [商品信息] ([编号] INTEGER PRIMARY KEY AUTOINCREMENT, [商品编号] TEXT)");
+             c.close();
+         },
+         "数据库文件不完整，或不是本系统的数据库：", "准备工具"},
+        {"half-prepared folder of this preparation tool",
+         [](TestShop& s) {
+             // Its files under their temporary names only: no database yet, and no key.
+             QFile::rename(s.databasePath(), s.databasePath() + ".part");
+             QFile::rename(app::databasePasswordPath(), app::databasePasswordPath() + ".part");
+         },
+         "找不到数据库文件：", "准备工具"},
+        {"damaged page of [操作人员]",
+         [](TestShop& s) {
+             qint64 page = 0;
+             withDatabase(s, [&](db::Connection& c) {
+                 page = c.scalar("select rootpage from sqlite_master where name='操作人员'").toLongLong();
+             });
+             ASSERT_GT(page, 1);
+             QFile f(s.databasePath());
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.seek((page - 1) * 4096 + 200));
+             f.write(QByteArray(64, '\x5a'));
+         },
+         "数据库文件已损坏，不能读取：", "database disk image is malformed"},
+        {"database of a newer format",
+         [](TestShop& s) { withDatabase(s, [](db::Connection& c) { c.exec("PRAGMA user_version = 99"); }); },
+         "数据库文件的格式（第99版）比本系统新，不能使用：", "较新版本"},
+        {"read-only database file",
+         [](TestShop& s) { setPermissions(s.databasePath(), QFile::ReadOwner | QFile::ReadUser); },
+         "数据库文件只读，不能使用：", "可以写入",
+         [](TestShop& s) { setPermissions(s.databasePath(), QFile::ReadOwner | QFile::WriteOwner); }},
+        {"read-only data folder",
+         [](TestShop& s) {
+             setPermissions(s.folder() + "/data", QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser);
+         },
+         "数据库文件只读，不能使用：", "可以写入",
+         [](TestShop& s) {
+             setPermissions(s.folder() + "/data",
+                            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser
+                                | QFile::ExeUser);
+         }},
+    };
+    for (const Case& c : cases) {
+        TestShop shop(false);
+        c.spoil(shop);
+        const auto before = dataFiles(shop);
+        ScriptedHook hook;
+        EXPECT_EQ(startup::prepare(), 1) << c.what;
+        ASSERT_EQ(hook.messages.size(), 1u) << c.what;
+        const QString text = hook.messages[0].text;
+        const QString file = text.section('\n', 0, 0);
+        EXPECT_EQ(hook.messages[0].icon, ui::Icon::Error) << c.what;
+        EXPECT_TRUE(file.startsWith(c.expectedStart)) << c.what << ": " << text;
+        // The sentence names the file it is about and goes on with what to do.
+        const bool aboutKey = QString(c.what).contains("key file");
+        EXPECT_TRUE(file.endsWith(aboutKey ? app::databasePasswordPath() : shop.databasePath())) << c.what << ": " << text;
+        EXPECT_GE(text.count('\n'), 1) << c.what << ": " << text;
+        EXPECT_TRUE(text.contains(c.expectedAlso)) << c.what << ": " << text;
+        EXPECT_FALSE(text.contains("not an error", Qt::CaseInsensitive)) << c.what;
+        EXPECT_FALSE(text.contains(TestShop::DatabasePassword)) << c.what;
+        EXPECT_EQ(vekoralDMForm, nullptr) << c.what;
+        EXPECT_EQ(visibleWindows(), 0) << c.what;
+        EXPECT_EQ(dataFiles(shop), before) << c.what;
+        if (c.mend) c.mend(shop);
+    }
+}
+
+TEST(Startup, AnEarlierPreparationStoppedInItsTransactionIsRolledBackAndRefused)
+{
+    TestShop shop(false);
+    const QByteArray key = bytesOf(app::databasePasswordPath());
+    // The database and its rollback journal as a preparation killed part way left them.
+    const QString source = shop.folder() + "/being-prepared.wod";
+    db::Connection c;
+    c.open(source, TestShop::DatabasePassword, true);
+    c.exec("PRAGMA cache_size = 2");
+    c.exec("create table [一] ([x])");
+    c.exec("BEGIN");
+    for (int i = 0; i < 50; ++i) c.exec(QStringLiteral("create table [t%1] ([x]); insert into [t%1] values (randomblob(3000))").arg(i));
+    QFile::remove(shop.databasePath());
+    ASSERT_TRUE(QFile::copy(source, shop.databasePath()));
+    ASSERT_TRUE(QFile::copy(source + "-journal", shop.databasePath() + "-journal"));
+    c.exec("ROLLBACK");
+    c.close();
+
+    ScriptedHook hook;
+    EXPECT_EQ(startup::prepare(), 1);
+    ASSERT_EQ(hook.messages.size(), 1u);
+    EXPECT_TRUE(hook.lastText().startsWith("数据库文件不完整，或不是本系统的数据库：" + shop.databasePath())) << hook.lastText();
+    // The database is back where its last commit left it; the key is as it was.
+    EXPECT_FALSE(QFileInfo::exists(shop.databasePath() + "-journal"));
+    EXPECT_EQ(bytesOf(app::databasePasswordPath()), key);
+    withDatabase(shop, [](db::Connection& back) {
+        EXPECT_EQ(back.scalar("select count(*) from sqlite_master").toInt(), 1);
+    });
+}
+
+TEST(Startup, AnOlderInstallationStillOpensAndItsDataBecomeTheOwnersOnly)
+{
+    TestShop shop(false);
+    const QString older = "abcdefgh1234";   // the 12-character password earlier preparations wrote
+    QFile::remove(shop.databasePath());
+    app::createDatabaseFile(shop.databasePath(), older, TestShop::SuperPassword);
+    app::writeDatabasePassword(older);
+    const QString data = shop.folder() + "/data";
+    QFile::setPermissions(data, QFile::permissions(data) | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(shop.databasePath(), QFile::permissions(shop.databasePath()) | QFile::ReadOther);
+    ScriptedHook hook;
+    ASSERT_EQ(startup::prepare(), 0) << hook.lastText();
+    EXPECT_TRUE(vekoralDMForm->mainADOC->isOpen());
+    const QFile::Permissions others = QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    EXPECT_FALSE(QFile::permissions(data) & others);
+    EXPECT_FALSE(QFile::permissions(shop.databasePath()) & others);
+    // Pinned settings: what a later SQLCipher needs to be told to read the file as written.
+    EXPECT_EQ(vekoralDMForm->mainADOC->scalar("PRAGMA cipher_page_size").toInt(), 4096);
+    EXPECT_EQ(vekoralDMForm->mainADOC->scalar("PRAGMA kdf_iter").toInt(), 64000);
+    EXPECT_EQ(vekoralDMForm->mainADOC->scalar("PRAGMA busy_timeout").toInt(), 5000);
+    startup::teardown();
+}
+
+TEST(Startup, ASecondCopyOnTheSameFolderIsRefused)
+{
+    TestShop shop(false);
+    ScriptedHook hook;
+    // The first copy, another process, holds the folder.
+    QProcess first;
+    first.start("flock", {"--close", app::instanceLockPath(), "sleep", "30"});
+    ASSERT_TRUE(first.waitForStarted());
+    bool held = false;
+    for (int i = 0; i < 500 && !held; ++i) {
+        app::InstanceLock probe;
+        held = probe.take(app::instanceLockPath()) == app::InstanceLock::Result::HeldElsewhere;
+        if (!held) QThread::msleep(10);
+    }
+    ASSERT_TRUE(held);
+    const auto before = dataFiles(shop);
+
+    EXPECT_EQ(startup::prepare(), 1);
+    ASSERT_EQ(hook.messages.size(), 1u);
+    EXPECT_EQ(hook.messages[0].text, "系统已经在运行！");
+    EXPECT_EQ(hook.messages[0].icon, ui::Icon::Warning);
+    EXPECT_EQ(vekoralDMForm, nullptr);
+    EXPECT_EQ(dataFiles(shop), before);
+
+    first.kill();
+    first.waitForFinished();
+    hook.messages.clear();
+    // Once it has gone the folder is free; while this copy runs, the next one is refused.
+    ASSERT_EQ(startup::prepare(), 0) << hook.lastText();
+    app::InstanceLock second;
+    EXPECT_EQ(second.take(app::instanceLockPath()), app::InstanceLock::Result::HeldElsewhere);
+    startup::teardown();
+    EXPECT_EQ(second.take(app::instanceLockPath()), app::InstanceLock::Result::Taken);
+}
+
+TEST(Startup, ADatabaseOfTheFirstFormatGetsItsUniqueIndexesOrIsRefusedUnchanged)
+{
+    // The first format: the same tables, numbered plain indexes.
+    const auto makeFirstFormat = [](TestShop& shop) {
+        withDatabase(shop, [](db::Connection& c) {
+            QStringList indexes;
+            {
+                db::Statement st(c, "select name from sqlite_master where type='index' and sql is not null", {});
+                while (st.step()) indexes << st.value(0).toString();
+            }
+            for (const QString& ix : indexes) c.exec("drop index [" + ix + "]");
+            c.exec("create index [ix1] on [商品信息] ([商品编号])");
+            c.exec("PRAGMA user_version = 1");
+        });
+    };
+    {
+        TestShop shop(false);
+        makeFirstFormat(shop);
+        ScriptedHook hook;
+        ASSERT_EQ(startup::prepare(), 0) << hook.lastText();
+        auto& c = *vekoralDMForm->mainADOC;
+        EXPECT_EQ(c.scalar("PRAGMA user_version").toInt(), app::SchemaVersion);
+        EXPECT_EQ(c.scalar("select count(*) from sqlite_master where name='ix1'").toInt(), 0);
+        EXPECT_THROW(c.exec("insert into [仓库] ([仓库名称]) values ('主仓库')"), db::DbError);
+        startup::teardown();
+    }
+    {
+        TestShop shop(false);
+        makeFirstFormat(shop);
+        withDatabase(shop, [](db::Connection& c) { c.exec("insert into [仓库] ([仓库名称]) values ('主仓库')"); });
+        const auto before = dataFiles(shop);
+        ScriptedHook hook;
+        EXPECT_EQ(startup::prepare(), 1);
+        ASSERT_EQ(hook.messages.size(), 1u);
+        EXPECT_TRUE(hook.lastText().startsWith("数据库文件不能升级到本版本的格式：")) << hook.lastText();
+        EXPECT_TRUE(hook.lastText().contains("[仓库].[仓库名称]")) << hook.lastText();
+        EXPECT_EQ(dataFiles(shop), before);
+    }
 }

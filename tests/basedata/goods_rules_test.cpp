@@ -126,6 +126,11 @@ TEST(GoodsSave, BadInputNamesItsBoxAndWritesNothing)
         {[](GoodsRecord& r) { r.number = " 0009 "; }, GoodsBox::Number, "商品编号已经存在请重新输入！"},
         {[](GoodsRecord& r) { r.minStock = "1.2.3"; }, GoodsBox::MinStock, "库存下限不是有效的数字！"},
         {[](GoodsRecord& r) { r.minStock = "."; }, GoodsBox::MinStock, "库存下限不是有效的数字！"},
+        // Beyond the range of numbers: once stored wrapped round, or ended the program.
+        {[](GoodsRecord& r) { r.minStock = QString(36, '9'); }, GoodsBox::MinStock, "库存下限不是有效的数字！"},
+        {[](GoodsRecord& r) { r.minStock = "1e-400"; }, GoodsBox::MinStock, "库存下限不是有效的数字！"},
+        {[](GoodsRecord& r) { r.openingStock = true; r.openingQuantity = "1e400"; r.warehouse = "主仓库"; },
+         GoodsBox::OpeningQuantity, "期初库存不是有效的数字！"},
         {[](GoodsRecord& r) { r.openingStock = true; r.openingQuantity = "1..5"; r.warehouse = "主仓库"; },
          GoodsBox::OpeningQuantity, "期初库存不是有效的数字！"},
         {[](GoodsRecord& r) { r.openingStock = true; r.openingQuantity = "3"; }, GoodsBox::Warehouse,

@@ -9,6 +9,7 @@
 #include "basedata/ygcxform.h"
 #include "basedata/ygszform.h"
 #include "basedata/ygszsform.h"
+#include "platform/db/connection.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/pageview.h"
@@ -298,7 +299,12 @@ TEST_F(ListWindows, AReopenedListKeepsItsLayoutAndCurrentRow)
     for (const char* name : {"二号仓", "三号仓", "四号仓"}) ASSERT_EQ(basedata::AddWarehouse({name, "", "", "", ""}), "");
     hook.onModal<TckszForm>([&](TckszForm* f) {
         ASSERT_TRUE(f->list()->locate("仓库名称", "三号仓"));
-        shop.conn().exec("update [仓库] set [负责人]='王五' where [仓库名称]='三号仓'");
+        {
+            // Written past the data module, so that only the notices below reach the list.
+            db::Connection other;
+            other.open(shop.databasePath(), TestShop::DatabasePassword);
+            other.exec("update [仓库] set [负责人]='王五' where [仓库名称]='三号仓'");
+        }
         announce({"商品信息"});   // not a table of the list
         EXPECT_EQ(f->list()->field("负责人").asString(), "");
         announce({"仓库"});

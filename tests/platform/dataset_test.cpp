@@ -1,13 +1,16 @@
 #include "app/vekoraldmform.h"
 #include "platform/db/dataset.h"
+#include "platform/db/datasetmodel.h"
 #include "platform/db/dberror.h"
 #include "platform/db/transaction.h"
+#include "platform/report/format.h"
 #include "testshop.h"
 
 #include <QDate>
 #include <QDateTime>
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 using db::Dataset;
 using db::Filter;
@@ -25,6 +28,22 @@ void addGoods(const QString& no, const QString& name, const QString& model = {})
         "insert into [商品信息] ([商品编号],[商品名称],[规格型号],[预设售价]) values (:spbh,:spmc,:ggxh,:sj)",
         {{"spbh", no}, {"spmc", name}, {"ggxh", model}, {"sj", QVariant::fromValue(Money::fromDouble(12.5))}});
 }
+
+QStringList column(Dataset* ds, const QString& name)
+{
+    QStringList out;
+    for (int r = 0; r < ds->recordCount(); ++r) out << db::displayText(ds->value(r, name));
+    return out;
+}
+
+// Bytes the program has taken from the heap and not given back.
+size_t heapInUse()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+const QStringList SeededUnits = {"个", "件", "盒", "瓶", "袋", "包", "罐", "套", "双"};
 
 } // namespace
 
@@ -55,7 +74,7 @@ TEST(Dataset, ParametersAreStoredInTheFormOfTheValueBound)
     EXPECT_DOUBLE_EQ(q->field("应付金额").asFloat(), 3.5);
 }
 
-TEST(Dataset, LookupReportsRecordCountAndAParameterLeftUnsetIsNull)
+TEST(Dataset, LookupReportsRecordCountAndAParameterLeftUnsetRaises)
 {
     TestShop shop;
     addGoods("1001", "奶瓶");
@@ -72,9 +91,22 @@ TEST(Dataset, LookupReportsRecordCountAndAParameterLeftUnsetIsNull)
     EXPECT_EQ(q->recordCount(), 0);
     EXPECT_TRUE(q->field("商品名称").isNull());
     q->close();
+
+    // Forgetting a parameter is a mistake, not a null; an explicit null is a value.
     q->clearParams();
+    try {
+        q->open();
+        FAIL() << "opened without :spbh";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.message().contains(":spbh")) << e.message().toStdString();
+    }
+    EXPECT_FALSE(q->isOpen());
+    q->setParam("spbh", QVariant());
     q->open();
     EXPECT_EQ(q->recordCount(), 0);
+    EXPECT_THROW(vekoralDMForm->ADOQ_change->run("update [单位] set [单位]=:dw where [编号]=:bh", {{"dw", "个"}}),
+                 db::DbError);
+    EXPECT_EQ(count("select count(*) from [单位] where [单位]='个'"), 1);
 }
 
 TEST(Dataset, TextComparesWithoutCase)
@@ -141,6 +173,218 @@ TEST(Dataset, AndFiltersNeedEveryCondition)
     ds->setFiltered(true);
     ASSERT_EQ(ds->recordCount(), 1);
     EXPECT_EQ(ds->field("商品编号").asString(), "1");
+}
+
+TEST(Dataset, AnEqualsFilterMatchesTheWholeValueOnly)
+{
+    TestShop shop;
+    const std::pair<const char*, int> goods[] = {{"A", 1}, {"B", 12}, {"C", 21}, {"D", 1}};
+    for (const auto& [no, category] : goods)
+        shop.conn().exec("insert into [商品信息] ([商品编号],[类别编号]) values (:b,:c)", {{"b", no}, {"c", category}});
+    auto* ds = vekoralDMForm->ADODS_spxx;
+    ds->setFilter(Filter().equals("类别编号", "1"));
+    ds->setFiltered(true);
+    ds->open();
+    EXPECT_EQ(column(ds, "商品编号"), QStringList({"A", "D"}));   // category 12 is not under category 1
+    ds->setFilter(Filter().contains("类别编号", "1"));
+    EXPECT_EQ(column(ds, "商品编号"), QStringList({"A", "B", "C", "D"}));
+    ds->setFilter(Filter().equals("商品编号", "a"));
+    EXPECT_EQ(column(ds, "商品编号"), QStringList({"A"}));
+}
+
+TEST(Dataset, AFilterOnAColumnTheDatasetLacksRaises)
+{
+    TestShop shop;
+    auto* ds = vekoralDMForm->ADODS_splx;   // [编号], [商品类型], [父结点]
+    ds->open();
+    const int rows = ds->recordCount();
+    ds->setFilter(Filter().contains("商品名称", "奶"));
+    EXPECT_THROW(ds->setFiltered(true), db::DbError);
+    EXPECT_FALSE(ds->isFiltered());
+    EXPECT_EQ(ds->recordCount(), rows);
+    EXPECT_THROW(ds->value(0, "商品名称"), db::DbError);
+
+    // Filtered on a column it has, a new filter naming one it lacks is refused and the old one stays.
+    ds->setFilter(Filter().contains("商品类型", "zzz"));
+    ds->setFiltered(true);
+    EXPECT_EQ(ds->recordCount(), 0);
+    EXPECT_THROW(ds->setFilter(Filter().contains("没有的列", "x")), db::DbError);
+    EXPECT_EQ(ds->filter().conditions().at(0).column, "商品类型");
+
+    // Switched on while closed, the mistake shows when it opens, and it stays closed.
+    ds->close();
+    ds->setFilter(Filter().equals("没有的列", "x"));
+    ds->setFiltered(true);
+    EXPECT_THROW(ds->open(), db::DbError);
+    EXPECT_FALSE(ds->isOpen());
+}
+
+TEST(DataModule, ADatasetNameHasOneDefinition)
+{
+    TestShop shop;
+    auto* dm = vekoralDMForm;
+    db::Dataset* units = dm->dataset("test_units", "select * from [单位]");
+    EXPECT_EQ(dm->dataset("test_units", "select * from [单位]"), units);
+    EXPECT_THROW(dm->dataset("test_units", "select * from [单位] order by [编号]"), db::DbError);
+    EXPECT_THROW(dm->dataset("test_units", "select * from [单位]", db::Editable{"单位"}), db::DbError);
+    EXPECT_THROW(dm->dataset("ADODS_spxx", "select * from [商品信息]"), db::DbError);
+    // Text a caller puts in later is not a second definition.
+    units->setSql("select 1");
+    EXPECT_EQ(dm->dataset("test_units", "select * from [单位]"), units);
+}
+
+TEST(Dataset, EditabilityIsDeclaredNotGuessedFromTheText)
+{
+    TestShop shop;
+    auto* dm = vekoralDMForm;
+    db::Dataset* plain = dm->dataset("test_units", "select * from [单位] order by [编号]");
+    plain->open();
+    EXPECT_FALSE(plain->canModify());
+    EXPECT_THROW(plain->append(), db::DbError);
+    EXPECT_THROW(plain->deleteCurrent(), db::DbError);
+
+    // A union over one table runs exactly as written.
+    db::Dataset* both = dm->dataset("test_union",
+        "select [单位] from [单位] where [编号]<=2 union select [单位] from [单位] where [编号]>=9");
+    both->open();
+    QStringList got = column(both, "单位");
+    got.sort();
+    EXPECT_EQ(got, QStringList({"个", "件", "双"}));
+
+    // Declared editable, a column that is not one of the table's is refused.
+    db::Dataset* mixed = dm->dataset("test_mixed", "select [单位], 1+1 as [两] from [单位]", db::Editable{"单位"});
+    EXPECT_THROW(mixed->open(), db::DbError);
+    EXPECT_FALSE(mixed->isOpen());
+
+    // A column shown under another name is written to its own column.
+    db::Dataset* named = dm->dataset("test_named", "select [编号],[单位] as [名称] from [单位] order by [编号]",
+                                     db::Editable{"单位"});
+    named->open();
+    named->setFieldValue("名称", "只");
+    named->post();
+    EXPECT_EQ(count("select count(*) from [单位] where [编号]=1 and [单位]='只'"), 1);
+}
+
+TEST(Dataset, APostedRowReadsBackInTheTypesItsTableStores)
+{
+    TestShop shop;
+    auto* ds = vekoralDMForm->ADODS_tmpxsd;
+    ds->open();
+    ds->append();
+    ds->setFieldValue("序号", "3");        // INTEGER
+    ds->setFieldValue("商品名称", 7);      // TEXT
+    ds->setFieldValue("数量", "4.5");      // REAL
+    ds->post();
+    EXPECT_EQ(ds->field("序号").value().typeId(), QMetaType::LongLong);
+    EXPECT_EQ(ds->field("序号").asInteger(), 3);
+    EXPECT_EQ(ds->field("商品名称").value().typeId(), QMetaType::QString);
+    EXPECT_EQ(ds->field("商品名称").asString(), "7");
+    EXPECT_EQ(ds->field("数量").value().typeId(), QMetaType::Double);
+    EXPECT_DOUBLE_EQ(ds->field("数量").asFloat(), 4.5);
+    EXPECT_EQ(ds->field("折扣率").value().typeId(), QMetaType::Double);   // its default
+
+    ds->edit();
+    ds->setFieldValue("数量", 6);
+    ds->setFieldValue("单价", "2.5");
+    ds->post();
+    EXPECT_EQ(ds->field("数量").value().typeId(), QMetaType::Double);
+    EXPECT_EQ(ds->field("单价").value().typeId(), QMetaType::Double);
+    EXPECT_EQ(ds->field("单价").asMoney().toString(), "2.50");
+}
+
+TEST(Dataset, BatchModeHoldsInsertsEditsAndDeletesUntilWritten)
+{
+    TestShop shop;
+    db::Dataset* ds = vekoralDMForm->dataset("test_units", "select [编号],[单位] from [单位] order by [编号]",
+                                             db::Editable{"单位"});
+    ds->setBatchMode(true);
+    ds->open();
+    auto change = [&] {
+        ds->append();
+        ds->setFieldValue("单位", "打");
+        ds->post();
+        ds->first();
+        ds->deleteCurrent();                   // 个
+        ds->setFieldValue("单位", "件2");      // 件, now the first row
+        ds->post();
+        ds->append();                          // added and deleted again: never written
+        ds->setFieldValue("单位", "临时");
+        ds->post();
+        ds->deleteCurrent();
+    };
+    change();
+    EXPECT_EQ(column(ds, "单位"), QStringList({"件2", "盒", "瓶", "袋", "包", "罐", "套", "双", "打"}));
+    EXPECT_TRUE(ds->hasPendingUpdates());
+    EXPECT_THROW(ds->setBatchMode(false), db::DbError);
+    EXPECT_EQ(count("select count(*) from [单位]"), 9);
+    EXPECT_EQ(count("select count(*) from [单位] where [单位] in ('打','件2')"), 0);
+
+    // Cancelling undoes the insert, the deletion and the edit.
+    ds->cancelBatch();
+    EXPECT_EQ(column(ds, "单位"), SeededUnits);
+    EXPECT_FALSE(ds->hasPendingUpdates());
+    EXPECT_EQ(count("select count(*) from [单位] where [单位]='个'"), 1);
+
+    change();
+    ds->updateBatch();
+    EXPECT_FALSE(ds->hasPendingUpdates());
+    EXPECT_EQ(count("select count(*) from [单位] where [单位] in ('个','件','临时')"), 0);
+    EXPECT_EQ(count("select count(*) from [单位] where [单位] in ('打','件2')"), 2);
+    ds->last();
+    EXPECT_EQ(ds->field("编号").asInteger(), count("select [编号] from [单位] where [单位]='打'"));   // its autonumber
+    const QStringList shown = column(ds, "单位");
+    ds->reopen();
+    EXPECT_EQ(column(ds, "单位"), shown);
+}
+
+TEST(Dataset, AClosedDatasetGivesItsMemoryBack)
+{
+    TestShop shop;
+    db::inTransaction(shop.conn(), [&] {
+        for (int i = 0; i < 3000; ++i)
+            shop.conn().exec("insert into [商品信息] ([商品编号],[商品名称],[类别编号]) values (:b,'婴儿奶瓶',1)",
+                             {{"b", QStringLiteral("SP%1").arg(i, 5, 10, QChar('0'))}});
+    });
+    auto* ds = vekoralDMForm->ADODS_spxx;
+    ds->setFilter(Filter().contains("商品编号", "SP"));
+    ds->setFiltered(true);
+    ds->open();   // the first open fills the page cache and keeps its prepared statement
+    ds->close();
+
+    const size_t empty = heapInUse();
+    ds->open();
+    ASSERT_EQ(ds->recordCount(), 3000);
+    EXPECT_GT(ds->memoryUsed(), size_t(3000 * 21));   // a byte a column at the least
+    const size_t open = heapInUse();
+    ASSERT_GT(open, empty + ds->memoryUsed() / 2);
+    // Reopening writes over the same memory and holds no more.
+    const size_t used = ds->memoryUsed();
+    ds->reopen();
+    EXPECT_EQ(ds->recordCount(), 3000);
+    EXPECT_EQ(ds->memoryUsed(), used);
+    ds->close();
+    EXPECT_EQ(ds->memoryUsed(), 0u);
+    const size_t closed = heapInUse();
+    // Within 2 % of what the open took: the row ids or the filter's row list kept would be more.
+    EXPECT_LT(qint64(closed) - qint64(empty), qint64(open - empty) / 50) << empty << " " << open << " " << closed;
+}
+
+TEST(DatasetModel, FixedDecimalsFollowTheRuleOfThePrintedReports)
+{
+    TestShop shop;
+    for (double price : {0.125, 2.675, -0.125, 0.135, 12.5})
+        shop.conn().exec("insert into [临时销售单] ([单价]) values (:p)", {{"p", price}});
+    db::Dataset* ds = vekoralDMForm->dataset("test_prices", "select [单价] from [临时销售单] order by rowid");
+    ds->open();
+    db::DatasetModel model;
+    model.setDataset(ds);
+    model.setDecimals(0, 2);
+    const QStringList expected = {"0.12", "2.68", "-0.12", "0.14", "12.50"};
+    ASSERT_EQ(model.rowCount(), int(expected.size()));
+    for (int r = 0; r < model.rowCount(); ++r) {
+        EXPECT_EQ(model.data(model.index(r, 0)).toString(), expected[r]);
+        EXPECT_EQ(report::formatValue(ds->value(r, 0), "0.00"), expected[r]);
+    }
 }
 
 TEST(Dataset, EmptyListKeysShowColumnsAndNoRows)
@@ -266,7 +510,8 @@ TEST(Dataset, HeldEditsAreWrittenTogetherOrDropped)
     conn.exec("insert into [工作人员操作权限] values ('甲','系统','零售销售',0)");
     conn.exec("insert into [工作人员操作权限] values ('甲','系统','批发销售',0)");
     auto* ds = vekoralDMForm->dataset("rights_test",
-        "select [操作人员],[系统功能类别],[系统功能名称],[操作权限] from [工作人员操作权限] where [操作人员]=:czry");
+        "select [操作人员],[系统功能类别],[系统功能名称],[操作权限] from [工作人员操作权限] where [操作人员]=:czry",
+        db::Editable{"工作人员操作权限"});
     ds->setBatchMode(true);
     ds->setParam("czry", "甲");
     ds->open();
@@ -305,4 +550,41 @@ TEST(Dataset, TextOfEveryWidthReadsBackUnchanged)
     QStringList got;
     for (ds->first(); !ds->eof(); ds->next()) got << ds->field(0).asString();
     EXPECT_EQ(got, texts);
+}
+
+TEST(Dataset, RowsOfEverySizeReadBackWhereverTheyAreKept)
+{
+    TestShop shop;
+    // Enough text to fill several megabytes, one text longer than a whole
+    // megabyte, and numbers of every width.
+    QStringList texts;
+    for (int i = 0; i < 60; ++i) texts << QString(20000 + i, QChar(u'奶' + i % 3));
+    texts[30] = QString(700000, QChar(u'瓶'));
+    texts[31] = "";
+    const qint64 numbers[] = {0, -1, 127, 128, -32768, 40000, 3000000000LL, -9000000000000LL};
+    db::inTransaction(shop.conn(), [&] {
+        for (int i = 0; i < texts.size(); ++i)
+            shop.conn().exec("insert into [商品信息] ([商品编号],[商品名称],[类别编号],[库存数量]) values (:b,:n,:c,:q)",
+                             {{"b", QStringLiteral("G%1").arg(i, 3, 10, QChar('0'))}, {"n", texts[i]},
+                              {"c", numbers[i % 8]}, {"q", i % 2 ? 0.5 * i : -double(i)}});
+    });
+    auto* ds = vekoralDMForm->ADODS_spxx;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 0) ds->open();
+        else ds->reopen();
+        ASSERT_EQ(ds->recordCount(), int(texts.size()));
+        for (int i = 0; i < texts.size(); ++i) {
+            EXPECT_TRUE(ds->value(i, "商品名称").toString() == texts[i]) << i;
+            EXPECT_EQ(ds->value(i, "类别编号").toLongLong(), numbers[i % 8]) << i;
+            EXPECT_EQ(ds->value(i, "库存数量").toDouble(), i % 2 ? 0.5 * i : -double(i)) << i;
+            EXPECT_EQ(ds->value(i, "商品编号").toString(), QStringLiteral("G%1").arg(i, 3, 10, QChar('0'))) << i;
+        }
+    }
+    // A row edited in the middle is written again and reads back in place.
+    ds->moveTo(30);
+    ds->setFieldValue("商品名称", "短");
+    ds->post();
+    EXPECT_EQ(ds->value(30, "商品名称").toString(), "短");
+    EXPECT_EQ(ds->value(31, "商品名称").toString(), "");
+    EXPECT_TRUE(ds->value(29, "商品名称").toString() == texts[29]);
 }

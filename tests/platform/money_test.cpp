@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
+
 using money::Money;
 
 TEST(Money, RoundsToCentsHalfToEvenOnTheDecimalValue)
@@ -27,6 +30,35 @@ TEST(Money, ParsesDecimalTextExactlyAndRefusesOtherText)
     EXPECT_EQ(Money::parse("0.00015")->raw(), 2);
     for (const char* bad : {"", "1.2.3", "abc", "1,5", "--1", "."})
         EXPECT_FALSE(Money::parse(bad).has_value()) << bad;
+}
+
+TEST(Money, ParseHoldsItsRangeAndNeverWraps)
+{
+    // ±(2^63 − 1) ten-thousandths, and not one more.
+    EXPECT_EQ(Money::parse("922337203685477.5807")->raw(), INT64_MAX);
+    EXPECT_EQ(Money::parse("-922337203685477.5807")->raw(), -INT64_MAX);
+    EXPECT_EQ(Money::parse("922337203685477.58074")->raw(), INT64_MAX);   // rounds down into the range
+    EXPECT_EQ(Money::parse("9.223372036854775807e14")->raw(), INT64_MAX);
+    EXPECT_EQ(Money::parse("1.5e3")->raw(), 15000000);
+    EXPECT_EQ(Money::parse("1e-300")->raw(), 0);
+    EXPECT_EQ(Money::parse("0000000000000000000000000000000000000012.5")->raw(), 125000);   // leading zeros hold no digit
+    EXPECT_EQ(Money::parse("0.000000000000000000000000000000000000000000001")->raw(), 0);
+    for (const QString& bad : {QString("922337203685477.5808"), QString("-922337203685477.5808"), QString(36, '9'),
+                               QString("1e15"), QString("1e-400"), QString("1e400"), QString("1e99999999999999999999"),
+                               QString("1e"), QString("1e+"), QString("1e5x"), QString("1e 5"), QString("e5")})
+        EXPECT_FALSE(Money::parse(bad).has_value()) << bad.toStdString();
+}
+
+TEST(Money, FromDoubleRoundsOnTheDecimalTextAndRefusesWhatIsOutOfRange)
+{
+    // The text of the double decides, halves to even, as parse() does.
+    EXPECT_EQ(Money::fromDouble(1.00015).raw(), 10002);
+    EXPECT_EQ(Money::fromDouble(1.00025).raw(), 10002);
+    EXPECT_EQ(Money::fromDouble(-2.00035).raw(), -20004);
+    EXPECT_EQ(Money::fromDouble(123456789.1234).raw(), 1234567891234);
+    EXPECT_EQ(Money::fromDouble(9e14).raw(), 9000000000000000000);
+    for (double bad : {1e15, -1e300, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_THROW(Money::fromDouble(bad), std::out_of_range) << bad;
 }
 
 TEST(Money, LineAmountIsQuantityTimesPriceTimesDiscountToEvenCents)

@@ -1,5 +1,7 @@
 #include "app/vekoraldmform.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/currencyedit.h"
+#include "platform/ui/dateedit.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/editdialog.h"
 #include "platform/ui/form.h"
@@ -8,7 +10,9 @@
 #include "scriptedhook.h"
 #include "testshop.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -53,6 +57,47 @@ TEST(KeyFilters, EmptyBoxGetsItsDefaultWhenLeft)
     EXPECT_EQ(qty->text(), "0");
     EXPECT_EQ(discount->text(), "1");
     EXPECT_EQ(blanks->text(), "  ");   // blanks are not empty
+}
+
+TEST(CurrencyEdit, ComingInByMouseOrKeyboardSelectsAllSoTypingReplacesTheAmount)
+{
+    QWidget w;
+    auto* layout = new QVBoxLayout(&w);
+    auto* before = new QLineEdit(&w);
+    auto* amount = new ui::CurrencyEdit(&w);
+    layout->addWidget(before);
+    layout->addWidget(amount);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    // Wherever the click lands in "0.00", what is typed is the amount.
+    const int width = amount->width();
+    for (int x : {2, width / 2, width - 3}) {
+        before->setFocus();
+        amount->setValue(Money());
+        QTest::mouseClick(amount, Qt::LeftButton, {}, QPoint(x, amount->height() / 2));
+        ASSERT_TRUE(amount->hasFocus()) << x;
+        QTest::keyClicks(amount, "30");
+        EXPECT_EQ(amount->text(), "30") << "click at " << x;
+        before->setFocus();
+        EXPECT_EQ(amount->value(), Money::parse("30").value()) << "click at " << x;
+    }
+    // A click into the box that has the focus already places the caret as usual.
+    QTest::mouseClick(amount, Qt::LeftButton, {}, QPoint(width / 2, amount->height() / 2));
+    QTest::mouseClick(amount, Qt::LeftButton, {}, QPoint(width - 3, amount->height() / 2));
+    EXPECT_FALSE(amount->hasSelectedText());
+
+    // By Tab, and when a window puts the focus there.
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(amount->hasFocus());
+    QTest::keyClicks(amount, "45");
+    EXPECT_EQ(amount->text(), "45");
+    before->setFocus();
+    amount->setFocus();
+    QTest::keyClicks(amount, "7.5");
+    EXPECT_EQ(amount->text(), "7.5");
 }
 
 TEST(Messages, GoThroughTheHookWithTheirTitleIconAndButtons)
@@ -271,4 +316,45 @@ TEST(DBGrid, KeepsItsLayoutThroughReopeningAndNeverCutsADate)
     EXPECT_TRUE(grid.isColumnHidden(2));
     EXPECT_EQ(grid.columnWidth(1), 40);
     EXPECT_GE(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance("2026-12-26 10:20:30"));
+}
+
+TEST(EditDialog, ARefusalSelectsTheRefusedTextSoThatTypingReplacesIt)
+{
+    ScriptedHook hook;
+    SampleEditor d;
+    hook.onModal<SampleEditor>([&](SampleEditor* e) {
+        e->name->setText("   ");
+        e->BitBtn1->click();
+        EXPECT_EQ(e->focusWidget(), e->name);
+        QTest::keyClicks(e->name, "li");
+        EXPECT_EQ(e->name->text(), "li");
+    });
+    d.showModal();
+}
+
+TEST(DateEdit, ReadsTypedDatesAndOffersNoCalendarWhenReadOnly)
+{
+    ui::DateEdit box;
+    EXPECT_TRUE(box.isBlank());
+    EXPECT_FALSE(box.date().isValid());
+    box.setText("2027-3-5");
+    EXPECT_EQ(box.date(), QDate(2027, 3, 5));
+    box.setText("2026-02-30");
+    EXPECT_FALSE(box.date().isValid());
+    box.setDate(QDate(2026, 1, 9));
+    EXPECT_EQ(box.text(), "2026-01-09");
+    box.setDate(QDate());
+    EXPECT_TRUE(box.text().isEmpty());
+
+    box.setReadOnly(true);
+    EXPECT_FALSE(box.actions().first()->isVisible());
+    box.showCalendar();
+    EXPECT_EQ(box.calendar(), nullptr);
+    box.setReadOnly(false);
+    box.showCalendar();
+    ASSERT_NE(box.calendar(), nullptr);
+    EXPECT_EQ(box.calendar()->selectedDate(), QDate::currentDate());
+    box.calendar()->clicked(QDate(2026, 5, 1));
+    EXPECT_EQ(box.text(), "2026-05-01");
+    EXPECT_FALSE(box.calendar()->isVisible());
 }

@@ -14,7 +14,9 @@ class Connection;
 
 class TestShop {
 public:
-    static inline const QString DatabasePassword = QStringLiteral("test0key0pw1");
+    // The form the preparation tool writes: a raw key in hex.
+    static inline const QString DatabasePassword =
+        QStringLiteral("00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff");
     static inline const QString SuperPassword = QStringLiteral("1234");
 
     // openDataModule: also create vekoralDMForm and open it on the file.

@@ -5,9 +5,12 @@
 #include "platform/db/transaction.h"
 
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 #include <sqlite3.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace db {
 
@@ -20,10 +23,26 @@ size_t widenUtf8(const unsigned char* in, size_t size, char16_t* out)
     char16_t* o = out;
     const unsigned char* end = in + size;
     while (in < end) {
+        // Runs of plain ASCII, eight bytes at a time.
+        while (end - in >= 8) {
+            quint64 word;
+            std::memcpy(&word, in, 8);
+            if (word & 0x8080808080808080ull) break;
+            for (int k = 0; k < 8; ++k) o[k] = char16_t(in[k]);
+            o += 8;
+            in += 8;
+        }
+        if (in >= end) break;
         unsigned c = *in;
         if (c < 0x80) {
             *o++ = char16_t(c);
             ++in;
+            continue;
+        }
+        // Three bytes, as every Chinese character takes.
+        if ((c & 0xF0) == 0xE0 && end - in >= 3 && (in[1] & 0xC0) == 0x80 && (in[2] & 0xC0) == 0x80) {
+            *o++ = char16_t(((c & 0x0F) << 12) | ((in[1] & 0x3Fu) << 6) | (in[2] & 0x3Fu));
+            in += 3;
             continue;
         }
         unsigned cp;
@@ -110,7 +129,12 @@ QDateTime Field::asDateTime() const
 // ---- Dataset -----------------------------------------------------------
 
 Dataset::Dataset(Connection* conn, const QString& name, const QString& sql, QObject* parent)
-    : QObject(parent), mConn(conn), mName(name)
+    : Dataset(conn, name, sql, Editable{}, parent)
+{
+}
+
+Dataset::Dataset(Connection* conn, const QString& name, const QString& sql, const Editable& editable, QObject* parent)
+    : QObject(parent), mConn(conn), mName(name), mEditTable(editable.table)
 {
     setObjectName(name);
     setSql(sql);
@@ -121,7 +145,6 @@ void Dataset::setSql(const QString& sql)
     close();
     mSql = sql;
     mParams.clear();
-    detectUpdateTable();
 }
 
 void Dataset::setParams(const Params& params)
@@ -129,165 +152,443 @@ void Dataset::setParams(const Params& params)
     for (auto it = params.begin(); it != params.end(); ++it) mParams[it.key()] = it.value();
 }
 
-void Dataset::detectUpdateTable()
+QString Dataset::selectText() const
 {
-    // A list over one table can be edited through its rows' rowids.
-    static const QRegularExpression single(
-        R"(^\s*select\s+(\*|\[[^\]]+\](?:\s*,\s*\[[^\]]+\])*)\s+from\s+\[([^\]]+)\]\s*((?:where|order\s+by)\b.*)?$)",
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    mUpdateTable.clear();
-    mSelectList.clear();
-    mSelectRest.clear();
-    auto m = single.match(mSql);
-    if (!m.hasMatch()) return;
-    mSelectList = m.captured(1);
-    mUpdateTable = m.captured(2);
-    mSelectRest = m.captured(3);
+    if (!canModify()) return mSql;
+    // The rows' ids come first, ahead of the columns the SQL names.
+    static const QRegularExpression head(R"(^\s*select\s+)", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression distinct(R"(^distinct\b)", QRegularExpression::CaseInsensitiveOption);
+    const auto m = head.match(mSql);
+    if (!m.hasMatch()) throw DbError(QStringLiteral("%1: 可修改的数据集只能是 select 语句").arg(mName));
+    const QString rest = mSql.mid(m.capturedEnd());
+    if (distinct.match(rest).hasMatch())
+        throw DbError(QStringLiteral("%1: 可修改的数据集不能用 distinct").arg(mName));
+    return mSql.left(m.capturedEnd()) + QStringLiteral("[%1].rowid, ").arg(mEditTable) + rest;
 }
 
-void Dataset::open()
+void Dataset::checkEditableColumns(sqlite3_stmt* stmt, int first)
 {
-    if (mOpen) return;
-    if (!mConn) throw DbError(QStringLiteral("数据集 %1 没有连接").arg(mName));
-    QString text = mSql;
-    const bool editable = canModify();
-    if (editable)
-        text = QStringLiteral("select [%1].rowid, %2 from [%1] %3").arg(mUpdateTable, mSelectList, mSelectRest);
-
-    Statement st(*mConn, text, mParams);
-    const int first = editable ? 1 : 0;
-    QStringList columns;
-    for (int i = first; i < st.columnCount(); ++i) columns << st.columnName(i);
-    // A list is mostly reopened at about the size it had.
-    mCells.clear();
-    mCells.reserve(mCellsHint);
-    mText.clear();
-    mText.reserve(mTextHint);
-    mBlobs.clear();
-    mRowIds.clear();
-    int rows = 0;
-    const int n = st.columnCount();
-    sqlite3_stmt* h = st.handle();
-    while (h && st.step()) {
-        if (editable) mRowIds.push_back(sqlite3_column_int64(h, 0));
-        for (int i = first; i < n; ++i) {
-            Cell c;
-            switch (sqlite3_column_type(h, i)) {
-            case SQLITE_INTEGER: c.kind = Cell::Integer; c.v.i = sqlite3_column_int64(h, i); break;
-            case SQLITE_FLOAT: c.kind = Cell::Real; c.v.d = sqlite3_column_double(h, i); break;
-            case SQLITE_TEXT: {
-                const unsigned char* bytes = sqlite3_column_text(h, i);
-                const size_t size = size_t(sqlite3_column_bytes(h, i));
-                const size_t at = mText.size();
-                mText.resize(at + size);
-                const size_t units = widenUtf8(bytes, size, mText.data() + at);
-                mText.resize(at + units);
-                c.kind = Cell::Text;
-                c.v.offset = qint64(at);
-                c.length = quint32(units);
-                break;
-            }
-            case SQLITE_BLOB:
-                c.kind = Cell::Blob;
-                c.v.i = qint64(mBlobs.size());
-                mBlobs.emplace_back(static_cast<const char*>(sqlite3_column_blob(h, i)), sqlite3_column_bytes(h, i));
-                break;
-            default: break;
-            }
-            mCells.push_back(c);
-        }
-        ++rows;
+    QStringList origins;
+    const int n = sqlite3_column_count(stmt);
+    for (int i = first; i < n; ++i) {
+        const char* table = sqlite3_column_table_name(stmt, i);
+        const char* origin = sqlite3_column_origin_name(stmt, i);
+        if (!table || !origin || QString::fromUtf8(table).compare(mEditTable, Qt::CaseInsensitive) != 0)
+            throw DbError(QStringLiteral("%1: 字段 '%2' 不是表 [%3] 的字段，不能修改")
+                              .arg(mName, QString::fromUtf8(sqlite3_column_name(stmt, i)), mEditTable));
+        origins << QString::fromUtf8(origin);
     }
-    mColumns = columns;
-    mRows = rows;
-    mCellsHint = mCells.size();
-    mTextHint = mText.size();
-    mOpen = true;
-    mState = State::Browse;
-    mDirty.clear();
-    mOriginal.clear();
-    rebuildVisible();
-    mCurrent = -1;
-    setCurrent(recordCount() > 0 ? 0 : -1);
-    emit reset();
+    mOrigins = origins;
 }
 
-void Dataset::close()
+// ---- the row store -----------------------------------------------------
+
+namespace {
+
+template <typename T>
+void store(uchar* p, T v)
 {
-    if (!mOpen) return;
-    mOpen = false;
-    mColumns.clear();
-    mCells = {};
-    mText = {};
-    mBlobs.clear();
-    mRowIds.clear();
-    mVisible.clear();
-    mRows = 0;
-    mCurrent = -1;
-    mEof = true;
-    mState = State::Browse;
-    mDirty.clear();
-    mOriginal.clear();
-    emit reset();
+    std::memcpy(p, &v, sizeof v);
 }
 
-QStringView Dataset::textOf(const Cell& c) const
+template <typename T>
+T load(const uchar* p)
 {
-    if (c.kind != Cell::Text) return {};
-    return QStringView(mText.data() + c.v.offset, qsizetype(c.length));
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+} // namespace
+
+uchar* Dataset::reserveRecord(size_t total, size_t written)
+{
+    PodBuffer<uchar>* chunk = &mChunks[mFillChunk];
+    const size_t need = mRecordStart + total;
+    // A record lies within the first ChunkBytes of its chunk, unless it has the chunk to itself.
+    const bool fits = need <= ChunkBytes || mRecordStart == 0;
+    if (!fits || need > chunk->capacity()) {
+        if (fits && need <= ChunkBytes) {
+            // A chunk short of its full size (the first, or the last trimmed) grows by doubling.
+            chunk->reserve(std::max(need, std::min(std::max(chunk->capacity() * 2, size_t(4096)), ChunkBytes)));
+        } else if (fits) {
+            chunk->reserve(need);
+        } else {
+            // The record so far moves to the next chunk, which later records fill.
+            if (mFillChunk + 1 == mChunks.size()) {
+                if (mChunks.size() >= (size_t(1) << (32 - ChunkShift)))
+                    throw DbError(QStringLiteral("%1: 数据太多，不能全部读入").arg(mName));
+                mChunks.emplace_back();
+            }
+            PodBuffer<uchar>& next = mChunks[mFillChunk + 1];
+            next.reserve(std::max(ChunkBytes, total));
+            chunk = &mChunks[mFillChunk];
+            if (written) std::memcpy(next.data(), chunk->data() + mRecordStart, written);
+            // A chunk a long record once had to itself keeps only what it holds now.
+            if (chunk->capacity() > ChunkBytes) chunk->trim();
+            ++mFillChunk;
+            chunk = &next;
+            mRecordStart = 0;
+        }
+    }
+    return chunk->data() + mRecordStart;
+}
+
+// The kinds go first, one byte per column, then the values. The room kept
+// ahead always holds the widest value of every column still to come.
+class Dataset::Writer {
+public:
+    Writer(Dataset& ds) : mDs(ds), mWidth(size_t(ds.mColumns.size()))
+    {
+        if (mDs.mChunks.empty()) {
+            mDs.mChunks.emplace_back();
+            mDs.mFillChunk = 0;
+        }
+        mDs.mRecordStart = mDs.mChunks[mDs.mFillChunk].size();
+        mBase = mDs.reserveRecord(mWidth * 9 + 1, 0);
+        mPos = mWidth;
+    }
+
+    void null() { mBase[mColumn++] = Null; }
+
+    void integer(qint64 v)
+    {
+        uchar* p = mBase + mPos;
+        if (v >= -128 && v <= 127) {
+            store(p, qint8(v));
+            mPos += 1;
+            mBase[mColumn++] = Int8;
+        } else if (v >= -32768 && v <= 32767) {
+            store(p, qint16(v));
+            mPos += 2;
+            mBase[mColumn++] = Int16;
+        } else if (v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max()) {
+            store(p, qint32(v));
+            mPos += 4;
+            mBase[mColumn++] = Int32;
+        } else {
+            store(p, v);
+            mPos += 8;
+            mBase[mColumn++] = Int64;
+        }
+    }
+
+    void real(double d)
+    {
+        // Zeros and small whole amounts, the most common, take one byte.
+        const qint8 small = d >= -128.0 && d <= 127.0 ? qint8(d) : 0;
+        if (double(small) == d && (small != 0 || !std::signbit(d))) {
+            store(mBase + mPos, small);
+            mPos += 1;
+            mBase[mColumn++] = RealSmall;
+        } else {
+            store(mBase + mPos, d);
+            mPos += 8;
+            mBase[mColumn++] = Real;
+        }
+    }
+
+    // A text of at most maxUnits, which fill writes and counts; its units start on an even byte.
+    template <typename Fill>
+    void text(size_t maxUnits, Fill&& fill)
+    {
+        const bool isLong = maxUnits > 0xFFFF;
+        const size_t lengthBytes = isLong ? 4 : 2;
+        const size_t later = (mWidth - mColumn - 1) * 8 + 1;
+        mBase = mDs.reserveRecord(mPos + 1 + lengthBytes + 2 * maxUnits + later, mPos);
+        const size_t pad = mPos & 1;
+        uchar* p = mBase + mPos + pad;
+        const size_t units = fill(reinterpret_cast<char16_t*>(p + lengthBytes));
+        if (isLong) store(p, quint32(units));
+        else store(p, quint16(units));
+        mPos += pad + lengthBytes + 2 * units;
+        mBase[mColumn++] = isLong ? LongText : Text;
+    }
+
+    void blob(const QByteArray& b)
+    {
+        store(mBase + mPos, quint32(mDs.mBlobs.size()));
+        mDs.mBlobs.push_back(b);
+        mPos += 4;
+        mBase[mColumn++] = Blob;
+    }
+
+    void value(const QVariant& v)
+    {
+        switch (v.typeId()) {
+        case QMetaType::LongLong: integer(v.toLongLong()); break;
+        case QMetaType::Double: real(v.toDouble()); break;
+        case QMetaType::QByteArray: blob(v.toByteArray()); break;
+        case QMetaType::QString: {
+            const QString t = v.toString();
+            text(size_t(t.size()), [&](char16_t* to) {
+                if (!t.isEmpty()) std::memcpy(to, t.utf16(), size_t(t.size()) * sizeof(char16_t));
+                return size_t(t.size());
+            });
+            break;
+        }
+        default: null(); break;
+        }
+    }
+
+    // Records start on even bytes, so that their texts stay aligned wherever they move.
+    quint32 finish()
+    {
+        if (mPos & 1) mBase[mPos++] = 0;
+        mDs.mChunks[mDs.mFillChunk].resize(mDs.mRecordStart + mPos);
+        return quint32((mDs.mFillChunk << ChunkShift) | mDs.mRecordStart);
+    }
+
+private:
+    Dataset& mDs;
+    size_t mWidth;
+    uchar* mBase;
+    size_t mPos;
+    size_t mColumn = 0;
+};
+
+quint32 Dataset::writeRecord(const std::vector<QVariant>& values)
+{
+    Writer w(*this);
+    for (const QVariant& v : values) w.value(storageForm(v));
+    return w.finish();
+}
+
+const uchar* Dataset::record(int storage) const
+{
+    const quint32 at = mRowAt[size_t(storage)];
+    return mChunks[at >> ChunkShift].data() + (at & (ChunkBytes - 1));
+}
+
+// The bytes of one value of a record, from its kind; texts carry their length.
+size_t Dataset::valueSize(const uchar* record, quint8 kind, size_t pos)
+{
+    switch (kind) {
+    case Int8: case RealSmall: return 1;
+    case Int16: return 2;
+    case Int32: case Blob: return 4;
+    case Int64: case Real: return 8;
+    case Text: {
+        const size_t pad = pos & 1;
+        return pad + 2 + 2 * size_t(load<quint16>(record + pos + pad));
+    }
+    case LongText: {
+        const size_t pad = pos & 1;
+        return pad + 4 + 2 * size_t(load<quint32>(record + pos + pad));
+    }
+    default: return 0;
+    }
+}
+
+Dataset::Cell Dataset::cell(int storage, int column) const
+{
+    const uchar* r = record(storage);
+    size_t pos = size_t(mColumns.size());
+    for (int k = 0; k < column; ++k) pos += valueSize(r, r[k], pos);
+    Cell c;
+    const uchar* p = r + pos;
+    switch (r[column]) {
+    case Int8: c.type = Cell::Integer; c.i = load<qint8>(p); break;
+    case Int16: c.type = Cell::Integer; c.i = load<qint16>(p); break;
+    case Int32: c.type = Cell::Integer; c.i = load<qint32>(p); break;
+    case Int64: c.type = Cell::Integer; c.i = load<qint64>(p); break;
+    case RealSmall: c.type = Cell::Real; c.d = load<qint8>(p); break;
+    case Real: c.type = Cell::Real; c.d = load<double>(p); break;
+    case Text: case LongText: {
+        const size_t pad = pos & 1;
+        const bool isLong = r[column] == LongText;
+        c.type = Cell::Text;
+        c.length = isLong ? load<quint32>(p + pad) : load<quint16>(p + pad);
+        c.text = reinterpret_cast<const char16_t*>(p + pad + (isLong ? 4 : 2));
+        break;
+    }
+    case Blob: c.type = Cell::Blob; c.i = load<quint32>(p); break;
+    default: break;
+    }
+    return c;
+}
+
+std::vector<QVariant> Dataset::rowValues(int storage) const
+{
+    std::vector<QVariant> out;
+    out.reserve(size_t(mColumns.size()));
+    for (int i = 0; i < mColumns.size(); ++i) out.push_back(toVariant(cell(storage, i)));
+    return out;
 }
 
 QVariant Dataset::toVariant(const Cell& c) const
 {
-    switch (c.kind) {
-    case Cell::Integer: return QVariant(qlonglong(c.v.i));
-    case Cell::Real: return QVariant(c.v.d);
+    switch (c.type) {
+    case Cell::Integer: return QVariant(qlonglong(c.i));
+    case Cell::Real: return QVariant(c.d);
     case Cell::Text: return QVariant(textOf(c).toString());
-    case Cell::Blob: return QVariant(mBlobs[size_t(c.v.i)]);
+    case Cell::Blob: return QVariant(mBlobs[size_t(c.i)]);
     default: return {};
     }
 }
 
 QString Dataset::cellText(const Cell& c) const
 {
-    return c.kind == Cell::Text ? textOf(c).toString() : displayText(toVariant(c));
+    return c.type == Cell::Text ? textOf(c).toString() : displayText(toVariant(c));
 }
 
-Dataset::Cell Dataset::storeText(QStringView text)
+QVariant Dataset::storageForm(const QVariant& v)
 {
-    Cell c;
-    c.kind = Cell::Text;
-    c.v.offset = qint64(mText.size());
-    c.length = quint32(text.size());
-    mText.insert(mText.end(), reinterpret_cast<const char16_t*>(text.data()),
-                 reinterpret_cast<const char16_t*>(text.data()) + text.size());
-    return c;
-}
-
-Dataset::Cell Dataset::storeVariant(const QVariant& v)
-{
-    Cell c;
-    if (!v.isValid() || v.isNull()) return c;
-    if (v.userType() == qMetaTypeId<Money>()) {
-        c.kind = Cell::Real;
-        c.v.d = v.value<Money>().toDouble();
-        return c;
-    }
+    if (!v.isValid() || v.isNull()) return {};
+    if (v.userType() == qMetaTypeId<Money>()) return QVariant(v.value<Money>().toDouble());
     switch (v.typeId()) {
-    case QMetaType::Bool: c.kind = Cell::Integer; c.v.i = v.toBool() ? 1 : 0; return c;
+    case QMetaType::Bool: return QVariant(qlonglong(v.toBool() ? 1 : 0));
     case QMetaType::Int: case QMetaType::UInt: case QMetaType::Long: case QMetaType::LongLong:
     case QMetaType::ULong: case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort:
-        c.kind = Cell::Integer; c.v.i = v.toLongLong(); return c;
-    case QMetaType::Double: case QMetaType::Float: c.kind = Cell::Real; c.v.d = v.toDouble(); return c;
-    case QMetaType::QDate: return storeText(dates::dbDate(v.toDate()));
-    case QMetaType::QDateTime: return storeText(dates::dbDateTime(v.toDateTime()));
-    case QMetaType::QByteArray:
-        c.kind = Cell::Blob;
-        c.v.i = qint64(mBlobs.size());
-        mBlobs.push_back(v.toByteArray());
-        return c;
-    default: return storeText(v.toString());
+        return QVariant(qlonglong(v.toLongLong()));
+    case QMetaType::Double: case QMetaType::Float: return QVariant(v.toDouble());
+    case QMetaType::QDate: return QVariant(dates::dbDate(v.toDate()));
+    case QMetaType::QDateTime: return QVariant(dates::dbDateTime(v.toDateTime()));
+    case QMetaType::QByteArray: return v;
+    default: return QVariant(v.toString());
     }
+}
+
+void Dataset::open()
+{
+    if (mOpen) return;
+    if (!mConn) throw DbError(QStringLiteral("数据集 %1 没有连接").arg(mName));
+    const bool editable = canModify();
+    Statement st(*mConn, selectText(), mParams);
+    sqlite3_stmt* h = st.handle();
+    const int first = editable ? 1 : 0;
+    const int n = st.columnCount();
+    QStringList columns;
+    for (int i = first; i < n; ++i) columns << st.columnName(i);
+    // Mistakes in the declaration show before any row is read.
+    if (mFiltered) filterColumns(mFilter, columns);
+    if (editable && h) checkEditableColumns(h, first);
+
+    mColumns = columns;
+    try {
+        while (h && st.step()) {
+            if (editable) mRowIds.push_back(sqlite3_column_int64(h, 0));
+            Writer w(*this);
+            for (int i = first; i < n; ++i) {
+                // One look-up of the column for all its readings; the connection
+                // serves one thread, so the value needs no lock of its own.
+                sqlite3_value* v = sqlite3_column_value(h, i);
+                switch (sqlite3_value_type(v)) {
+                case SQLITE_INTEGER:
+                    w.integer(sqlite3_value_int64(v));
+                    break;
+                case SQLITE_FLOAT:
+                    w.real(sqlite3_value_double(v));
+                    break;
+                case SQLITE_TEXT: {
+                    const unsigned char* bytes = sqlite3_value_text(v);
+                    const size_t size = size_t(sqlite3_value_bytes(v));
+                    w.text(size, [&](char16_t* to) { return widenUtf8(bytes, size, to); });
+                    break;
+                }
+                case SQLITE_BLOB:
+                    w.blob(QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
+                    break;
+                default:
+                    w.null();
+                    break;
+                }
+            }
+            mRowAt.push_back(w.finish());
+            ++mRows;
+        }
+    } catch (...) {
+        releaseRows();
+        mColumns = QStringList();
+        throw;
+    }
+    // Chunks a reopen did not need go back; the last is trimmed to its records.
+    if (!mChunks.empty()) {
+        mChunks.resize(mFillChunk + 1);
+        mChunks.back().trim();
+    }
+    mRowAt.trim();
+    mRowIds.trim();
+    mOpen = true;
+    mState = State::Browse;
+    rebuildVisible();
+    mCurrent = -1;
+    setCurrent(recordCount() > 0 ? 0 : -1);
+    emit reset();
+}
+
+void Dataset::reopen()
+{
+    if (!mOpen) {
+        open();
+        return;
+    }
+    // The rows' memory is written over, not given back and taken again.
+    mOpen = false;
+    for (auto& chunk : mChunks) chunk.resize(0);
+    mFillChunk = 0;
+    mRowAt.resize(0);
+    mRowIds.resize(0);
+    mBlobs.clear();
+    mVisible.clear();
+    mDeleted.clear();
+    mDeletedCount = 0;
+    mRows = 0;
+    mDirty.clear();
+    mOriginal.clear();
+    mInserted.clear();
+    mDeletedHeld.clear();
+    mColumns = QStringList();
+    mOrigins = QStringList();
+    mCurrent = -1;
+    mEof = true;
+    mState = State::Browse;
+    mBuffer.clear();
+    mModified.clear();
+    emit reset();
+    open();
+}
+
+void Dataset::releaseRows()
+{
+    std::vector<PodBuffer<uchar>>().swap(mChunks);
+    mFillChunk = 0;
+    mRowAt.release();
+    mRowIds.release();
+    std::vector<QByteArray>().swap(mBlobs);
+    std::vector<int>().swap(mVisible);
+    std::vector<bool>().swap(mDeleted);
+    mDeletedCount = 0;
+    mRows = 0;
+    mDirty.clear();
+    mOriginal.clear();
+    mInserted.clear();
+    mDeletedHeld.clear();
+}
+
+void Dataset::close()
+{
+    if (!mOpen) return;
+    mOpen = false;
+    releaseRows();
+    mColumns = QStringList();
+    mOrigins = QStringList();
+    mCurrent = -1;
+    mEof = true;
+    mState = State::Browse;
+    std::vector<QVariant>().swap(mBuffer);
+    std::vector<bool>().swap(mModified);
+    emit reset();
+}
+
+size_t Dataset::memoryUsed() const
+{
+    size_t bytes = mRowAt.capacity() * sizeof(quint32) + mRowIds.capacity() * sizeof(qint64)
+                   + mVisible.capacity() * sizeof(int) + mDeleted.capacity() / 8
+                   + mChunks.capacity() * sizeof(PodBuffer<uchar>);
+    for (const auto& chunk : mChunks) bytes += chunk.capacity();
+    for (const QByteArray& b : mBlobs) bytes += size_t(b.capacity());
+    return bytes;
 }
 
 int Dataset::execSql()
@@ -339,13 +640,13 @@ void Dataset::requireModifiable() const
 int Dataset::recordCount() const
 {
     if (!mOpen) return 0;
-    return mFiltered ? int(mVisible.size()) : mRows;
+    return indexed() ? int(mVisible.size()) : mRows;
 }
 
 int Dataset::storageRow(int row) const
 {
     if (row < 0 || row >= recordCount()) return -1;
-    return mFiltered ? mVisible[size_t(row)] : row;
+    return indexed() ? mVisible[size_t(row)] : row;
 }
 
 void Dataset::setCurrent(int row)
@@ -390,8 +691,8 @@ bool Dataset::locate(const QString& column, const QVariant& value)
     int c = columnOrThrow(column);
     const QString wanted = displayText(value);
     for (int r = 0; r < recordCount(); ++r) {
-        const Cell& x = cell(storageRow(r), c);
-        const bool same = x.kind == Cell::Text ? textOf(x).compare(wanted, Qt::CaseInsensitive) == 0
+        const Cell x = cell(storageRow(r), c);
+        const bool same = x.type == Cell::Text ? textOf(x).compare(wanted, Qt::CaseInsensitive) == 0
                                                : cellText(x).compare(wanted, Qt::CaseInsensitive) == 0;
         if (same) {
             moveTo(r);
@@ -426,7 +727,24 @@ QVariant Dataset::value(int row, int column) const
 
 QVariant Dataset::value(int row, const QString& column) const
 {
-    return value(row, fieldIndex(column));
+    return value(row, columnOrThrow(column));
+}
+
+// ---- filters -----------------------------------------------------------
+
+std::vector<Dataset::FilterColumn> Dataset::filterColumns(const Filter& filter, const QStringList& columns) const
+{
+    std::vector<FilterColumn> out;
+    for (const auto& c : filter.conditions()) {
+        int index = -1;
+        for (int i = 0; i < columns.size() && index < 0; ++i)
+            if (columns[i].compare(c.column, Qt::CaseInsensitive) == 0) index = i;
+        if (index < 0) throw DbError(QStringLiteral("%1: 筛选的字段 '%2' 不存在").arg(mName, c.column));
+        // A text with no letters that have case matches the same either way, and faster exactly.
+        const bool caseless = c.text.toUpper() == c.text && c.text.toLower() == c.text;
+        out.push_back({index, caseless ? Qt::CaseSensitive : Qt::CaseInsensitive});
+    }
+    return out;
 }
 
 bool Dataset::rowMatches(int storage, const std::vector<FilterColumn>& columns) const
@@ -436,18 +754,14 @@ bool Dataset::rowMatches(int storage, const std::vector<FilterColumn>& columns) 
     const bool all = mFilter.join() == Filter::Join::And;
     for (qsizetype k = 0; k < conds.size(); ++k) {
         const auto& c = conds[k];
-        const int col = columns[size_t(k)].column;
-        const Qt::CaseSensitivity cs = columns[size_t(k)].cs;
-        bool hit = false;
-        if (col >= 0) {
-            const Cell& x = cell(storage, col);
-            if (x.kind == Cell::Text) {
-                const QStringView t = textOf(x);
-                hit = c.match == Filter::Match::Equals ? t.compare(c.text, Qt::CaseInsensitive) == 0
-                                                       : t.contains(c.text, cs);
-            } else {
-                hit = Filter::matches(c, cellText(x));
-            }
+        const Cell x = cell(storage, columns[size_t(k)].column);
+        bool hit;
+        if (x.type == Cell::Text) {
+            const QStringView t = textOf(x);
+            hit = c.match == Filter::Match::Equals ? t.compare(c.text, Qt::CaseInsensitive) == 0
+                                                   : t.contains(c.text, columns[size_t(k)].cs);
+        } else {
+            hit = Filter::matches(c, cellText(x));
         }
         if (all && !hit) return false;
         if (!all && hit) return true;
@@ -457,27 +771,29 @@ bool Dataset::rowMatches(int storage, const std::vector<FilterColumn>& columns) 
 
 void Dataset::rebuildVisible()
 {
-    mVisible.clear();
-    if (!mFiltered || !mOpen) return;
-    std::vector<FilterColumn> columns;
-    for (const auto& c : mFilter.conditions()) {
-        // A text with no letters that have case matches the same either way, and faster exactly.
-        const bool caseless = c.text.toUpper() == c.text && c.text.toLower() == c.text;
-        columns.push_back({fieldIndex(c.column), caseless ? Qt::CaseSensitive : Qt::CaseInsensitive});
+    if (!mOpen || !indexed()) {
+        std::vector<int>().swap(mVisible);
+        return;
     }
-    mVisible.reserve(size_t(mRows));
-    for (int s = 0; s < mRows; ++s)
-        if (rowMatches(s, columns)) mVisible.push_back(s);
+    const std::vector<FilterColumn> columns = mFiltered ? filterColumns(mFilter, mColumns) : std::vector<FilterColumn>();
+    mVisible.clear();
+    mVisible.reserve(size_t(mRows - mDeletedCount));
+    for (int s = 0; s < mRows; ++s) {
+        if (mDeletedCount > 0 && mDeleted[size_t(s)]) continue;
+        if (!mFiltered || rowMatches(s, columns)) mVisible.push_back(s);
+    }
 }
 
 void Dataset::setFilter(const Filter& filter)
 {
+    if (mFiltered && mOpen) filterColumns(filter, mColumns);
     mFilter = filter;
     if (mFiltered) setFiltered(true);
 }
 
 void Dataset::setFiltered(bool on)
 {
+    if (on && mOpen) filterColumns(mFilter, mColumns);
     if (mState != State::Browse) cancel();
     mFiltered = on;
     rebuildVisible();
@@ -492,8 +808,8 @@ void Dataset::append()
 {
     requireModifiable();
     if (mState != State::Browse) post();
-    mBuffer.assign(mColumns.size(), QVariant());
-    mModified.assign(mColumns.size(), false);
+    mBuffer.assign(size_t(mColumns.size()), QVariant());
+    mModified.assign(size_t(mColumns.size()), false);
     mState = State::Insert;
 }
 
@@ -505,7 +821,7 @@ void Dataset::edit()
     if (s < 0) throw DbError(QStringLiteral("%1: 没有可修改的记录").arg(mName));
     mBuffer.clear();
     for (int i = 0; i < mColumns.size(); ++i) mBuffer.push_back(toVariant(cell(s, i)));
-    mModified.assign(mColumns.size(), false);
+    mModified.assign(size_t(mColumns.size()), false);
     mState = State::Edit;
 }
 
@@ -530,65 +846,133 @@ void Dataset::cancel()
     mModified.clear();
 }
 
+int Dataset::appendRow(const std::vector<QVariant>& values)
+{
+    mRowAt.push_back(writeRecord(values));
+    mRowIds.push_back(0);
+    if (!mDeleted.empty()) mDeleted.push_back(false);
+    return mRows++;
+}
+
+void Dataset::markDeleted(int storage, bool deleted)
+{
+    if (mDeleted.empty()) {
+        if (!deleted) return;
+        mDeleted.assign(size_t(mRows), false);
+    }
+    if (mDeleted[size_t(storage)] == deleted) return;
+    mDeleted[size_t(storage)] = deleted;
+    mDeletedCount += deleted ? 1 : -1;
+}
+
+void Dataset::readBack(int storage, qint64 rowid)
+{
+    QStringList columns;
+    for (const QString& o : std::as_const(mOrigins)) columns << "[" + o + "]";
+    Statement st(*mConn, QStringLiteral("select %1 from [%2] where rowid=:id").arg(columns.join(','), mEditTable),
+                 {{"id", rowid}});
+    std::vector<QVariant> values(size_t(mColumns.size()));
+    if (st.step())
+        for (int i = 0; i < mColumns.size() && i < st.columnCount(); ++i) values[size_t(i)] = st.value(i);
+    mRowAt[size_t(storage)] = writeRecord(values);
+    mRowIds[size_t(storage)] = rowid;
+}
+
+qint64 Dataset::insertRow(int storage, const std::set<int>& columns)
+{
+    QStringList names, marks;
+    Params p;
+    for (int i : columns) {
+        names << "[" + mOrigins[i] + "]";
+        marks << QStringLiteral(":v%1").arg(i);
+        p[QStringLiteral("v%1").arg(i)] = storage < 0 ? mBuffer[size_t(i)] : toVariant(cell(storage, i));
+    }
+    mConn->exec(names.isEmpty() ? QStringLiteral("insert into [%1] default values").arg(mEditTable)
+                                : QStringLiteral("insert into [%1] (%2) values (%3)")
+                                      .arg(mEditTable, names.join(','), marks.join(',')),
+                p);
+    return mConn->lastInsertRowId();
+}
+
+void Dataset::updateRow(int storage, const std::set<int>& columns, bool fromBuffer)
+{
+    QStringList sets;
+    Params p{{"rid", mRowIds[size_t(storage)]}};
+    for (int i : columns) {
+        sets << QStringLiteral("[%1]=:v%2").arg(mOrigins[i]).arg(i);
+        p[QStringLiteral("v%1").arg(i)] = fromBuffer ? mBuffer[size_t(i)] : toVariant(cell(storage, i));
+    }
+    mConn->exec(QStringLiteral("update [%1] set %2 where rowid=:rid").arg(mEditTable, sets.join(',')), p);
+}
+
 void Dataset::post()
 {
     if (mState == State::Browse) return;
-    const int n = int(mColumns.size());
+    std::set<int> changed;
+    for (int i = 0; i < mColumns.size(); ++i)
+        if (mModified[size_t(i)]) changed.insert(i);
+
     if (mState == State::Insert) {
-        QStringList cols, marks;
-        Params p;
-        for (int i = 0; i < n; ++i) {
-            if (!mModified[size_t(i)]) continue;
-            cols << "[" + mColumns[i] + "]";
-            marks << QStringLiteral(":v%1").arg(i);
-            p[QStringLiteral("v%1").arg(i)] = mBuffer[size_t(i)];
+        // A row written at once runs in a transaction of its own (a savepoint
+        // inside a save), and the list shows it before the commit announces it.
+        std::optional<Transaction> tx;
+        int s;
+        if (mBatch) {
+            s = appendRow(mBuffer);
+            mInserted.insert(s);
+            mDirty[s] = changed;
+        } else {
+            tx.emplace(*mConn);
+            const qint64 id = insertRow(-1, changed);
+            s = appendRow(std::vector<QVariant>(size_t(mColumns.size())));
+            try {
+                readBack(s, id);
+            } catch (...) {
+                tx.reset();
+                reopenAfterFailure();
+                throw;
+            }
         }
-        QString sql = cols.isEmpty()
-                          ? QStringLiteral("insert into [%1] default values").arg(mUpdateTable)
-                          : QStringLiteral("insert into [%1] (%2) values (%3)").arg(mUpdateTable, cols.join(','), marks.join(','));
-        mConn->exec(sql, p);
-        qint64 id = mConn->lastInsertRowId();
-        // Read the row back so that defaults and autonumbers show.
-        Statement st(*mConn, QStringLiteral("select %1 from [%2] where rowid=:id").arg(mSelectList, mUpdateTable), {{"id", id}});
-        const bool found = st.step();
-        for (int i = 0; i < n; ++i) mCells.push_back(found && i < st.columnCount() ? storeVariant(st.value(i)) : Cell());
-        mRowIds.push_back(id);
-        ++mRows;
-        mState = State::Browse;
-        mBuffer.clear();
-        rebuildVisible();
-        int newRow = mFiltered ? int(mVisible.size()) - 1 : mRows - 1;
-        if (mFiltered && (mVisible.empty() || mVisible.back() != mRows - 1)) newRow = mCurrent;
+        cancel();
+        int row = mCurrent;
+        if (!indexed()) {
+            row = mRows - 1;
+        } else if (!mFiltered || rowMatches(s, filterColumns(mFilter, mColumns))) {
+            mVisible.push_back(s);
+            row = int(mVisible.size()) - 1;
+        }
         emit reset();
         mCurrent = -1;
-        setCurrent(newRow);
+        setCurrent(row);
+        commitOrReopen(tx);
         return;
     }
 
     // Edit
-    int s = storageRow(mCurrent);
-    std::set<int> changed;
-    for (int i = 0; i < n; ++i)
-        if (mModified[size_t(i)]) changed.insert(i);
+    const int s = storageRow(mCurrent);
+    std::optional<Transaction> tx;
     if (!changed.empty()) {
         if (mBatch) {
-            if (!mOriginal.count(s))
-                mOriginal[s] = std::vector<Cell>(mCells.begin() + qsizetype(s) * n, mCells.begin() + qsizetype(s + 1) * n);
+            if (!mInserted.count(s) && !mOriginal.count(s)) mOriginal[s] = mRowAt[size_t(s)];
             mDirty[s].insert(changed.begin(), changed.end());
+            std::vector<QVariant> values = rowValues(s);
+            for (int i : changed) values[size_t(i)] = mBuffer[size_t(i)];
+            mRowAt[size_t(s)] = writeRecord(values);
         } else {
-            QStringList sets;
-            Params p{{"rid", mRowIds[size_t(s)]}};
-            for (int i : changed) {
-                sets << QStringLiteral("[%1]=:v%2").arg(mColumns[i]).arg(i);
-                p[QStringLiteral("v%1").arg(i)] = mBuffer[size_t(i)];
+            tx.emplace(*mConn);
+            updateRow(s, changed, true);
+            try {
+                readBack(s, mRowIds[size_t(s)]);
+            } catch (...) {
+                tx.reset();
+                reopenAfterFailure();
+                throw;
             }
-            mConn->exec(QStringLiteral("update [%1] set %2 where rowid=:rid").arg(mUpdateTable, sets.join(',')), p);
         }
-        for (int i : changed) cellRef(s, i) = storeVariant(mBuffer[size_t(i)]);
     }
-    mState = State::Browse;
-    mBuffer.clear();
+    cancel();
     emit rowChanged(mCurrent);
+    commitOrReopen(tx);
 }
 
 void Dataset::deleteCurrent()
@@ -596,55 +980,107 @@ void Dataset::deleteCurrent()
     requireModifiable();
     if (mState == State::Insert) { cancel(); return; }
     cancel();
-    int s = storageRow(mCurrent);
+    const int s = storageRow(mCurrent);
     if (s < 0) throw DbError(QStringLiteral("%1: 没有可删除的记录").arg(mName));
-    mConn->exec(QStringLiteral("delete from [%1] where rowid=:rid").arg(mUpdateTable), {{"rid", mRowIds[size_t(s)]}});
-    const size_t n = mColumns.size();
-    mCells.erase(mCells.begin() + qsizetype(s) * n, mCells.begin() + qsizetype(s + 1) * n);
-    mRowIds.erase(mRowIds.begin() + s);
-    --mRows;
-    // Held edits of later rows move up with them.
-    std::map<int, std::set<int>> dirty;
-    std::map<int, std::vector<Cell>> original;
-    for (auto& [row, cols] : mDirty) if (row != s) dirty[row > s ? row - 1 : row] = cols;
-    for (auto& [row, vals] : mOriginal) if (row != s) original[row > s ? row - 1 : row] = vals;
-    mDirty.swap(dirty);
-    mOriginal.swap(original);
-    int keep = mCurrent;
-    rebuildVisible();
+    std::optional<Transaction> tx;
+    if (mBatch) {
+        // A row posted in this batch never reaches the table.
+        if (mInserted.erase(s)) mDirty.erase(s);
+        else mDeletedHeld.insert(s);
+    } else {
+        tx.emplace(*mConn);
+        mConn->exec(QStringLiteral("delete from [%1] where rowid=:rid").arg(mEditTable), {{"rid", mRowIds[size_t(s)]}});
+    }
+    const bool wasIndexed = indexed();
+    markDeleted(s, true);
+    if (wasIndexed) mVisible.erase(mVisible.begin() + mCurrent);
+    else rebuildVisible();
+    const int keep = mCurrent;
     emit reset();
     mCurrent = -1;
     setCurrent(keep);
+    commitOrReopen(tx);
+}
+
+void Dataset::commitOrReopen(std::optional<Transaction>& tx)
+{
+    if (!tx) return;
+    try {
+        tx->commit();
+    } catch (...) {
+        tx.reset();
+        reopenAfterFailure();
+        throw;
+    }
+}
+
+void Dataset::reopenAfterFailure()
+{
+    // What memory shows may not be in the table: show what the table holds.
+    try {
+        close();
+        open();
+    } catch (...) {
+    }
+}
+
+void Dataset::setBatchMode(bool on)
+{
+    if (!on && hasPendingUpdates())
+        throw DbError(QStringLiteral("%1: 还有未写入的修改，不能退出批量修改").arg(mName));
+    mBatch = on;
 }
 
 void Dataset::updateBatch()
 {
     if (mState != State::Browse) post();
-    if (mDirty.empty()) return;
-    Transaction tx(*mConn);
-    for (auto& [s, cols] : mDirty) {
-        QStringList sets;
-        Params p{{"rid", mRowIds[size_t(s)]}};
-        for (int i : cols) {
-            sets << QStringLiteral("[%1]=:v%2").arg(mColumns[i]).arg(i);
-            p[QStringLiteral("v%1").arg(i)] = toVariant(cell(s, i));
-        }
-        mConn->exec(QStringLiteral("update [%1] set %2 where rowid=:rid").arg(mUpdateTable, sets.join(',')), p);
+    if (!hasPendingUpdates()) return;
+    std::optional<Transaction> tx(std::in_place, *mConn);
+    // Deletions first, so that a row added again in place of a deleted one fits its unique keys.
+    for (int s : mDeletedHeld)
+        mConn->exec(QStringLiteral("delete from [%1] where rowid=:rid").arg(mEditTable), {{"rid", mRowIds[size_t(s)]}});
+    for (const auto& [s, columns] : mDirty)
+        if (!mInserted.count(s) && !mDeletedHeld.count(s)) updateRow(s, columns, false);
+    std::map<int, qint64> ids;
+    for (int s : mInserted) ids[s] = insertRow(s, mDirty[s]);
+    // Nothing in memory has changed yet: a failure above leaves the batch as it was.
+    std::vector<std::pair<int, qint64>> written;
+    for (const auto& entry : mDirty) {
+        const int s = entry.first;
+        if (mDeletedHeld.count(s)) continue;
+        auto id = ids.find(s);
+        written.emplace_back(s, id != ids.end() ? id->second : mRowIds[size_t(s)]);
     }
-    tx.commit();
     mDirty.clear();
     mOriginal.clear();
+    mInserted.clear();
+    mDeletedHeld.clear();
+    try {
+        for (const auto& [s, id] : written) readBack(s, id);
+        emit reset();
+        tx->commit();
+    } catch (...) {
+        tx.reset();
+        reopenAfterFailure();
+        throw;
+    }
 }
 
 void Dataset::cancelBatch()
 {
     cancel();
-    const size_t n = mColumns.size();
-    for (auto& [s, vals] : mOriginal)
-        for (size_t i = 0; i < n; ++i) mCells[size_t(s) * n + i] = vals[i];
+    for (const auto& [s, at] : mOriginal) mRowAt[size_t(s)] = at;
+    for (int s : mInserted) markDeleted(s, true);
+    for (int s : mDeletedHeld) markDeleted(s, false);
     mDirty.clear();
     mOriginal.clear();
+    mInserted.clear();
+    mDeletedHeld.clear();
+    const int keep = mCurrent;
+    rebuildVisible();
     emit reset();
+    mCurrent = -1;
+    setCurrent(keep);
 }
 
 } // namespace db

@@ -1,10 +1,12 @@
 #pragma once
 // A named dataset of the data module: its SQL with :named parameters, the
 // whole result fetched into memory, a cursor, client-side filters, and for
-// single-table lists the editing that posts rows straight to their table.
+// the datasets declared editable the editing that posts rows to their table.
 
 #include "platform/db/connection.h"
 #include "platform/db/filter.h"
+#include "platform/db/podbuffer.h"
+#include "platform/db/transaction.h"
 #include "platform/money.h"
 
 #include <QDate>
@@ -14,6 +16,7 @@
 #include <QVariant>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -42,12 +45,21 @@ private:
     QVariant mValue;
 };
 
+// Declares a dataset editable: its rows are rows of this one table, and every
+// column it selects is a column of it. A dataset not declared so is read-only
+// and runs its SQL exactly as written.
+struct Editable {
+    QString table;
+};
+
 class Dataset : public QObject {
     Q_OBJECT
 public:
     enum class State { Browse, Edit, Insert };
 
     Dataset(Connection* conn, const QString& name, const QString& sql = {}, QObject* parent = nullptr);
+    Dataset(Connection* conn, const QString& name, const QString& sql, const Editable& editable,
+            QObject* parent = nullptr);
 
     const QString& name() const { return mName; }
     Connection* connection() const { return mConn; }
@@ -55,14 +67,18 @@ public:
     // Replacing the text closes the dataset and forgets earlier parameter values.
     void setSql(const QString& sql);
     const QString& sql() const { return mSql; }
+    // Every parameter the SQL names needs a value before open or execSql;
+    // an invalid QVariant is an explicit null.
     void setParam(const QString& name, const QVariant& value) { mParams[name] = value; }
     void setParams(const Params& params);
     void clearParams() { mParams.clear(); }
     const Params& params() const { return mParams; }
 
     void open();
+    // Gives back the memory of the rows; edits held in batch mode are dropped.
     void close();
-    void reopen() { close(); open(); }
+    // Closes and opens again, the new rows written over the memory of the old.
+    void reopen();
     bool isOpen() const { return mOpen; }
     // Runs the text as a statement (insert, update, delete); returns the rows changed.
     int execSql();
@@ -91,16 +107,21 @@ public:
 
     Field field(const QString& name) const;
     Field field(int index) const;
+    // A row's value by position; outside the rows it is invalid. A column name the dataset lacks raises.
     QVariant value(int row, int column) const;
     QVariant value(int row, const QString& column) const;
 
+    // A condition on a column the dataset lacks raises, when the filter is
+    // switched on over an open dataset or the dataset opens filtered.
     void setFilter(const Filter& filter);
     void setFiltered(bool on);
     bool isFiltered() const { return mFiltered; }
     const Filter& filter() const { return mFilter; }
 
-    // Editing: lists over one table ("select * from [T] ...", or plain columns of it).
-    bool canModify() const { return !mUpdateTable.isEmpty(); }
+    // Editing, for datasets declared Editable. A posted row is read back from
+    // its table, so that it shows the values as stored (defaults, autonumbers, types).
+    bool canModify() const { return !mEditTable.isEmpty(); }
+    const QString& editTable() const { return mEditTable; }
     State state() const { return mState; }
     void append();
     void edit();
@@ -110,12 +131,16 @@ public:
     void cancel();
     void deleteCurrent();
 
-    // Held edits: posting changes only memory until updateBatch writes them all.
-    void setBatchMode(bool on) { mBatch = on; }
+    // Batch mode: posted rows, edits and deletions change only memory until
+    // updateBatch writes them all in one transaction; cancelBatch undoes them.
+    void setBatchMode(bool on);
     bool batchMode() const { return mBatch; }
-    bool hasPendingUpdates() const { return !mDirty.empty(); }
+    bool hasPendingUpdates() const { return !mDirty.empty() || !mInserted.empty() || !mDeletedHeld.empty(); }
     void updateBatch();
     void cancelBatch();
+
+    // Bytes the open rows hold (records, row ids, the filter's rows), for tests and benchmarks.
+    size_t memoryUsed() const;
 
 signals:
     void reset();                 // opened, closed, filtered, rows added or removed
@@ -123,71 +148,103 @@ signals:
     void currentChanged(int row);
 
 private:
-    // One stored value: numbers inline, text as a slice of the dataset's
-    // text buffer, so that opening a large list allocates nothing per cell.
+    // A row is one record in the row store: a kind byte per column, then each
+    // value in as few bytes as it needs (small whole numbers in one, two or
+    // four, texts as their UTF-16 units after their length), so that a large
+    // list takes little more memory than its file and nothing per cell.
+    // Records never change: an edited row is written anew and its offset
+    // moved, so that held edits are undone by moving it back.
+    enum Kind : quint8 { Null, Int8, Int16, Int32, Int64, RealSmall, Real, Text, LongText, Blob };
+    // One value read out of a record; text points into the row store.
     struct Cell {
-        enum Kind : quint8 { Null, Integer, Real, Text, Blob };
-        Kind kind = Null;
+        enum Type : quint8 { Null, Integer, Real, Text, Blob } type = Null;
+        qint64 i = 0;
+        double d = 0;
+        const char16_t* text = nullptr;
         quint32 length = 0;
-        union {
-            qint64 i;
-            double d;
-            qint64 offset;
-        } v{0};
     };
-
-    int storageRow(int row) const;
-    int columnOrThrow(const QString& name) const;
-    void rebuildVisible();
-    void setCurrent(int row);
-    void requireOpen(const char* what) const;
-    void requireModifiable() const;
+    // Records go in chunks of ChunkBytes, addressed by one 32-bit offset
+    // (chunk << ChunkShift | position); a larger record has a chunk of its
+    // own. The first chunk grows by doubling, so that a small list stays small.
+    static constexpr int ChunkShift = 20;
+    static constexpr size_t ChunkBytes = size_t(1) << ChunkShift;
     struct FilterColumn {
         int column;
         Qt::CaseSensitivity cs;
     };
+
+    int storageRow(int row) const;
+    int columnOrThrow(const QString& name) const;
+    std::vector<FilterColumn> filterColumns(const Filter& filter, const QStringList& columns) const;
+    void rebuildVisible();
+    bool indexed() const { return mFiltered || mDeletedCount > 0; }
+    void setCurrent(int row);
+    void requireOpen(const char* what) const;
+    void requireModifiable() const;
     bool rowMatches(int storage, const std::vector<FilterColumn>& columns) const;
-    void detectUpdateTable();
-    const Cell& cell(int storage, int column) const { return mCells[size_t(storage) * mColumns.size() + column]; }
-    Cell& cellRef(int storage, int column) { return mCells[size_t(storage) * mColumns.size() + column]; }
+    QString selectText() const;
+    void checkEditableColumns(sqlite3_stmt* stmt, int first);
+    void releaseRows();
+
+    const uchar* record(int storage) const;
+    static size_t valueSize(const uchar* record, quint8 kind, size_t pos);
+    Cell cell(int storage, int column) const;
+    std::vector<QVariant> rowValues(int storage) const;
     QVariant toVariant(const Cell& c) const;
-    Cell storeVariant(const QVariant& v);   // the form the table holds it in
-    Cell storeText(QStringView text);
-    QStringView textOf(const Cell& c) const;
+    static QVariant storageForm(const QVariant& v);   // the form the table holds it in
+    QStringView textOf(const Cell& c) const { return QStringView(c.text, qsizetype(c.length)); }
     QString cellText(const Cell& c) const;
+
+    // Writes one record at the end of the row store.
+    class Writer;
+    friend class Writer;
+    // Room for a record of total bytes, of which the first written are in place; moves it if need be.
+    uchar* reserveRecord(size_t total, size_t written);
+    quint32 writeRecord(const std::vector<QVariant>& values);
+
+    int appendRow(const std::vector<QVariant>& values);
+    void readBack(int storage, qint64 rowid);
+    void markDeleted(int storage, bool deleted);
+    // Write one row's columns, from the edit buffer (storage < 0, fromBuffer) or from memory.
+    qint64 insertRow(int storage, const std::set<int>& columns);
+    void updateRow(int storage, const std::set<int>& columns, bool fromBuffer);
+    void commitOrReopen(std::optional<Transaction>& tx);
+    void reopenAfterFailure();
 
     Connection* mConn;
     QString mName;
     QString mSql;
     Params mParams;
+    QString mEditTable;             // declared; empty for read-only datasets
 
     bool mOpen = false;
     QStringList mColumns;
-    std::vector<Cell> mCells;       // rows one after another
-    std::vector<char16_t> mText;    // the text of every text cell
+    QStringList mOrigins;           // for editable datasets: each column's name in its table
+    std::vector<PodBuffer<uchar>> mChunks;   // the row store
+    PodBuffer<quint32> mRowAt;      // each stored row's record
     std::vector<QByteArray> mBlobs;
-    size_t mCellsHint = 0;          // sizes of the last open: a list is mostly reopened at about that size
-    size_t mTextHint = 0;
-    int mRows = 0;
-    std::vector<qint64> mRowIds;    // for editable lists
-    std::vector<int> mVisible;      // storage rows that pass the filter, when filtered
+    PodBuffer<qint64> mRowIds;      // for editable datasets
+    size_t mFillChunk = 0;          // the chunk records are written to
+    size_t mRecordStart = 0;        // where the record being written starts in it
+    int mRows = 0;                  // stored rows, deleted ones included
+    std::vector<bool> mDeleted;     // sized once a row is deleted
+    int mDeletedCount = 0;
+    std::vector<int> mVisible;      // stored rows shown, when filtered or some are deleted
     int mCurrent = -1;
     bool mEof = true;
 
     Filter mFilter;
     bool mFiltered = false;
 
-    QString mUpdateTable;           // set for single-table lists
-    QString mSelectList;            // "*" or the bracketed columns
-    QString mSelectRest;            // where / order by part
-
     State mState = State::Browse;
     std::vector<QVariant> mBuffer;
     std::vector<bool> mModified;
 
     bool mBatch = false;
-    std::map<int, std::set<int>> mDirty;   // storage row -> changed columns
-    std::map<int, std::vector<Cell>> mOriginal;
+    std::map<int, std::set<int>> mDirty;         // storage row -> columns changed or set
+    std::map<int, quint32> mOriginal;            // records of rows before held edits
+    std::set<int> mInserted;                     // rows posted, not yet in the table
+    std::set<int> mDeletedHeld;                  // rows deleted, still in the table
 };
 
 } // namespace db

@@ -1,6 +1,7 @@
 #include "platform/db/datasetmodel.h"
 
 #include "platform/db/dataset.h"
+#include "platform/money.h"
 
 namespace db {
 
@@ -62,7 +63,8 @@ QString DatasetModel::cellText(int row, int column) const
     if (d != mDecimals.end() && d->second >= 0 && v.isValid() && !v.isNull()) {
         bool ok = false;
         double x = v.toDouble(&ok);
-        if (ok) return QString::number(x, 'f', d->second);
+        // The decimal rule of the printed reports, so that a grid and its print agree.
+        if (ok) return money::fixedText(x, d->second);
     }
     return displayText(v);
 }

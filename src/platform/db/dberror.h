@@ -11,7 +11,11 @@ public:
     explicit DbError(const QString& message, int code = 0)
         : std::runtime_error(message.toStdString()), mMessage(message), mCode(code) {}
     const QString& message() const { return mMessage; }
+    // The database's result code, extended where it gave one.
     int code() const { return mCode; }
+    int primaryCode() const { return mCode & 0xff; }
+    // A UNIQUE index (or primary key) refused a second row with the same value.
+    bool isUniqueViolation() const { return mCode == 2067 || mCode == 1555; }
 
 private:
     QString mMessage;

@@ -7,13 +7,16 @@ namespace db {
 Transaction::Transaction(Connection& conn)
     : mConn(conn)
 {
-    if (mConn.mTxDepth == 0) {
-        mConn.exec("BEGIN");
+    const int depth = mConn.transactionDepth();
+    if (depth == 0) {
+        // The write lock is taken at once, so a check made inside the save
+        // still holds when its rows are written, also against another process.
+        mConn.exec("BEGIN IMMEDIATE");
     } else {
-        mSavepoint = QStringLiteral("sp%1").arg(mConn.mTxDepth);
+        mSavepoint = QStringLiteral("sp%1").arg(depth);
         mConn.exec("SAVEPOINT " + mSavepoint);
     }
-    ++mConn.mTxDepth;
+    mConn.beginLevel();
 }
 
 Transaction::~Transaction()
@@ -33,14 +36,19 @@ void Transaction::commit()
     if (mSavepoint.isEmpty()) mConn.exec("COMMIT");
     else mConn.exec("RELEASE " + mSavepoint);
     mDone = true;
-    if (mConn.mTxDepth > 0) --mConn.mTxDepth;
+    // The outermost commit announces what the whole of it wrote.
+    mConn.endLevel(true);
 }
 
 void Transaction::rollback()
 {
     if (mDone) return;
     mDone = true;
-    if (mConn.mTxDepth > 0) --mConn.mTxDepth;
+    // The level goes whatever the database answers, so that the depth stays true.
+    struct EndLevel {
+        Connection& conn;
+        ~EndLevel() { conn.endLevel(false); }
+    } end{mConn};
     if (!mConn.isOpen()) return;
     if (mSavepoint.isEmpty()) {
         mConn.exec("ROLLBACK");

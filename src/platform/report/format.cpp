@@ -103,11 +103,8 @@ QString formatNumber(double value, const QString& mask)
     if (mask.isEmpty()) return db::displayText(value);
     if (!std::isfinite(value)) return QString::number(value);
     const Mask m = parseMask(mask);
-    // Within the range of money, go through its exact decimal rounding.
-    if (m.maxDec <= 4 && std::fabs(value) < 9e14) return formatNumber(Money::fromDouble(money::roundHalfEven(value, 4)), mask);
-    const bool negative = value < 0;
-    const double rounded = money::roundHalfEven(std::fabs(value), m.maxDec);
-    return applyMask(QString::number(rounded, 'f', m.maxDec), negative, m);
+    // The same digits as a grid column with that many decimals shows.
+    return applyMask(money::fixedText(std::fabs(value), m.maxDec), value < 0, m);
 }
 
 QString formatValue(const QVariant& value, const QString& mask)

@@ -85,7 +85,11 @@ void EditDialog::BitBtn2Click()
 bool EditDialog::refuse(const QString& text, QWidget* box, Icon icon)
 {
     messageBox(text, icon);
-    if (box) box->setFocus(Qt::OtherFocusReason);
+    if (box) {
+        box->setFocus(Qt::OtherFocusReason);
+        // What is typed next replaces the refused text rather than adding to it.
+        if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->selectAll();
+    }
     return false;
 }
 

@@ -54,8 +54,8 @@ public slots:
 protected:
     // The dialog's check and write; true closes it as accepted.
     virtual bool save() { return true; }
-    // Shows the refusal with its icon, puts the focus into box and returns
-    // false, so that save() can end with it.
+    // Shows the refusal with its icon, puts the focus into box (its text
+    // selected) and returns false, so that save() can end with it.
     bool refuse(const QString& text, QWidget* box, Icon icon = Icon::Error);
 
 private:

@@ -1,0 +1,390 @@
+// The purchase receipt on a shop of 20,000 goods and a year of receipts
+// (100,000 lines). A timed run; each figure alternates with its floor:
+//
+//   - posting a 30-line receipt with a debt and a cash part through the
+//     posting function, against the same writes with their values worked
+//     out beforehand, prepared once and stepped in one BEGIN…COMMIT;
+//   - opening the receipt's goods picker (tree, the shown tab's list, the
+//     picked list), against a bare sqlite3 step loop over that list's query;
+//   - the first showing of the 商品列表 tab, which reads its list, against
+//     the bare loop over that query;
+//   - one keystroke of the picker's search over its two searched lists,
+//     against a plain scan of the same texts.
+//
+//   build/bench/purchase_bench [rounds]
+
+#include "app/schema.h"
+#include "app/vekoraldmform.h"
+#include "basedata/linebuffer.h"
+#include "platform/db/dataset.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/application.h"
+#include "platform/ui/testhook.h"
+#include "purchasing/cgjhzjspform.h"
+#include "purchasing/datasets.h"
+#include "purchasing/movingaverage.h"
+#include "purchasing/receipt.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include <sqlite3.h>
+
+namespace {
+
+// The form the preparation tool writes: a raw key in hex.
+const QString BenchKey = QStringLiteral("8f1e2d3c4b5a69788796a5b4c3d2e1f00f1e2d3c4b5a69788796a5b4c3d2e1f0");
+
+constexpr int Goods = 20000;
+constexpr int YearLines = 100000;
+constexpr int LinesPerReceipt = 30;
+
+QString goodsNumber(int i) { return QStringLiteral("%1").arg(i + 1, 5, 10, QChar('0')); }
+
+db::Connection& conn() { return *vekoralDMForm->mainADOC; }
+
+void makeShop(const QString& folder)
+{
+    const QString path = folder + "/data/vekor.wod";
+    app::createDatabaseFile(path, BenchKey, "1234");
+    vekoralDMForm = new TvekoralDMForm();
+    conn().open(path, BenchKey);
+    db::Transaction tx(conn());
+    QList<qint64> leaves;
+    for (int top = 0; top < 20; ++top) {
+        conn().exec("insert into [商品类型] ([商品类型],[父结点]) values (:n,0)", {{"n", QStringLiteral("大类%1").arg(top)}});
+        const qint64 parent = conn().lastInsertRowId();
+        for (int sub = 0; sub < 9; ++sub) {
+            conn().exec("insert into [商品类型] ([商品类型],[父结点]) values (:n,:p)",
+                        {{"n", QStringLiteral("小类%1-%2").arg(top).arg(sub)}, {"p", parent}});
+            leaves << conn().lastInsertRowId();
+        }
+    }
+    for (int i = 0; i < Goods; ++i) {
+        conn().exec("insert into [商品信息] ([商品编号],[商品名称],[单位],[规格型号],[颜色],[禁用],[类别编号],[预设进价],"
+                    "[预设售价],[最近进价],[成本价],[库存数量],[生产厂商],[备注],[进货日期]) values "
+                    "(:b,:n,'盒',:g,'白','否',:c,12.5,19.9,12.5,12.5,100,'某某母婴用品厂','',:d)",
+                    {{"b", goodsNumber(i)}, {"n", QStringLiteral("婴儿奶瓶%1号").arg(i % 977)},
+                     {"g", QStringLiteral("%1ml").arg(120 + i % 7 * 30)}, {"c", leaves[i % leaves.size()]},
+                     {"d", i % 2 ? QVariant(QStringLiteral("2025-06-01")) : QVariant()}});
+        conn().exec("insert into [商品库存] values (:b,'主仓库',0,100,12.5)", {{"b", goodsNumber(i)}});
+    }
+    conn().exec("insert into [员工信息] ([员工姓名]) values ('张三')");
+    // A year of receipts.
+    const QDate first(2025, 1, 1);
+    for (int r = 0; r < YearLines / LinesPerReceipt; ++r) {
+        const QDate day = first.addDays(r % 365);
+        const QString number = QStringLiteral("CJ%1%2").arg(day.toString("yyMMdd")).arg(r / 365 + 1, 4, 10, QChar('0'));
+        conn().exec("insert into [进货单号] values (:d,:n)", {{"d", day}, {"n", number}});
+        conn().exec("insert into [单据汇总] ([单据号],[开单日期],[客户名称],[仓库名称],[应付金额],[实付金额],[业务类型],"
+                    "[客户对象]) values (:n,:d,'普通供货商','主仓库',375,375,'采购进货',1)",
+                    {{"d", day}, {"n", number}});
+        for (int l = 0; l < LinesPerReceipt; ++l)
+            conn().exec("insert into [单据明细] ([单据号],[商品编号],[商品名称],[单价],[折扣率],[数量],[总金额]) "
+                        "values (:n,:b,'婴儿奶瓶',12.5,1,1,12.5)",
+                        {{"n", number}, {"b", goodsNumber((r * LinesPerReceipt + l) % Goods)}});
+    }
+    tx.commit();
+}
+
+purchasing::PurchaseReceipt receipt(int round)
+{
+    purchasing::PurchaseReceipt r;
+    r.supplier = "普通供货商";
+    r.warehouse = "主仓库";
+    r.handler = "张三";
+    r.operatorName = "超级用户";
+    r.date = QDate(2026, 1, 1).addDays(round / 9000);
+    for (int l = 0; l < LinesPerReceipt; ++l) {
+        basedata::DocumentLine line;
+        line.goodsNumber = goodsNumber((round * 97 + l * 613) % Goods);
+        line.name = "婴儿奶瓶";
+        line.unit = "盒";
+        line.price = *Money::parse("13.75");
+        line.quantity = 3;
+        line.amount = lineAmount(line.quantity, line.price);
+        r.lines << line;
+        r.due += line.amount;
+    }
+    r.paid = *Money::parse("300");
+    r.debt = r.due - r.paid;
+    return r;
+}
+
+// The posting's writes, their values worked out before the clock starts.
+struct BareReceipt {
+    sqlite3* h;
+    std::vector<sqlite3_stmt*> statements;
+
+    explicit BareReceipt(sqlite3* db) : h(db)
+    {
+        const char* sql[] = {
+            "insert into [进货单号] ([开单日期],[单据号]) values(?1,?2)",
+            "insert into [单据明细] ([单据号],[商品编号],[商品名称],[规格型号],[颜色],[单位],[单价],[折扣率],[数量],[总金额]) "
+            "values(?1,?2,?3,'','',?4,?5,1,?6,?7)",
+            "insert into [单据汇总] ([单据号],[开单日期],[会员编号],[客户名称],[仓库名称],[应付金额],[实付金额],[欠款金额],"
+            "[优惠金额],[经办人],[操作员],[原始单号],[备注],[退货],[业务类型],[单据说明],[销售类型],[单据类型],[客户对象]) "
+            "values(?1,?2,'',?3,?4,?5,?6,?7,0,?8,?9,'','',0,'采购进货','进货支付','','进货单',1)",
+            "update [供货商] set [我方应付金额]=?1 where [供货商名称]=?2",
+            "insert into [现金银行明细] ([日期],[单据号],[科目名称],[单据类型],[金额],[经办人],[供货商/客户],[备注]) "
+            "values(?1,?2,'现金','采购进货',?3,?4,?5,'')",
+            "update [帐户信息] set [累计余额]=?1 where [现金及银行]='现金'",
+            "update [商品信息] set [库存数量]=?1,[最近进价]=?2,[成本价]=?3,[进货日期]=?4 where [商品编号]=?5",
+            "update [商品库存] set [数量]=?1 where [商品编号]=?2 and [收货仓库]=?3",
+        };
+        for (const char* s : sql) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(h, s, -1, &st, nullptr);
+            statements.push_back(st);
+        }
+    }
+    ~BareReceipt()
+    {
+        for (sqlite3_stmt* st : statements) sqlite3_finalize(st);
+    }
+
+    struct Values {
+        QByteArray number, date, supplier = "普通供货商", warehouse = "主仓库", handler = "张三", op = "超级用户";
+        QList<QByteArray> goods;
+        double due, paid, debt, payable, balance;
+        std::vector<double> stock, cost, warehouseStock;
+    };
+
+    // What the posting would write for a receipt, read before the clock starts.
+    Values prepare(const purchasing::PurchaseReceipt& r, int round)
+    {
+        Values v;
+        v.number = QStringLiteral("BJ%1").arg(round, 10, 10, QChar('0')).toUtf8();
+        v.date = r.date.toString("yyyy-MM-dd").toUtf8();
+        v.due = r.due.toDouble();
+        v.paid = r.paid.toDouble();
+        v.debt = r.debt.toDouble();
+        v.payable = conn().scalar("select [我方应付金额] from [供货商] where [供货商名称]='普通供货商'").toDouble() + v.debt;
+        v.balance = conn().scalar("select [累计余额] from [帐户信息] where [现金及银行]='现金'").toDouble() - v.paid;
+        for (const auto& l : r.lines) {
+            v.goods << l.goodsNumber.toUtf8();
+            const double q0 = conn().scalar("select [库存数量] from [商品信息] where [商品编号]=:b", {{"b", l.goodsNumber}}).toDouble();
+            const Money c0 = Money::fromDouble(
+                conn().scalar("select [成本价] from [商品信息] where [商品编号]=:b", {{"b", l.goodsNumber}}).toDouble());
+            v.stock.push_back(q0 + l.quantity);
+            v.cost.push_back(purchasing::MovingAverageCost(q0, c0, l.quantity, l.amount).toDouble());
+            v.warehouseStock.push_back(conn().scalar("select [数量] from [商品库存] where [商品编号]=:b and [收货仓库]='主仓库'",
+                                                     {{"b", l.goodsNumber}}).toDouble() + l.quantity);
+        }
+        return v;
+    }
+
+    static void text(sqlite3_stmt* st, int i, const QByteArray& t) { sqlite3_bind_text(st, i, t.constData(), t.size(), SQLITE_STATIC); }
+    void step(sqlite3_stmt* st)
+    {
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+
+    void run(const Values& v, const purchasing::PurchaseReceipt& r)
+    {
+        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt** s = statements.data();
+        text(s[0], 1, v.date);
+        text(s[0], 2, v.number);
+        step(s[0]);
+        const QByteArray name = "婴儿奶瓶", unit = "盒";
+        for (int i = 0; i < r.lines.size(); ++i) {
+            text(s[1], 1, v.number);
+            text(s[1], 2, v.goods[i]);
+            text(s[1], 3, name);
+            text(s[1], 4, unit);
+            sqlite3_bind_double(s[1], 5, r.lines[i].price.toDouble());
+            sqlite3_bind_double(s[1], 6, r.lines[i].quantity);
+            sqlite3_bind_double(s[1], 7, r.lines[i].amount.toDouble());
+            step(s[1]);
+        }
+        text(s[2], 1, v.number);
+        text(s[2], 2, v.date);
+        text(s[2], 3, v.supplier);
+        text(s[2], 4, v.warehouse);
+        sqlite3_bind_double(s[2], 5, v.due);
+        sqlite3_bind_double(s[2], 6, v.paid);
+        sqlite3_bind_double(s[2], 7, v.debt);
+        text(s[2], 8, v.handler);
+        text(s[2], 9, v.op);
+        step(s[2]);
+        sqlite3_bind_double(s[3], 1, v.payable);
+        text(s[3], 2, v.supplier);
+        step(s[3]);
+        text(s[4], 1, v.date);
+        text(s[4], 2, v.number);
+        sqlite3_bind_double(s[4], 3, -v.paid);
+        text(s[4], 4, v.handler);
+        text(s[4], 5, v.supplier);
+        step(s[4]);
+        sqlite3_bind_double(s[5], 1, v.balance);
+        step(s[5]);
+        for (int i = 0; i < r.lines.size(); ++i) {
+            sqlite3_bind_double(s[6], 1, v.stock[size_t(i)]);
+            sqlite3_bind_double(s[6], 2, r.lines[i].price.toDouble());
+            sqlite3_bind_double(s[6], 3, v.cost[size_t(i)]);
+            text(s[6], 4, v.date);
+            text(s[6], 5, v.goods[i]);
+            step(s[6]);
+            sqlite3_bind_double(s[7], 1, v.warehouseStock[size_t(i)]);
+            text(s[7], 2, v.goods[i]);
+            text(s[7], 3, v.warehouse);
+            step(s[7]);
+        }
+        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    }
+};
+
+// Opens the picker the way 添加商品 does and hands back the moment it is shown.
+class PickerHook : public ui::TestHook {
+public:
+    std::function<void(QDialog*)> whileShown;
+    ui::Answer message(const ui::MessageCall&) override { return ui::Answer::Ok; }
+    void modal(QDialog* dialog) override
+    {
+        if (whileShown) whileShown(dialog);
+        dialog->reject();
+    }
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void report(const char* what, const std::vector<double>& figure, const char* floorName, const std::vector<double>& floor)
+{
+    const double f = median(figure), b = median(floor);
+    std::printf("%-34s %9.3f ms   %-28s %9.3f ms   ratio %.2f\n", what, f, floorName, b, b > 0 ? f / b : 0);
+}
+
+double bareListLoop(sqlite3* h, db::Dataset* ds)
+{
+    QElapsedTimer t;
+    t.start();
+    int64_t touched = 0;
+    {
+        const QByteArray sql = ds->sql().toUtf8();
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const int n = sqlite3_column_count(st);
+            for (int i = 0; i < n; ++i) {
+                switch (sqlite3_column_type(st, i)) {
+                case SQLITE_INTEGER: touched += sqlite3_column_int64(st, i); break;
+                case SQLITE_FLOAT: touched += int64_t(sqlite3_column_double(st, i)); break;
+                case SQLITE_TEXT: touched += sqlite3_column_bytes(st, i); break;
+                default: break;
+                }
+            }
+        }
+        sqlite3_finalize(st);
+    }
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    if (touched == 42) std::printf(" ");
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ui::Application app(argc, argv);
+    const int rounds = argc > 1 ? std::max(3, atoi(argv[1])) : 15;
+
+    QTemporaryDir folder;
+    std::printf("making the shop: %d goods, %d receipt lines...\n", Goods, YearLines);
+    std::fflush(stdout);
+    makeShop(folder.path());
+    sqlite3* h = conn().handle();
+
+    // Posting against its bare floor, alternating.
+    std::vector<double> posting, bare;
+    {
+        BareReceipt floor(h);
+        for (int round = 0; round < rounds; ++round) {
+            const purchasing::PurchaseReceipt r = receipt(round);
+            QElapsedTimer t;
+            t.start();
+            purchasing::PostPurchaseReceipt(r);
+            posting.push_back(double(t.nsecsElapsed()) / 1e6);
+
+            const purchasing::PurchaseReceipt b = receipt(round + 1000);
+            const BareReceipt::Values v = floor.prepare(b, round);
+            t.restart();
+            floor.run(v, b);
+            bare.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+    }
+    report("post a 30-line receipt", posting, "bare BEGIN..COMMIT", bare);
+
+    // The picker: opening and one search keystroke.
+    cgjhzjspForm = new TcgjhzjspForm();
+    PickerHook hook;
+    ui::setTestHook(&hook);
+    basedata::LineBuffer target = purchasing::ReceiptLines();
+    target.dataset()->open();
+    std::vector<double> opening, openingFloor, tab, tabFloor, keystroke, keystrokeFloor;
+    QElapsedTimer clock;
+    hook.whileShown = [&](QDialog*) {
+        opening.push_back(double(clock.nsecsElapsed()) / 1e6);
+        QElapsedTimer t;
+        t.start();
+        cgjhzjspForm->PageControl1->setCurrentIndex(1);
+        tab.push_back(double(t.nsecsElapsed()) / 1e6);
+    };
+    for (int round = 0; round < rounds; ++round) {
+        clock.start();
+        cgjhzjspForm->pick(target, "主仓库");
+        openingFloor.push_back(bareListLoop(h, purchasing::ADODS_spqdjj()));
+        tabFloor.push_back(bareListLoop(h, purchasing::ADODS_splbjj()));
+    }
+
+    // The two searched lists' texts, for the keystroke's floor.
+    hook.whileShown = [&](QDialog*) {
+        cgjhzjspForm->PageControl1->setCurrentIndex(1);   // both searched lists read
+        QStringList numbers, names;
+        for (int list : {0, 1}) {
+            db::Dataset* ds = cgjhzjspForm->listShown(list);
+            for (int r = 0; r < ds->recordCount(); ++r) {
+                numbers << ds->value(r, 0).toString();
+                names << ds->value(r, 1).toString();
+            }
+        }
+        for (int round = 0; round < rounds; ++round) {
+            const QString typed = round % 2 ? QStringLiteral("奶瓶97") : QStringLiteral("0123");
+            QElapsedTimer t;
+            t.start();
+            cgjhzjspForm->Edit1->setText(typed);
+            keystroke.push_back(double(t.nsecsElapsed()) / 1e6);
+            t.restart();
+            int hits = 0;
+            for (qsizetype i = 0; i < numbers.size(); ++i)
+                if (numbers[i].contains(typed, Qt::CaseInsensitive) || names[i].contains(typed, Qt::CaseInsensitive)) ++hits;
+            keystrokeFloor.push_back(double(t.nsecsElapsed()) / 1e6);
+            if (hits < 0) std::printf(" ");
+        }
+    };
+    cgjhzjspForm->pick(target, "主仓库");
+    report("open the picker (20,000 goods)", opening, "bare step loop, its list", openingFloor);
+    report("first show of the category tab", tab, "bare step loop, its list", tabFloor);
+    report("search keystroke, two lists", keystroke, "plain scan of the texts", keystrokeFloor);
+
+    ui::setTestHook(nullptr);
+    delete cgjhzjspForm;
+    cgjhzjspForm = nullptr;
+    delete vekoralDMForm;
+    vekoralDMForm = nullptr;
+    return 0;
+}

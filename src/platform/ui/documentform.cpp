@@ -1,0 +1,178 @@
+#include "platform/ui/documentform.h"
+
+#include "platform/db/dataset.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/currencyedit.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace ui {
+
+DocumentForm::DocumentForm(const QString& caption, QWidget* parent)
+    : Form(parent)
+{
+    setWindowTitle(caption);
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName("PageControl1");
+    mEntryPage = new QWidget(PageControl1);
+    PageControl1->addTab(mEntryPage, caption);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(PageControl1);
+
+    auto* page = new QVBoxLayout(mEntryPage);
+    Label1 = new QLabel(caption, mEntryPage);
+    Label1->setObjectName("Label1");
+    QFont big = Label1->font();
+    big.setPointSizeF(big.pointSizeF() * 1.8);
+    big.setBold(true);
+    Label1->setFont(big);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label2 = new QLabel(mEntryPage);
+    Label2->setObjectName("Label2");
+    Label2->setStyleSheet("color: red; font-weight: bold;");
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addStretch(1);
+    titleRow->addWidget(Label1, 2);
+    titleRow->addWidget(Label2, 1, Qt::AlignRight | Qt::AlignBottom);
+    page->addLayout(titleRow);
+
+    DateEdit1 = new QDateEdit(mEntryPage);
+    DateEdit1->setObjectName("DateEdit1");
+    DateEdit1->setDisplayFormat("yyyy-MM-dd");
+    DateEdit1->setCalendarPopup(true);
+    mHeader = new QGridLayout;
+    page->addLayout(mHeader);
+    mLineButtons = new QHBoxLayout;
+    page->addLayout(mLineButtons);
+    DBGrid1 = new DBGrid(mEntryPage);
+    DBGrid1->setObjectName("DBGrid1");
+    page->addWidget(DBGrid1, 1);
+    mFooter = new QGridLayout;
+    page->addLayout(mFooter);
+    BitBtn3 = makeButton(mEntryPage, "BitBtn3", QStringLiteral("保存"));
+    BitBtn4 = makeButton(mEntryPage, "BitBtn4", QStringLiteral("退出"));
+    page->addLayout(buttonRow({BitBtn3, BitBtn4}));
+
+    connect(DateEdit1, &QDateEdit::dateChanged, this, &DocumentForm::DateEdit1Change);
+    connect(BitBtn3, &QPushButton::clicked, this, &DocumentForm::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &DocumentForm::BitBtn4Click);
+}
+
+void DocumentForm::setLines(db::Dataset* lines, const QList<int>& widths, const QString& amountColumn)
+{
+    mLines = lines;
+    mWidths = widths;
+    mAmountColumn = amountColumn;
+    DBGrid1->setDataset(lines);
+}
+
+void DocumentForm::setAmountBoxes(CurrencyEdit* due, CurrencyEdit* paid)
+{
+    mDue = due;
+    mPaid = paid;
+    mDue->setReadOnly(true);
+}
+
+bool DocumentForm::hasLines() const
+{
+    return mLines && mLines->isOpen() && mLines->recordCount() > 0;
+}
+
+void DocumentForm::layOutLines()
+{
+    if (mLines && mLines->isOpen()) DBGrid1->setColumnWidths(mWidths);
+}
+
+void DocumentForm::linesChanged()
+{
+    layOutLines();
+    if (!mDue) return;
+    Money due;
+    if (mLines && mLines->isOpen() && !mAmountColumn.isEmpty()) {
+        const int column = mLines->fieldIndex(mAmountColumn);
+        for (int r = 0; r < mLines->recordCount(); ++r)
+            due += db::Field(mAmountColumn, mLines->value(r, column)).asMoney().roundedCents();
+    }
+    mDue->setValue(due);
+    mPaid->setValue(due);
+}
+
+Money DocumentForm::amountDue() const { return mDue ? mDue->value() : Money(); }
+Money DocumentForm::amountPaid() const { return mPaid ? mPaid->value() : Money(); }
+
+void DocumentForm::DateEdit1Change()
+{
+    guarded([this] { ShowNumber(); });
+}
+
+void DocumentForm::deleteCurrentLine()
+{
+    if (!hasLines()) return;
+    if (!confirm(QStringLiteral("是否要删除该商品信息？"))) return;
+    const int row = mLines->recNo();
+    guarded([&] { removeLine(row); });
+    linesChanged();
+}
+
+QString DocumentForm::confirmText() const
+{
+    return QStringLiteral("单据保存后不能再修改，是否确认保存！\n\n管理员可以在往来帐目中整单删除错误的单据！");
+}
+
+bool DocumentForm::save(bool fromExit)
+{
+    if (!checkSave()) return false;
+    if (!settleBeforeConfirm()) return false;
+    if (!confirm(confirmText())) return false;
+    // Nothing is half written: a failure rolls the whole posting back and
+    // the window keeps its lines, so saving again cannot post twice.
+    const bool posted = guarded([this] { db::inTransaction(*mLines->connection(), [this] { post(); }); });
+    if (!posted) return false;
+    if (!fromExit) {
+        guarded([this] { resetAfterSave(); });
+        showWarning(QStringLiteral("数据保存成功！"));
+    }
+    return true;
+}
+
+void DocumentForm::BitBtn3Click()
+{
+    save(false);
+}
+
+void DocumentForm::BitBtn4Click()
+{
+    if (!hasLines()) {
+        close();
+        return;
+    }
+    switch (askSaveChoice(ExitQuestion)) {
+    case 1:
+        if (save(true)) close();
+        break;
+    case 2:
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+void DocumentForm::formClose()
+{
+    if (mLines) mLines->close();
+}
+
+} // namespace ui

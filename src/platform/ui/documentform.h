@@ -1,0 +1,114 @@
+#pragma once
+// Base of the documents with lines (receipts, returns, sales, losses...):
+// a title and the coming number, the document's own boxes, the line
+// buffer's grid, the amount due as the sum of the lines' amounts with the
+// amount paid following it, and the flow of 删除, 保存 and 退出. A save runs
+// the document's checks, its own questions and the confirmation, then its
+// posting inside one transaction; a refusal or a failure leaves the window
+// as it was, lines and all. Each document supplies its boxes, its checks,
+// its posting and the shop's pieces the kit does not know: the number and
+// the save-or-discard question.
+
+#include "platform/money.h"
+#include "platform/ui/form.h"
+
+#include <QList>
+
+class QDateEdit;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+namespace db {
+class Dataset;
+}
+
+namespace ui {
+
+class CurrencyEdit;
+class DBGrid;
+
+class DocumentForm : public Form {
+    Q_OBJECT
+public:
+    // caption: the window's, the entry tab's and the title label's text.
+    explicit DocumentForm(const QString& caption, QWidget* parent = nullptr);
+
+    QTabWidget* PageControl1;
+    QLabel* Label1;        // the title
+    QLabel* Label2;        // "单号：" and the coming number
+    QDateEdit* DateEdit1;  // the document date
+    DBGrid* DBGrid1;       // the lines
+    QPushButton* BitBtn3;  // 保存
+    QPushButton* BitBtn4;  // 退出
+
+    // The line buffer is open and holds a line.
+    bool hasLines() const;
+    // After every change of the lines: the amount due becomes the sum of the
+    // lines' amounts, each to whole cents, and the amount paid the same.
+    void linesChanged();
+    // Titles centred and the column widths, after every opening of the buffer.
+    void layOutLines();
+    Money amountDue() const;
+    Money amountPaid() const;
+
+public slots:
+    void DateEdit1Change();
+    void BitBtn3Click();
+    void BitBtn4Click();
+
+protected:
+    // The buffer's dataset with the grid's widths (0 hides a column), and
+    // the column holding each line's amount (none for documents without money).
+    void setLines(db::Dataset* lines, const QList<int>& widths, const QString& amountColumn = {});
+    // The amount due (read-only) and amount paid boxes, laid out by the document.
+    void setAmountBoxes(CurrencyEdit* due, CurrencyEdit* paid);
+    // Where the document lays out its boxes: above the line buttons, the
+    // row of line buttons, and below the grid.
+    QWidget* entryPage() const { return mEntryPage; }
+    QGridLayout* headerGrid() const { return mHeader; }
+    QHBoxLayout* lineButtonRow() const { return mLineButtons; }
+    QGridLayout* footerGrid() const { return mFooter; }
+
+    // 删除 of the current line: asks "是否要删除该商品信息？", removes it and moves the amounts.
+    void deleteCurrentLine();
+    // Saves as 保存 does; fromExit: without the reset and the success message.
+    bool save(bool fromExit);
+
+    // Label2 for the date box's date.
+    virtual void ShowNumber() = 0;
+    // The save-or-discard question: 1 save, 2 leave without saving, anything else stay.
+    virtual int askSaveChoice(const QString& question) = 0;
+    // Deletes the line at a row of the buffer and numbers the rest 1..n.
+    virtual void removeLine(int row) = 0;
+    // The checks in order; the first failure shows its message, focuses its box and returns false.
+    virtual bool checkSave() = 0;
+    // Questions between the checks and the confirmation (the payment difference); false stops silently.
+    virtual bool settleBeforeConfirm() { return true; }
+    virtual QString confirmText() const;
+    // Writes the document; runs inside the save's transaction.
+    virtual void post() = 0;
+    // The window ready for the next document after a save.
+    virtual void resetAfterSave() = 0;
+
+    // The question 退出 asks when the buffer holds lines.
+    QString ExitQuestion = QStringLiteral("所选商品还未保存，是否保存？");
+
+    void formClose() override;
+
+private:
+    QWidget* mEntryPage;
+    QGridLayout* mHeader;
+    QHBoxLayout* mLineButtons;
+    QGridLayout* mFooter;
+    db::Dataset* mLines = nullptr;
+    QList<int> mWidths;
+    QString mAmountColumn;
+    CurrencyEdit* mDue = nullptr;
+    CurrencyEdit* mPaid = nullptr;
+};
+
+} // namespace ui

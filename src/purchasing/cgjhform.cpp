@@ -1,0 +1,300 @@
+#include "purchasing/cgjhform.h"
+
+#include "app/bcxwform.h"
+#include "app/ceclform.h"
+#include "app/checkright.h"
+#include "basedata/goods.h"
+#include "basedata/goodsfacts.h"
+#include "basedata/shownumber.h"
+#include "basedata/sjdrform.h"
+#include "basedata/spxxszsform.h"
+#include "basedata/xzghsform.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/currencyedit.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
+#include "purchasing/cgjhxgspform.h"
+#include "purchasing/cgjhzjspform.h"
+#include "purchasing/datasets.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+TcgjhForm* cgjhForm = nullptr;
+
+namespace {
+
+const QList<int> LineWidths = {40, 150, 60, 100, 60, 60, 60, 70, 0};
+
+QLabel* caption(QWidget* parent, const char* text)
+{
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QComboBox* pickList(QWidget* parent, const char* name)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setMinimumWidth(140);
+    return c;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    return e;
+}
+
+void fill(QComboBox* box, const QStringList& values)
+{
+    box->clear();
+    box->addItems(values);
+}
+
+} // namespace
+
+TcgjhForm::TcgjhForm(QWidget* parent)
+    : ui::DocumentForm(QStringLiteral("采购进货"), parent), mLines(purchasing::ReceiptLines())
+{
+    setObjectName("cgjhForm");
+    setEnterMovesFocus(true);
+    QWidget* page = entryPage();
+
+    Edit1 = edit(page, "Edit1");
+    SpeedButton1 = ui::makeButton(page, "SpeedButton1", QStringLiteral("…"));
+    SpeedButton1->setToolTip(QStringLiteral("选择供货商"));
+    SpeedButton1->setFixedWidth(26);
+    ComboBox1 = pickList(page, "ComboBox1");
+    auto* supplier = new QHBoxLayout;
+    supplier->setSpacing(2);
+    supplier->addWidget(Edit1, 1);
+    supplier->addWidget(SpeedButton1);
+    QGridLayout* header = headerGrid();
+    header->addWidget(caption(page, "供货商："), 0, 0);
+    header->addLayout(supplier, 0, 1);
+    header->addWidget(caption(page, "收货仓库："), 0, 2);
+    header->addWidget(ComboBox1, 0, 3);
+    header->addWidget(caption(page, "收货日期："), 0, 4);
+    header->addWidget(DateEdit1, 0, 5);
+    header->setColumnStretch(1, 2);
+    header->setColumnStretch(3, 1);
+
+    BitBtn1 = ui::makeButton(page, "BitBtn1", QStringLiteral("添加商品"));
+    BitBtn2 = ui::makeButton(page, "BitBtn2", QStringLiteral("新商品添加"));
+    BitBtn9 = ui::makeButton(page, "BitBtn9", QStringLiteral("数据导入"));
+    SpeedButton8 = ui::makeButton(page, "SpeedButton8", QStringLiteral("修改"));
+    SpeedButton9 = ui::makeButton(page, "SpeedButton9", QStringLiteral("删除"));
+    SpeedButton10 = ui::makeButton(page, "SpeedButton10", QStringLiteral("打印"));
+    // The printed receipt is still to come.
+    SpeedButton10->setEnabled(false);
+    QHBoxLayout* buttons = lineButtonRow();
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn9}) buttons->addWidget(b);
+    buttons->addStretch();
+    for (QPushButton* b : {SpeedButton8, SpeedButton9, SpeedButton10}) buttons->addWidget(b);
+
+    CurrencyEdit1 = new ui::CurrencyEdit(page);
+    CurrencyEdit1->setObjectName("CurrencyEdit1");
+    CurrencyEdit2 = new ui::CurrencyEdit(page);
+    CurrencyEdit2->setObjectName("CurrencyEdit2");
+    ComboBox2 = pickList(page, "ComboBox2");
+    Edit2 = edit(page, "Edit2");
+    Edit3 = edit(page, "Edit3");
+    QGridLayout* footer = footerGrid();
+    footer->addWidget(caption(page, "应付金额："), 0, 0);
+    footer->addWidget(CurrencyEdit1, 0, 1);
+    footer->addWidget(caption(page, "实付金额："), 0, 2);
+    footer->addWidget(CurrencyEdit2, 0, 3);
+    footer->addWidget(caption(page, "经办人："), 0, 4);
+    footer->addWidget(ComboBox2, 0, 5);
+    footer->addWidget(caption(page, "原始单号："), 1, 0);
+    footer->addWidget(Edit2, 1, 1);
+    footer->addWidget(caption(page, "备    注："), 1, 2);
+    footer->addWidget(Edit3, 1, 3, 1, 3);
+
+    setLines(mLines.dataset(), LineWidths, QStringLiteral("总金额"));
+    setAmountBoxes(CurrencyEdit1, CurrencyEdit2);
+
+    // Enter and Tab go through the boxes in the order they are read.
+    QWidget* order[] = {Edit1, SpeedButton1, ComboBox1, DateEdit1, BitBtn1, BitBtn2, SpeedButton8, SpeedButton9,
+                        DBGrid1, CurrencyEdit2, ComboBox2, Edit2, Edit3, BitBtn3, BitBtn4};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+    setFixedSize(780, 560);
+
+    connect(SpeedButton1, &QPushButton::clicked, this, &TcgjhForm::SpeedButton1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TcgjhForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TcgjhForm::BitBtn2Click);
+    connect(BitBtn9, &QPushButton::clicked, this, &TcgjhForm::BitBtn9Click);
+    connect(SpeedButton8, &QPushButton::clicked, this, &TcgjhForm::SpeedButton8Click);
+    connect(DBGrid1, &ui::DBGrid::cellDoubleClicked, this, &TcgjhForm::DBGrid1DblClick);
+    connect(SpeedButton9, &QPushButton::clicked, this, &TcgjhForm::SpeedButton9Click);
+}
+
+purchasing::PurchaseReceipt TcgjhForm::receipt() const
+{
+    purchasing::PurchaseReceipt r;
+    r.supplier = Edit1->text().trimmed();
+    r.warehouse = ComboBox1->currentIndex() < 0 ? QString() : ComboBox1->currentText().trimmed();
+    r.handler = ComboBox2->currentIndex() < 0 ? QString() : ComboBox2->currentText().trimmed();
+    r.originalNumber = Edit2->text().trimmed();
+    r.remark = Edit3->text().trimmed();
+    r.operatorName = app::currentOperator();
+    r.date = DateEdit1->date();
+    r.due = amountDue();
+    r.paid = amountPaid();
+    r.lines = mLines.lines();
+    return r;
+}
+
+void TcgjhForm::ShowNumber()
+{
+    basedata::ShowDocumentNumber(Label2, basedata::DocumentKind::PurchaseReceipt, DateEdit1->date());
+}
+
+int TcgjhForm::askSaveChoice(const QString& question)
+{
+    return app::AskSaveChoice(question);
+}
+
+void TcgjhForm::removeLine(int row)
+{
+    mLines.remove(row);
+}
+
+bool TcgjhForm::checkSave()
+{
+    mSaving = receipt();
+    const std::optional<purchasing::ReceiptProblem> problem = purchasing::CheckPurchaseReceipt(mSaving);
+    if (!problem) return true;
+    ui::messageBox(problem->message, problem->warning ? ui::Icon::Warning : ui::Icon::Error);
+    using Box = purchasing::ReceiptProblem::Box;
+    switch (problem->box) {
+    case Box::Supplier: Edit1->setFocus(); break;
+    case Box::Warehouse: ComboBox1->setFocus(); break;
+    case Box::Handler: ComboBox2->setFocus(); break;
+    case Box::None: break;
+    }
+    return false;
+}
+
+bool TcgjhForm::settleBeforeConfirm()
+{
+    mSaving.debt = Money();
+    mSaving.discount = Money();
+    if (mSaving.paid == mSaving.due) return true;
+    const Money difference = mSaving.due - mSaving.paid;
+    const QString x = difference.toString(4);
+    // The question reads the same whichever amount is larger.
+    switch (app::AskDifference(QStringLiteral("采购进货的实付金额小于应付金额，"),
+                               QStringLiteral("该单据我方欠款%1元").arg(x),
+                               QStringLiteral("该单据对我方优惠%1元").arg(x))) {
+    case 1: mSaving.debt = difference; return true;
+    case 2: mSaving.discount = difference; return true;
+    default: return false;
+    }
+}
+
+void TcgjhForm::post()
+{
+    purchasing::PostPurchaseReceipt(mSaving);
+}
+
+void TcgjhForm::resetAfterSave()
+{
+    Edit2->clear();
+    Edit3->clear();
+    mLines.clear();
+    linesChanged();
+    ShowNumber();
+}
+
+void TcgjhForm::SpeedButton1Click()
+{
+    ui::guarded([this] {
+        if (const std::optional<QString> name = basedata::PickSupplier(TxzghsForm::Caller::PurchaseReceipt))
+            Edit1->setText(*name);
+    });
+}
+
+void TcgjhForm::BitBtn1Click()
+{
+    bool added = false;
+    ui::guarded([&] { added = purchasing::PickReceiptGoods(mLines, ComboBox1->currentText()); });
+    if (added) linesChanged();
+}
+
+void TcgjhForm::BitBtn2Click()
+{
+    ui::guarded([this] {
+        const int before = mLines.count();
+        purchasing::AddNewGoodsForPurchase(basedata::GoodsEditorCaller::PurchaseReceipt);
+        if (mLines.count() != before) linesChanged();
+    });
+}
+
+void TcgjhForm::BitBtn9Click()
+{
+    // The amounts follow the lines, imported ones included.
+    if (basedata::OpenLineImport(basedata::ImportKind::Purchase, mLines.count() + 1, CurrencyEdit1->value()))
+        linesChanged();
+}
+
+void TcgjhForm::SpeedButton8Click()
+{
+    if (!hasLines()) return;
+    ui::guarded([this] {
+        const basedata::DocumentLine line = mLines.line();
+        const std::optional<basedata::GoodsFacts> goods = basedata::FindGoods(line.goodsNumber);
+        if (!goods) return;
+        if (purchasing::OpenPurchaseLine(TcgjhxgspForm::Caller::ReceiptLines, false, *goods,
+                                         db::displayText(goods->stock), line))
+            linesChanged();
+    });
+}
+
+void TcgjhForm::DBGrid1DblClick()
+{
+    SpeedButton8Click();
+}
+
+void TcgjhForm::SpeedButton9Click()
+{
+    deleteCurrentLine();
+}
+
+namespace purchasing {
+
+void OpenPurchaseReceipt()
+{
+    TcgjhForm* f = cgjhForm;
+    fill(f->ComboBox1, basedata::ListValues(QStringLiteral("仓库"), QStringLiteral("仓库名称")));
+    f->ComboBox1->setCurrentIndex(f->ComboBox1->count() > 0 ? 0 : -1);
+    fill(f->ComboBox2, basedata::ListValues(QStringLiteral("员工信息"), QStringLiteral("员工姓名")));
+    f->ComboBox2->setCurrentIndex(-1);
+    f->Edit1->setText(QStringLiteral("普通供货商"));
+    f->Edit2->clear();
+    f->Edit3->clear();
+    {
+        const QSignalBlocker quiet(f->DateEdit1);
+        f->DateEdit1->setDate(QDate::currentDate());
+    }
+    f->lines().clear();
+    f->linesChanged();
+    f->DateEdit1Change();
+    f->PageControl1->setCurrentIndex(0);
+    f->Edit1->setFocus();
+    f->showModal();
+}
+
+} // namespace purchasing

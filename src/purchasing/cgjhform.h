@@ -1,0 +1,65 @@
+#pragma once
+// The purchase receipt: one receipt of goods from a supplier into one
+// warehouse, its lines from the goods picker, the goods editor or an
+// import; 保存 posts it and leaves the window ready for the next one.
+
+#include "basedata/linebuffer.h"
+#include "platform/ui/documentform.h"
+#include "purchasing/receipt.h"
+
+class QComboBox;
+class QLineEdit;
+
+class TcgjhForm : public ui::DocumentForm {
+    Q_OBJECT
+public:
+    explicit TcgjhForm(QWidget* parent = nullptr);
+
+    QLineEdit* Edit1;                // 供货商
+    QPushButton* SpeedButton1;       // the supplier picker
+    QComboBox* ComboBox1;            // 收货仓库
+    QPushButton* BitBtn1;            // 添加商品
+    QPushButton* BitBtn2;            // 新商品添加
+    QPushButton* BitBtn9;            // 数据导入
+    QPushButton* SpeedButton8;       // 修改
+    QPushButton* SpeedButton9;       // 删除
+    QPushButton* SpeedButton10;      // 打印
+    ui::CurrencyEdit* CurrencyEdit1; // 应付金额
+    ui::CurrencyEdit* CurrencyEdit2; // 实付金额
+    QComboBox* ComboBox2;            // 经办人
+    QLineEdit* Edit2;                // 原始单号
+    QLineEdit* Edit3;                // 备注
+
+    basedata::LineBuffer& lines() { return mLines; }
+    // The receipt as the boxes and lines stand.
+    purchasing::PurchaseReceipt receipt() const;
+
+public slots:
+    void SpeedButton1Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn9Click();
+    void SpeedButton8Click();
+    void DBGrid1DblClick();
+    void SpeedButton9Click();
+
+protected:
+    void ShowNumber() override;
+    int askSaveChoice(const QString& question) override;
+    void removeLine(int row) override;
+    bool checkSave() override;
+    bool settleBeforeConfirm() override;
+    void post() override;
+    void resetAfterSave() override;
+
+private:
+    basedata::LineBuffer mLines;
+    purchasing::PurchaseReceipt mSaving;
+};
+
+extern TcgjhForm* cgjhForm;
+
+namespace purchasing {
+// Command 采购进货 (after its right check): a new, empty receipt dated today.
+void OpenPurchaseReceipt();
+} // namespace purchasing

@@ -1,0 +1,45 @@
+#pragma once
+// The purchase receipt: the checks a save runs, in their order, and the
+// posting that writes the "CJ" document with its lines, the supplier's
+// payable, the cash book, the goods' stock and cost prices and the
+// receiving warehouse's stock, all in one transaction.
+
+#include "basedata/linebuffer.h"
+#include "platform/money.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace purchasing {
+
+struct PurchaseReceipt {
+    QString supplier, warehouse, handler, originalNumber, remark;   // trimmed
+    QString operatorName;
+    QDate date;
+    Money due;        // A, the lines' amounts
+    Money paid;       // P
+    Money debt;       // D: what stays owed to the supplier
+    Money discount;   // R: what the supplier lets off
+    QList<basedata::DocumentLine> lines;
+};
+
+// The first check a receipt fails.
+struct ReceiptProblem {
+    enum class Box { None, Supplier, Warehouse, Handler };
+    QString message;
+    Box box = Box::None;     // where the focus goes back
+    bool warning = false;    // the lines' problems are warnings, the header's errors
+};
+
+// The checks of a save in their order; nothing when the receipt may be posted.
+std::optional<ReceiptProblem> CheckPurchaseReceipt(const PurchaseReceipt& receipt);
+
+// Writes the receipt in one transaction, its number drawn from its date,
+// and returns that number. Raises db::DbError with nothing written when
+// the database refuses any of it.
+QString PostPurchaseReceipt(const PurchaseReceipt& receipt);
+
+} // namespace purchasing

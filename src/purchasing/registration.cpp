@@ -1,0 +1,23 @@
+#include "purchasing/registration.h"
+
+#include "app/runcommand.h"
+#include "app/windowregistry.h"
+#include "purchasing/cgjhform.h"
+#include "purchasing/cgjhxgspform.h"
+#include "purchasing/cgjhzjspform.h"
+
+namespace purchasing {
+
+void registerWindows()
+{
+    app::registerWindow(cgjhForm);
+    app::registerWindow(cgjhzjspForm);
+    app::registerWindow(cgjhxgspForm);
+}
+
+void registerCommands()
+{
+    app::setOpener("N10", OpenPurchaseReceipt);
+}
+
+} // namespace purchasing

@@ -1,0 +1,133 @@
+#include "app/vekoraldmform.h"
+#include "platform/db/connection.h"
+#include "platform/db/dataset.h"
+#include "platform/db/dberror.h"
+#include "platform/db/transaction.h"
+#include "testshop.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int count(const QString& sql)
+{
+    return vekoralDMForm->mainADOC->scalar(sql).toInt();
+}
+
+// The notices of the data module, each as a sorted list of table names.
+struct Notices {
+    Notices()
+    {
+        QObject::connect(vekoralDMForm, &TvekoralDMForm::tablesChanged, vekoralDMForm, [this](const db::Tables& t) {
+            QStringList names(t.begin(), t.end());
+            names.sort();
+            got.push_back(names);
+        });
+    }
+    std::vector<QStringList> got;
+};
+
+using Expected = std::vector<QStringList>;
+
+} // namespace
+
+TEST(ChangeNotice, ACommittedSaveAnnouncesOnceTheTablesItWrote)
+{
+    TestShop shop;
+    Notices notices;
+    auto& conn = shop.conn();
+    db::inTransaction(conn, [&] {
+        conn.exec("insert into [单位] ([单位]) values ('打')");
+        conn.exec("insert into [仓库] ([仓库名称]) values ('二号仓')");
+        conn.exec("update [仓库] set [备注]='新' where [仓库名称]='二号仓'");
+        conn.exec("update [商品信息] set [禁用]='是' where [商品编号]='没有'");   // changes no row
+        EXPECT_TRUE(notices.got.empty());   // nothing before the commit
+    });
+    EXPECT_EQ(notices.got, Expected({{"仓库", "单位"}}));
+}
+
+TEST(ChangeNotice, ARolledBackSaveAnnouncesNothing)
+{
+    TestShop shop;
+    Notices notices;
+    auto& conn = shop.conn();
+    EXPECT_THROW(db::inTransaction(conn, [&] {
+        conn.exec("insert into [单位] ([单位]) values ('打')");
+        throw db::DbError("later failure");
+    }), db::DbError);
+    EXPECT_TRUE(notices.got.empty());
+    EXPECT_EQ(count("select count(*) from [单位] where [单位]='打'"), 0);
+}
+
+TEST(ChangeNotice, ANestedSaveThatFailsAndIsCaughtLeavesOnlyTheOuterRows)
+{
+    TestShop shop;
+    Notices notices;
+    auto& conn = shop.conn();
+    db::inTransaction(conn, [&] {
+        conn.exec("insert into [单位] ([单位]) values ('外')");
+        try {
+            db::inTransaction(conn, [&] {
+                conn.exec("insert into [颜色] ([颜色]) values ('内')");
+                conn.exec("insert into [单位] ([单位]) values ('内')");
+                throw db::DbError("inner failure");
+            });
+        } catch (const db::DbError&) {
+        }
+        EXPECT_EQ(conn.transactionDepth(), 1);
+        conn.exec("insert into [仓库] ([仓库名称]) values ('外仓')");
+    });
+    EXPECT_EQ(conn.transactionDepth(), 0);
+    EXPECT_EQ(count("select count(*) from [单位] where [单位]='外'"), 1);
+    EXPECT_EQ(count("select count(*) from [单位] where [单位]='内'"), 0);
+    EXPECT_EQ(count("select count(*) from [颜色] where [颜色]='内'"), 0);
+    EXPECT_EQ(count("select count(*) from [仓库] where [仓库名称]='外仓'"), 1);
+    EXPECT_EQ(notices.got, Expected({{"仓库", "单位"}}));
+}
+
+TEST(ChangeNotice, AStatementOutsideASaveAnnouncesWhenItHasRun)
+{
+    TestShop shop;
+    Notices notices;
+    auto& conn = shop.conn();
+    conn.exec("insert into [颜色] ([颜色]) values ('红')");
+    conn.exec("update [颜色] set [颜色]='蓝' where 0");
+    conn.scalar("select count(*) from [颜色]");
+    // A NOT NULL column left null: the statement fails and wrote nothing.
+    EXPECT_THROW(conn.exec("insert into [工作人员操作权限] ([操作人员],[操作权限]) values ('甲',null)"), db::DbError);
+    conn.exec("delete from [颜色]");   // every row at once
+    db::Dataset* units = vekoralDMForm->dataset("test_units", "select * from [单位] order by [编号]", db::Editable{"单位"});
+    units->open();
+    units->setFieldValue("单位", "只");
+    units->post();
+    EXPECT_EQ(notices.got, Expected({{"颜色"}, {"颜色"}, {"单位"}}));
+}
+
+TEST(Connection, AStatementRunAgainIsPreparedOnceAndTheCacheIsFinalisedOnClose)
+{
+    TestShop shop;
+    auto& conn = shop.conn();
+    const QString sql = "select count(*) from [单位] where [编号]>:n";
+    const int before = conn.cachedStatementCount();
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(conn.scalar(sql, {{"n", n}}).toInt(), 9 - n);
+    EXPECT_EQ(conn.cachedStatementCount(), before + 1);
+
+    // The same text while it is still being read gets a statement of its own.
+    const QString list = "select [单位] from [单位] where [编号]>:n order by [编号]";
+    auto outer = std::make_unique<db::Statement>(conn, list, db::Params{{"n", 0}});
+    ASSERT_TRUE(outer->step());
+    EXPECT_EQ(outer->value(0).toString(), "个");
+    {
+        db::Statement inner(conn, list, {{"n", 8}});
+        ASSERT_TRUE(inner.step());
+        EXPECT_EQ(inner.value(0).toString(), "双");
+    }
+    ASSERT_TRUE(outer->step());
+    EXPECT_EQ(outer->value(0).toString(), "件");
+
+    conn.close();
+    EXPECT_EQ(conn.cachedStatementCount(), 0);
+    outer.reset();   // finalised after its connection closed
+    conn.open(shop.databasePath(), TestShop::DatabasePassword);
+    EXPECT_EQ(conn.scalar(sql, {{"n", 8}}).toInt(), 1);
+}
