@@ -9,6 +9,7 @@
 //   build/bench/startup_bench [rounds]
 
 #include "app/loginform.h"
+#include "app/registration.h"
 #include "app/schema.h"
 #include "app/settings.h"
 #include "platform/ui/application.h"
@@ -49,13 +50,17 @@ int runAsProgram(int argc, char** argv)
     QElapsedTimer inProcess;
     inProcess.start();
     ui::Application app(argc, argv);
-    if (int rc = startup::prepare()) return rc;
-    LoginForm->show();
+    // As startup::run goes: the login window first, then the rest while it is on screen.
+    if (int rc = startup::prepareLogin()) return rc;
+    app::showLoginWindow();
     waitExposed(LoginForm);
+    std::printf("shown %lld\n", static_cast<long long>(inProcess.elapsed()));
+    std::fflush(stdout);
+    if (int rc = startup::finishStartup()) return rc;
     int windows = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<QDialog*>(w) || qobject_cast<QMainWindow*>(w)) ++windows;
-    std::printf("shown %lld %d\n", static_cast<long long>(inProcess.elapsed()), windows);
+    std::printf("ready %lld %d\n", static_cast<long long>(inProcess.elapsed()), windows);
     std::fflush(stdout);
     startup::teardown();
     return 0;
@@ -74,7 +79,8 @@ int runAsBareDialog(int argc, char** argv)
     layout->addWidget(new QPushButton(QStringLiteral("关闭系统"), &d));
     d.show();
     waitExposed(&d);
-    std::printf("shown %lld 1\n", static_cast<long long>(inProcess.elapsed()));
+    std::printf("shown %lld\nready %lld 1\n", static_cast<long long>(inProcess.elapsed()),
+                static_cast<long long>(inProcess.elapsed()));
     std::fflush(stdout);
     return 0;
 }
@@ -82,6 +88,7 @@ int runAsBareDialog(int argc, char** argv)
 struct Round {
     double total = 0;
     double inside = 0;
+    double ready = 0;   // inside main(), every window made
     int windows = 0;
 };
 
@@ -95,15 +102,18 @@ bool runChild(const QProcessEnvironment& env, const char* flag, Round& out)
     clock.start();
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(flag)});
     QByteArray line;
-    while (!line.contains('\n') && child.waitForReadyRead(30000)) line += child.readLine();
+    while (!line.contains('\n') && (child.canReadLine() || child.waitForReadyRead(30000))) line += child.readLine();
     out.total = clock.nsecsElapsed() / 1e6;
     child.waitForFinished(30000);
-    long long in = 0;
-    if (std::sscanf(line.constData(), "shown %lld %d", &in, &out.windows) != 2) {
+    const QByteArray rest = child.readAll();
+    long long in = 0, ready = 0;
+    if (std::sscanf(line.constData(), "shown %lld", &in) != 1
+        || std::sscanf(rest.constData(), "ready %lld %d", &ready, &out.windows) != 2) {
         std::fprintf(stderr, "%s did not reach its window (%s)\n", flag, line.trimmed().constData());
         return false;
     }
     out.inside = double(in);
+    out.ready = double(ready);
     return true;
 }
 
@@ -128,7 +138,7 @@ int main(int argc, char** argv)
     if (!env.contains("QT_QPA_PLATFORM") && !env.contains("DISPLAY") && !env.contains("WAYLAND_DISPLAY"))
         env.insert("QT_QPA_PLATFORM", "offscreen");
 
-    std::vector<double> total, inside, bareTotal, bareInside;
+    std::vector<double> total, inside, ready, bareTotal, bareInside;
     int windows = 0;
     for (int i = 0; i < rounds; ++i) {
         Round program, bare;
@@ -136,6 +146,7 @@ int main(int argc, char** argv)
         windows = program.windows;
         total.push_back(program.total);
         inside.push_back(program.inside);
+        ready.push_back(program.ready);
         bareTotal.push_back(bare.total);
         bareInside.push_back(bare.inside);
     }
@@ -149,5 +160,7 @@ int main(int argc, char** argv)
                 median(total), median(bareTotal), median(total) / median(bareTotal));
     std::printf("  inside main():       program median %.1f ms, bare dialog median %.1f ms, ratio %.2f\n",
                 median(inside), median(bareInside), median(inside) / median(bareInside));
+    std::printf("  every window made (the login window already on screen): program median %.1f ms inside main()\n",
+                median(ready));
     return 0;
 }
