@@ -47,6 +47,9 @@
 
 namespace {
 
+// The form the preparation tool writes: a raw key in hex.
+const QString BenchKey = QStringLiteral("8f1e2d3c4b5a69788796a5b4c3d2e1f00f1e2d3c4b5a69788796a5b4c3d2e1f0");
+
 constexpr int Goods = 20000;
 constexpr int YearLines = 100000;
 constexpr int LinesPerReceipt = 30;
@@ -58,9 +61,9 @@ db::Connection& conn() { return *vekoralDMForm->mainADOC; }
 void makeShop(const QString& folder)
 {
     const QString path = folder + "/data/vekor.wod";
-    app::createDatabaseFile(path, "benchpass123", "1234");
+    app::createDatabaseFile(path, BenchKey, "1234");
     vekoralDMForm = new TvekoralDMForm();
-    conn().open(path, "benchpass123");
+    conn().open(path, BenchKey);
     db::Transaction tx(conn());
     QList<qint64> leaves;
     for (int top = 0; top < 20; ++top) {

@@ -88,7 +88,10 @@ void applyInputMethodSetting()
 
 void showLoginWindow()
 {
+    // Painted at once, so that it is on screen while the rest of start-up runs.
     LoginForm->show();
+    LoginForm->repaint();
+    QCoreApplication::processEvents();
 }
 
 } // namespace app

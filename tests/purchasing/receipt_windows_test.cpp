@@ -7,10 +7,10 @@
 #include "platform/ui/currencyedit.h"
 #include "platform/ui/dbgrid.h"
 #include "purchaseshop.h"
-#include "workbooks.h"
 #include "purchasing/cgjhform.h"
 #include "purchasing/cgjhxgspform.h"
 #include "purchasing/cgjhzjspform.h"
+#include "workbooks.h"
 
 #include <QComboBox>
 #include <QDateEdit>
