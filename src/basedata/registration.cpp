@@ -6,6 +6,7 @@
 #include "basedata/ckszform.h"
 #include "basedata/ckszreportform.h"
 #include "basedata/ckszsform.h"
+#include "basedata/drspxxform.h"
 #include "basedata/editlbform.h"
 #include "basedata/ghscxform.h"
 #include "basedata/ghsszform.h"
@@ -13,6 +14,7 @@
 #include "basedata/ghsszsform.h"
 #include "basedata/gysglform.h"
 #include "basedata/lxjlform.h"
+#include "basedata/sjdrform.h"
 #include "basedata/spjbxxform.h"
 #include "basedata/spjbxxsform.h"
 #include "basedata/spsjlbform.h"
@@ -63,6 +65,8 @@ void registerWindows()
     app::registerWindow(ywyglForm);
     app::registerWindow(xzygForm);
     app::registerWindow(ywyrzForm);
+    app::registerWindow(sjdrForm);
+    app::registerWindow(drspxxForm);
 }
 
 void registerCommands()
