@@ -38,10 +38,10 @@ TvekoralDMForm::TvekoralDMForm(QObject* parent)
     ADODS_tmpjhd = dataset("ADODS_tmpjhd", "select * from [临时借货单] order by rowid", db::Editable{"临时借货单"});
     ADOQ_djhzdjh = dataset("ADOQ_djhzdjh", "select * from [单据汇总] where [单据号]=:djh");
     ADOQ_djmxdjh = dataset("ADOQ_djmxdjh", "select * from [单据明细] where [单据号]=:djh order by [商品编号]");
-    ADOQ_djmxdjh1 = dataset("ADOQ_djmxdjh1", "select * from [单据明细] where [单据号]=:djh");
+    ADOQ_djmxdjh1 = dataset("ADOQ_djmxdjh1", "select * from [单据明细] where [单据号]=:djh order by rowid");
     ADOQ_djmxdjh2 = dataset("ADOQ_djmxdjh2",
         "select [商品编号],[商品名称],[单位],[规格型号],[颜色],[单价],[折扣率],(-[数量]) as [数量],"
-        "(-[总金额]) as [总金额] from [单据明细] where [单据号]=:djh");
+        "(-[总金额]) as [总金额] from [单据明细] where [单据号]=:djh order by rowid");
 }
 
 TvekoralDMForm::~TvekoralDMForm()
