@@ -33,7 +33,7 @@ TvekoralDMForm::TvekoralDMForm(QObject* parent)
         "[进货日期],[库存数量] from [商品信息] where [进货日期] is not null order by [商品编号]");
     // The line buffers are edited through their datasets.
     ADODS_tmpdj = dataset("ADODS_tmpdj", "select * from [临时单据] order by rowid", db::Editable{"临时单据"});
-    ADODS_tmpxsd = dataset("ADODS_tmpxsd", "select * from [临时销售单]", db::Editable{"临时销售单"});
+    ADODS_tmpxsd = dataset("ADODS_tmpxsd", "select * from [临时销售单] order by rowid", db::Editable{"临时销售单"});
     ADOQ_djhzdjh = dataset("ADOQ_djhzdjh", "select * from [单据汇总] where [单据号]=:djh");
     ADOQ_djmxdjh = dataset("ADOQ_djmxdjh", "select * from [单据明细] where [单据号]=:djh order by [商品编号]");
     ADOQ_djmxdjh1 = dataset("ADOQ_djmxdjh1", "select * from [单据明细] where [单据号]=:djh");

@@ -74,12 +74,14 @@ GoodsPickerForm::GoodsPickerForm(const Setup& setup, QWidget* parent)
         CheckBox1 = new QCheckBox(QStringLiteral("只显示所选仓库商品信息"), GroupBox1);
         CheckBox1->setObjectName("CheckBox1");
         row->addWidget(CheckBox1);
-        Label7 = link(GroupBox1, "Label7", QStringLiteral("刷新商品库"));
-        row->addWidget(Label7);
+        if (setup.refreshLink) {
+            Label7 = link(GroupBox1, "Label7", QStringLiteral("刷新商品库"));
+            row->addWidget(Label7);
+            connect(Label7, &QLabel::linkActivated, this, &GoodsPickerForm::Label7Click);
+        }
         row->addStretch();
         left->addLayout(row);
         connect(CheckBox1, &QCheckBox::clicked, this, &GoodsPickerForm::CheckBox1Click);
-        connect(Label7, &QLabel::linkActivated, this, &GoodsPickerForm::Label7Click);
     }
 
     PageControl1 = new QTabWidget(GroupBox1);

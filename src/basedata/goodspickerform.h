@@ -59,7 +59,8 @@ public:
         QList<int> pickedWidths;
         QString hint;                 // above the search box
         QString newGoodsHint;         // before the link "添加新商品"; empty: no link
-        bool warehouseSwitch = false; // "只显示所选仓库商品信息" with "刷新商品库"
+        bool warehouseSwitch = false; // "只显示所选仓库商品信息"
+        bool refreshLink = true;      // with "刷新商品库" beside it, for pickers that add goods
     };
 
     GoodsPickerForm(const Setup& setup, QWidget* parent = nullptr);

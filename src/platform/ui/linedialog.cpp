@@ -158,6 +158,11 @@ std::optional<double> LineDialog::readNumber(const QString& text)
     return t.toDouble();
 }
 
+bool LineDialog::amountInRange(double quantity, Money price, double discount)
+{
+    return std::fabs(quantity * price.toDouble() * discount) < LargestAmount;
+}
+
 bool LineDialog::isComplete(QString& reason, QWidget*& box) const
 {
     const std::optional<double> quantity = readNumber(Edit1->text());
@@ -176,7 +181,7 @@ bool LineDialog::isComplete(QString& reason, QWidget*& box) const
         }
         discount = *d;
     }
-    if (CurrencyEdit1 && std::fabs(*quantity * CurrencyEdit1->value().toDouble() * discount) >= LargestAmount) {
+    if (CurrencyEdit1 && !amountInRange(*quantity, CurrencyEdit1->value(), discount)) {
         reason = QStringLiteral("金额超出范围，请检查数量和单价！");
         box = Edit1;
         return false;
@@ -191,7 +196,7 @@ void LineDialog::showAmount()
     std::optional<double> d = 1.0;
     if (!mBoxes.discount.isEmpty()) d = readNumber(Edit2->text().isEmpty() ? QStringLiteral("1") : Edit2->text());
     const Money price = CurrencyEdit1->value();
-    if (!q || !d || std::fabs(*q * price.toDouble() * *d) >= LargestAmount) {
+    if (!q || !d || !amountInRange(*q, price, *d)) {
         amountBox->clear();
         return;
     }

@@ -81,6 +81,8 @@ public:
     // The quantity or discount text as a number: digits with at most one
     // point, nine whole digits at most; nothing for any other text.
     static std::optional<double> readNumber(const QString& text);
+    // Whether a line of these figures has an amount a money value holds with room to add.
+    static bool amountInRange(double quantity, Money price, double discount);
 
 public slots:
     void BitBtn1Click();
