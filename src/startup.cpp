@@ -12,6 +12,7 @@
 #include "platform/db/dberror.h"
 #include "platform/ui/messages.h"
 #include "purchasing/registration.h"
+#include "retail/registration.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +30,7 @@ void createWindows()
     basedata::registerWindows();
     members::registerWindows();
     purchasing::registerWindows();
+    retail::registerWindows();
     app::createRegisteredWindows();
 }
 
@@ -39,6 +41,7 @@ void registerCommands()
     basedata::registerCommands();
     members::registerCommands();
     purchasing::registerCommands();
+    retail::registerCommands();
 }
 
 namespace {
