@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,6 +107,7 @@ GoodsPickerForm::GoodsPickerForm(const Setup& setup, QWidget* parent)
         listGrids << grid;
         PageControl1->addTab(page, list.tab);
         connect(grid, &ui::DBGrid::cellDoubleClicked, this, [this, i] { addGoodsFrom(i); });
+        grid->installEventFilter(this);
     }
     left->addWidget(PageControl1, 1);
 
@@ -129,6 +131,7 @@ GoodsPickerForm::GoodsPickerForm(const Setup& setup, QWidget* parent)
     layout->addWidget(GroupBox2);
     resize(1000, 560);
 
+    Edit1->installEventFilter(this);
     connect(Edit1, &QLineEdit::textChanged, this, &GoodsPickerForm::Edit1Change);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { ui::guarded([this] { loadShownList(); }); });
     connect(TreeView1, &CategoryTreeView::nodePressed, this, &GoodsPickerForm::TreeView1MouseDown);
@@ -345,6 +348,34 @@ void GoodsPickerForm::closeLists()
         }
     }
     picked().dataset()->close();
+}
+
+bool GoodsPickerForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (watched == Edit1 && (enter || key == Qt::Key_Down)) {
+            listGrids.value(PageControl1->currentIndex())->setFocus();
+            return true;
+        }
+        const int list = int(listGrids.indexOf(qobject_cast<ui::DBGrid*>(watched)));
+        if (enter && list >= 0) {
+            addGoodsFrom(list);
+            return true;
+        }
+    }
+    return ui::Form::eventFilter(watched, event);
+}
+
+void GoodsPickerForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && !event->modifiers()) {
+        BitBtn5Click();
+        event->accept();
+        return;
+    }
+    ui::Form::keyPressEvent(event);
 }
 
 void GoodsPickerForm::formClose()

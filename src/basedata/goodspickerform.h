@@ -118,6 +118,11 @@ protected:
     // appending at this line, the picker staying open.
     virtual bool completeLine(DocumentLine& line) { return true; }
     void formClose() override;
+    // The keyboard's way through: Enter or Down in the search goes into the
+    // shown list, Enter on a list's goods is 加入所选商品.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Esc is 取消: picked lines are never dropped unasked.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool held() const;

@@ -126,6 +126,8 @@ LineDialog::LineDialog(const QString& caption, const Boxes& boxes, QWidget* pare
     connect(BitBtn1, &QPushButton::clicked, this, &LineDialog::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &LineDialog::BitBtn2Click);
     setFixedSize(DialogWidth, ShortHeight);
+    // Each opening comes into the quantity, the figure changed most; the price box is the first one.
+    setFirstBox(Edit1);
 }
 
 void LineDialog::prepare(const Goods& goods, const Entry& start, bool withHistory)
@@ -146,8 +148,6 @@ void LineDialog::prepare(const Goods& goods, const Entry& start, bool withHistor
     if (PageControl1) PageControl1->setVisible(tall);
     setFixedSize(DialogWidth, tall ? TallHeight : ShortHeight);
     showAmount();
-    Edit1->setFocus();
-    Edit1->selectAll();
 }
 
 std::optional<double> LineDialog::readNumber(const QString& text)
@@ -227,6 +227,13 @@ void LineDialog::BitBtn1Click()
 void LineDialog::BitBtn2Click()
 {
     reject();
+}
+
+void LineDialog::showEvent(QShowEvent* event)
+{
+    Form::showEvent(event);
+    // After the window has taken the focus, which may have moved the caret.
+    QMetaObject::invokeMethod(Edit1, &QLineEdit::selectAll, Qt::QueuedConnection);
 }
 
 void LineDialog::formClose()

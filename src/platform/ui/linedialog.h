@@ -95,6 +95,8 @@ protected:
     virtual void takeLine() {}
     // Closes the history's dataset.
     void formClose() override;
+    // The quantity's figure selected at each opening, so that typing replaces it.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showAmount();
