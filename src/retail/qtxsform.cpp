@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -44,7 +45,9 @@ QLabel* fact(QGroupBox* box, QGridLayout* grid, int row, const char* caption, co
     grid->addWidget(c, row, 0);
     auto* l = new QLabel(box);
     l->setObjectName(QString::fromLatin1(name));
-    l->setStyleSheet("color: #0000c0;");
+    QPalette blue = l->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    l->setPalette(blue);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     grid->addWidget(l, row, 1);
     return l;
@@ -126,6 +129,8 @@ TqtxsForm::TqtxsForm(QWidget* parent)
     BitBtn1 = ui::makeButton(member, "BitBtn1", QStringLiteral("浏览会员"));
     BitBtn3 = ui::makeButton(member, "BitBtn3", QStringLiteral("清除信息"));
     BitBtn13 = ui::makeButton(member, "BitBtn13", QStringLiteral("散客消费"));
+    BitBtn13->setShortcut(Qt::Key_F5);
+    BitBtn13->setToolTip(QStringLiteral("F5"));
     auto* memberButtons = new QHBoxLayout;
     for (QPushButton* b : {BitBtn1, BitBtn3, BitBtn13}) memberButtons->addWidget(b);
     memberLayout->addLayout(memberButtons);
@@ -162,12 +167,22 @@ TqtxsForm::TqtxsForm(QWidget* parent)
     BitBtn7 = ui::makeButton(sales, "BitBtn7", QStringLiteral("会员取单"));
     // Pending bills are taken back in their own window, still to come.
     BitBtn7->setEnabled(false);
+    // The keys of a busy front desk.
+    const std::pair<QPushButton*, Qt::Key> keys[] = {
+        {BitBtn2, Qt::Key_F2}, {BitBtn4, Qt::Key_F3}, {BitBtn5, Qt::Key_F4}};
+    for (const auto& [button, key] : keys) {
+        button->setShortcut(key);
+        button->setToolTip(QKeySequence(key).toString());
+    }
     auto* saleButtons = new QHBoxLayout;
     for (QPushButton* b : {BitBtn2, BitBtn4, BitBtn5, BitBtn7}) saleButtons->addWidget(b);
     saleButtons->addStretch();
     salesLayout->addLayout(saleButtons);
-    DBGrid1 = grid(sales, "DBGrid1", retail::ADOQ_hyxflb(), {70, 80, 60, 120});
+    // Wide enough for a whole date and document number.
+    DBGrid1 = grid(sales, "DBGrid1", retail::ADOQ_hyxflb(), {85, 100, 70, 160});
     DBGrid2 = grid(sales, "DBGrid2", retail::ADOQ_cgxsmx(), {0, 120, 50, 50, 50, 60});
+    DBGrid1->setColumnDecimals(2, 2);
+    DBGrid2->setColumnDecimals(5, 2);
     salesLayout->addWidget(titled(sales, "会员消费列表", DBGrid1), 1);
     salesLayout->addWidget(titled(sales, "会员消费商品详细列表", DBGrid2), 1);
     PageControl1->addTab(sales, QStringLiteral("会员消费"));

@@ -1,6 +1,7 @@
 #include "retail/spxszjspform.h"
 
 #include "app/vekoraldmform.h"
+#include "platform/ui/dbgrid.h"
 #include "retail/datasets.h"
 #include "retail/spxsxgspform.h"
 
@@ -16,12 +17,13 @@ basedata::GoodsPickerForm::Setup setup()
     // Goods are sold from the catalogue, never added to it here.
     s.refreshLink = false;
     s.lists = {
-        {QStringLiteral("商品清单"), retail::ADODS_spqdsj(), retail::ADOQ_spqdsjck(), {60, 90, 35, 60, 35, 50, 45},
+        // Names wide enough to tell the goods apart.
+        {QStringLiteral("商品清单"), retail::ADODS_spqdsj(), retail::ADOQ_spqdsjck(), {60, 150, 35, 60, 35, 60, 45},
          QStringLiteral("预设售价"), QStringLiteral("库存数"), true, false},
-        {QStringLiteral("商品列表"), retail::ADODS_splbsj(), retail::ADOQ_splbsjck(), {60, 90, 35, 50, 60, 45, 0},
+        {QStringLiteral("商品列表"), retail::ADODS_splbsj(), retail::ADOQ_splbsjck(), {60, 120, 35, 60, 60, 45, 0},
          QStringLiteral("预设售价"), QStringLiteral("库存数"), true, true},
         // The last purchase price starts the line; 进货日期 wide enough for a whole "yyyy-MM-dd".
-        {QStringLiteral("最近进货"), vekoralDMForm->ADODS_zjjh, nullptr, {60, 90, 35, 40, 35, 50, 80, 0},
+        {QStringLiteral("最近进货"), vekoralDMForm->ADODS_zjjh, nullptr, {60, 150, 35, 40, 35, 50, 80, 0},
          QStringLiteral("单价"), QString(), false, false},
     };
     s.picked = retail::PickedSaleLines();
@@ -35,6 +37,7 @@ TspxszjspForm::TspxszjspForm(QWidget* parent)
     : basedata::GoodsPickerForm(setup(), parent)
 {
     setObjectName("spxszjspForm");
+    pickedGrid->setColumnDecimals(8, 2);
 }
 
 void TspxszjspForm::editLine(const basedata::GoodsFacts& goods, const QString& stock,

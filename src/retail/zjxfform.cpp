@@ -55,7 +55,9 @@ QLabel* shown(QWidget* parent, const char* name)
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setMinimumWidth(70);
-    l->setStyleSheet("color: #0000c0;");
+    QPalette blue = l->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    l->setPalette(blue);
     return l;
 }
 
@@ -150,8 +152,10 @@ TzjxfForm::TzjxfForm(QWidget* parent)
     BitBtn2 = ui::makeButton(page, "BitBtn2", QStringLiteral("修改"));
     BitBtn3 = ui::makeButton(page, "BitBtn3", QStringLiteral("删除"));
     BitBtn4 = ui::makeButton(page, "BitBtn4", QStringLiteral("浏览"));
-    BitBtn1->setToolTip(QStringLiteral("所选仓库的商品"));
-    BitBtn4->setToolTip(QStringLiteral("从商品列表中选择商品"));
+    BitBtn1->setShortcut(Qt::Key_F3);
+    BitBtn4->setShortcut(Qt::Key_F2);
+    BitBtn1->setToolTip(QStringLiteral("所选仓库的商品（F3）"));
+    BitBtn4->setToolTip(QStringLiteral("从商品列表中选择商品（F2）"));
     QHBoxLayout* buttons = lineButtonRow();
     buttons->addWidget(new QLabel(QStringLiteral("输入商品编号或条码："), page));
     buttons->addWidget(Edit1, 1);
@@ -168,7 +172,12 @@ TzjxfForm::TzjxfForm(QWidget* parent)
     CurrencyEdit2->setMaximumWidth(60);
     Label14 = new QLabel(page);
     Label14->setObjectName("Label14");
-    Label14->setStyleSheet("color: red; font-weight: bold;");
+    QPalette red = Label14->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    Label14->setPalette(red);
+    QFont bold = Label14->font();
+    bold.setBold(true);
+    Label14->setFont(bold);
     ComboBox1 = pickList(page, "ComboBox1");
     ComboBox2 = pickList(page, "ComboBox2");
     Edit2 = edit(page, "Edit2");
@@ -220,6 +229,7 @@ TzjxfForm::TzjxfForm(QWidget* parent)
     closingButtonRow()->insertWidget(1, BitBtn5);
 
     setLines(mLines.dataset(), LineWidths, QStringLiteral("总金额"), QStringLiteral("数量"));
+    DBGrid1->setColumnDecimals(8, 2);
     setAmountBoxes(nullptr, CurrencyEdit1);
 
     Panel3 = new QFrame(page);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,16 @@ TEST(SalePicker, ListsSearchCategoriesAndTheWarehouseSwitch)
         EXPECT_EQ(goodsShown(p, 2), QStringList{"1004"});
         p->CheckBox1->click();
         EXPECT_EQ(column(p->listShown(0), "库存数"), (QStringList{"9", "5", "1", "4"}));
+
+        // By keyboard: typed, Enter into the list, Enter on the goods.
+        p->PageControl1->setCurrentIndex(0);
+        p->Edit1->setFocus();
+        s.onEach<TspxsxgspForm>({[](TspxsxgspForm* d) {
+            EXPECT_EQ(d->Label11->text(), "1002");
+            d->BitBtn2->click();
+        }});
+        operatorTypes(p, "1002\n\n");
+        EXPECT_EQ(s.hook.modalsShown.count("TspxsxgspForm"), 1);
         p->BitBtn5->click();
     });
     s.hook.onModal<TzjxfForm>([](TzjxfForm* w) {
@@ -221,7 +232,7 @@ TEST(SalePicker, CancelWithPickedLinesAsksWhetherToKeepThem)
         }});
         s.hook.onModal<TspxszjspForm>([&](TspxszjspForm* p) {
             pick(s, p, 0, "2");
-            p->BitBtn5->click();
+            QTest::keyClick(p, Qt::Key_Escape);   // Esc is 取消
             EXPECT_EQ(p->isVisible(), c.stays) << c.choice;
         });
         s.hook.onModal<TzjxfForm>([&](TzjxfForm* w) {
@@ -269,6 +280,9 @@ TEST(SaleLineDialog, ChangesTheLineOfEachMode)
     for (const Case& c : cases) {
         s.onEach<TspxsxgspForm>({[&](TspxsxgspForm* d) {
             EXPECT_EQ(d->height(), c.add ? 397 : 252);
+            // Into the quantity, its figure selected, so that typing replaces it.
+            EXPECT_EQ(d->focusWidget(), d->Edit1);
+            EXPECT_EQ(d->Edit1->selectedText(), d->Edit1->text());
             EXPECT_EQ(d->Edit1->text(), c.add ? "1" : "2");
             EXPECT_EQ(d->Edit2->text(), "0.80");
             d->Edit1->setText(QString::fromLatin1(c.quantity));
