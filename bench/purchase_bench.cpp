@@ -9,7 +9,11 @@
 //   - the first showing of the 商品列表 tab, which reads its list, against
 //     the bare loop over that query;
 //   - one keystroke of the picker's search over its two searched lists,
-//     against a plain scan of the same texts.
+//     against a plain scan of the same texts;
+//   - laying out a saved 30-line receipt for its print (header, supplier,
+//     shop and lines read, capitals written, the layout filled and laid
+//     out), against laying out a bare report of the same items as fixed
+//     texts, boxes and rules.
 //
 //   build/bench/purchase_bench [rounds]
 
@@ -18,10 +22,13 @@
 #include "basedata/linebuffer.h"
 #include "platform/db/dataset.h"
 #include "platform/db/transaction.h"
+#include "platform/report/report.h"
 #include "platform/ui/application.h"
 #include "platform/ui/testhook.h"
+#include "purchasing/cgjhreportform.h"
 #include "purchasing/cgjhzjspform.h"
 #include "purchasing/datasets.h"
+#include "purchasing/documentprint.h"
 #include "purchasing/movingaverage.h"
 #include "purchasing/receipt.h"
 
@@ -40,6 +47,9 @@
 
 namespace {
 
+// The form the preparation tool writes: a raw key in hex.
+const QString BenchKey = QStringLiteral("8f1e2d3c4b5a69788796a5b4c3d2e1f00f1e2d3c4b5a69788796a5b4c3d2e1f0");
+
 constexpr int Goods = 20000;
 constexpr int YearLines = 100000;
 constexpr int LinesPerReceipt = 30;
@@ -51,9 +61,9 @@ db::Connection& conn() { return *vekoralDMForm->mainADOC; }
 void makeShop(const QString& folder)
 {
     const QString path = folder + "/data/vekor.wod";
-    app::createDatabaseFile(path, "benchpass123", "1234");
+    app::createDatabaseFile(path, BenchKey, "1234");
     vekoralDMForm = new TvekoralDMForm();
-    conn().open(path, "benchpass123");
+    conn().open(path, BenchKey);
     db::Transaction tx(conn());
     QList<qint64> leaves;
     for (int top = 0; top < 20; ++top) {
@@ -253,13 +263,37 @@ public:
     }
 };
 
+// A report holding the laid-out items of a page as fixed items of one band:
+// what the layout places, without reading or binding anything.
+void bareCopy(report::Report& bare, const report::Document& doc)
+{
+    bare.setPage(doc.setup);
+    const report::Page& page = doc.pages.front();
+    const double left = doc.setup.leftMargin, top = doc.setup.topMargin;
+    report::Band& band = bare.title(page.size.height() - top - doc.setup.bottomMargin);
+    for (const report::PageItem& i : page.items) {
+        const QRectF r = i.rect.translated(-left, -top);
+        switch (i.kind) {
+        case report::PageItem::Kind::Text:
+            band.text(i.text).geometry(r.x(), r.y(), r.width(), r.height()).frame(i.frame).align(i.alignment);
+            break;
+        case report::PageItem::Kind::Line:
+            band.hline(r.x(), r.y(), r.width());
+            break;
+        default:
+            band.rect(r.x(), r.y(), r.width(), r.height());
+            break;
+        }
+    }
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-void report(const char* what, const std::vector<double>& figure, const char* floorName, const std::vector<double>& floor)
+void printFigures(const char* what, const std::vector<double>& figure, const char* floorName, const std::vector<double>& floor)
 {
     const double f = median(figure), b = median(floor);
     std::printf("%-34s %9.3f ms   %-28s %9.3f ms   ratio %.2f\n", what, f, floorName, b, b > 0 ? f / b : 0);
@@ -308,13 +342,14 @@ int main(int argc, char** argv)
 
     // Posting against its bare floor, alternating.
     std::vector<double> posting, bare;
+    QString posted;
     {
         BareReceipt floor(h);
         for (int round = 0; round < rounds; ++round) {
             const purchasing::PurchaseReceipt r = receipt(round);
             QElapsedTimer t;
             t.start();
-            purchasing::PostPurchaseReceipt(r);
+            posted = purchasing::PostPurchaseReceipt(r);
             posting.push_back(double(t.nsecsElapsed()) / 1e6);
 
             const purchasing::PurchaseReceipt b = receipt(round + 1000);
@@ -324,7 +359,43 @@ int main(int argc, char** argv)
             bare.push_back(double(t.nsecsElapsed()) / 1e6);
         }
     }
-    report("post a 30-line receipt", posting, "bare BEGIN..COMMIT", bare);
+    printFigures("post a 30-line receipt", posting, "bare BEGIN..COMMIT", bare);
+
+    // The print of the last receipt posted, against a bare report of what it lays out.
+    {
+        cgjhreportForm = new TcgjhreportForm();
+        auto layOut = [&] {
+            cgjhreportForm->fill(purchasing::ReadPurchaseDocument(posted, purchasing::PurchaseDocumentKind::Receipt),
+                                 purchasing::OpenPurchaseDocumentLines(posted, purchasing::PurchaseDocumentKind::Receipt));
+            return cgjhreportForm->layout();
+        };
+        QElapsedTimer first;
+        first.start();
+        const report::Document sample = layOut();
+        const double firstMs = double(first.nsecsElapsed()) / 1e6;
+        report::Report floor;
+        bareCopy(floor, sample);
+        first.restart();
+        floor.layout();
+        const double firstFloorMs = double(first.nsecsElapsed()) / 1e6;
+        std::vector<double> print, printFloor;
+        size_t items = 0;
+        for (int round = 0; round < rounds; ++round) {
+            QElapsedTimer t;
+            t.start();
+            items = layOut().pages.front().items.size();
+            print.push_back(double(t.nsecsElapsed()) / 1e6);
+            t.restart();
+            const size_t bareItems = floor.layout().pages.front().items.size();
+            printFloor.push_back(double(t.nsecsElapsed()) / 1e6);
+            if (bareItems != items) std::printf("the bare report lays out %zu items, the print %zu\n", bareItems, items);
+        }
+        std::printf("(the print lays out %zu items; the first time %.3f ms, its floor %.3f ms)\n", items, firstMs,
+                    firstFloorMs);
+        printFigures("lay out a 30-line receipt print", print, "bare report, same items", printFloor);
+        delete cgjhreportForm;
+        cgjhreportForm = nullptr;
+    }
 
     // The picker: opening and one search keystroke.
     cgjhzjspForm = new TcgjhzjspForm();
@@ -374,9 +445,9 @@ int main(int argc, char** argv)
         }
     };
     cgjhzjspForm->pick(target, "主仓库");
-    report("open the picker (20,000 goods)", opening, "bare step loop, its list", openingFloor);
-    report("first show of the category tab", tab, "bare step loop, its list", tabFloor);
-    report("search keystroke, two lists", keystroke, "plain scan of the texts", keystrokeFloor);
+    printFigures("open the picker (20,000 goods)", opening, "bare step loop, its list", openingFloor);
+    printFigures("first show of the category tab", tab, "bare step loop, its list", tabFloor);
+    printFigures("search keystroke, two lists", keystroke, "plain scan of the texts", keystrokeFloor);
 
     ui::setTestHook(nullptr);
     delete cgjhzjspForm;

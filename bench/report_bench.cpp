@@ -1,112 +1,139 @@
-// The goods list print over 2,000 goods: laying the report out, and laying
-// it out and writing it to a PDF file; each reports the pages it made.
+// The goods list print of the goods hub over 20,000 goods: laying the
+// report out, against its floor, the same texts put into positioned page
+// items by a plain loop; and the memory a printed page holds, against the
+// same floor. The two alternate in one run.
+//
+//   build/bench/report_bench [rounds]
 
 #include "app/schema.h"
 #include "app/vekoraldmform.h"
+#include "basedata/spxxszreportform.h"
 #include "platform/db/dataset.h"
 #include "platform/db/transaction.h"
-#include "platform/report/listreport.h"
-#include "platform/ui/painting.h"
+#include "platform/report/format.h"
 
-#include <QFileInfo>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
 
 namespace {
 
 // The form the preparation tool writes: a raw key in hex.
 const QString BenchKey = QStringLiteral("8f1e2d3c4b5a69788796a5b4c3d2e1f00f1e2d3c4b5a69788796a5b4c3d2e1f0");
 
-QTemporaryDir& folder()
+void fillShop(db::Connection& conn)
 {
-    static QTemporaryDir dir;
-    return dir;
-}
-
-TvekoralDMForm* shop()
-{
-    static TvekoralDMForm* dm = [] {
-        const QString path = folder().path() + "/data/vekor.wod";
-        app::createDatabaseFile(path, BenchKey, "1234");
-        auto* m = new TvekoralDMForm();
-        m->mainADOC->open(path, BenchKey);
-        db::Transaction tx(*m->mainADOC);
-        for (int i = 0; i < 2000; ++i) {
-            m->mainADOC->exec(
-                "insert into [商品信息] ([商品编号],[商品名称],[单位],[规格型号],[颜色],[禁用],[类别编号],[预设进价],"
-                "[预设售价],[成本价],[库存数量],[生产厂商]) values "
-                "(:b,:n,'盒',:g,'白','否',1,12.5,19.9,12.5,:q,'某某母婴用品厂')",
-                {{"b", QStringLiteral("SP%1").arg(i, 6, 10, QChar('0'))},
-                 {"n", QStringLiteral("婴儿奶瓶%1号").arg(i % 977)},
-                 {"g", QStringLiteral("%1ml").arg(120 + i % 7 * 30)},
-                 {"q", i % 50}});
-        }
-        tx.commit();
-        m->ADODS_spxx->open();
-        return m;
-    }();
-    return dm;
-}
-
-// The goods list as the goods hub prints it.
-report::Report& goodsList()
-{
-    static report::Report r;
-    static const bool built = [] {
-        report::ListLayout l;
-        l.caption = "商品基本信息";
-        l.title = "商品基本信息";
-        l.rightLabel = "QRLabel3";
-        l.countLabel = "QRLabel12";
-        l.columns = {{"商品编号", "商品编号", 20},   {"商品名称", "商品名称", 36}, {"单位", "单位", 12},
-                     {"进价", "预设进价", 18, "0.00", Qt::AlignRight},
-                     {"售价", "预设售价", 18, "0.00", Qt::AlignRight},
-                     {"库存数量", "库存数量", 20, {}, Qt::AlignRight, "库存合计：", true},
-                     {"规格型号", "规格型号", 20}, {"颜色", "颜色", 12}, {"生产厂商", "生产厂商", 34}};
-        report::buildList(r, l);
-        r.setDataset(shop()->ADODS_spxx);
-        r.setLabel("QRLabel3", report::printTimeText());
-        r.setLabel("QRLabel12", report::recordCountText(shop()->ADODS_spxx));
-        return true;
-    }();
-    Q_UNUSED(built);
-    return r;
-}
-
-void LayOut2000Rows(benchmark::State& state)
-{
-    int pages = 0;
-    for (auto _ : state) pages = goodsList().layout().pageCount();
-    state.counters["pages"] = pages;
-}
-BENCHMARK(LayOut2000Rows)->Unit(benchmark::kMillisecond)->MinTime(2);
-
-void LayOutAndWritePdf2000Rows(benchmark::State& state)
-{
-    const QString path = folder().path() + "/goods.pdf";
-    int pages = 0;
-    for (auto _ : state) {
-        const report::Document doc = goodsList().layout();
-        pages = doc.pageCount();
-        if (!report::writePdf(doc, path)) state.SkipWithError("the PDF could not be written");
+    db::Transaction tx(conn);
+    for (int i = 0; i < 20000; ++i) {
+        conn.exec("insert into [商品信息] ([商品编号],[商品名称],[单位],[规格型号],[颜色],[禁用],[类别编号],[预设进价],"
+                  "[预设售价],[成本价],[库存数量],[生产厂商]) values "
+                  "(:b,:n,'盒',:g,'白','否',1,12.5,19.9,12.5,:q,'某某母婴用品厂')",
+                  {{"b", QStringLiteral("SP%1").arg(i, 6, 10, QChar('0'))},
+                   {"n", QStringLiteral("婴儿奶瓶%1号").arg(i % 977)},
+                   {"g", QStringLiteral("%1ml").arg(120 + i % 7 * 30)},
+                   {"q", i % 50}});
     }
-    state.counters["pages"] = pages;
-    state.counters["pdf_kB"] = double(QFileInfo(path).size()) / 1024.0;
+    tx.commit();
 }
-BENCHMARK(LayOutAndWritePdf2000Rows)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+size_t heapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+// The floor: the detail texts of the print put into boxed items, rowsPerPage to a page.
+report::Document plainItems(db::Dataset* list, int rowsPerPage)
+{
+    static const char* const columns[] = {"商品编号", "商品名称", "单位", "预设进价", "预设售价",
+                                          "库存数量", "规格型号", "颜色",   "生产厂商"};
+    int index[9];
+    for (int c = 0; c < 9; ++c) index[c] = list->fieldIndex(QString::fromUtf8(columns[c]));
+    report::Document doc;
+    for (int r = 0; r < list->recordCount(); ++r) {
+        if (r % rowsPerPage == 0) {
+            doc.pages.emplace_back();
+            doc.pages.back().size = QSizeF(210, 297);
+            doc.pages.back().items.reserve(size_t(rowsPerPage) * 9);
+        }
+        const double top = 20 + (r % rowsPerPage) * 5.0;
+        for (int c = 0; c < 9; ++c) {
+            report::PageItem item;
+            item.rect = QRectF(10 + c * 21.0, top, 21, 5);
+            item.text = list->value(r, index[c]).toString();
+            item.frame = report::Frame::box();
+            doc.pages.back().items.push_back(std::move(item));
+        }
+    }
+    return doc;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Fonts and the PDF writer need a GUI application; no screen is needed.
+    // Fonts need a GUI application; no screen is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    shop();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int rounds = argc > 1 ? std::max(3, atoi(argv[1])) : 9;
+
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/data/vekor.wod";
+    app::createDatabaseFile(path, BenchKey, "1234");
+    vekoralDMForm = new TvekoralDMForm();
+    vekoralDMForm->mainADOC->open(path, BenchKey);
+    fillShop(*vekoralDMForm->mainADOC);
+    db::Dataset* list = vekoralDMForm->ADODS_spxx;
+    list->open();
+    TspxxszreportForm print;
+    print.setDataset(list);
+    print.setLabel("QRLabel3", report::printTimeText());
+    print.setLabel("QRLabel12", report::recordCountText(list));
+
+    int pages = 0, items = 0, floorPages = 0;
+    std::vector<double> layoutMs, floorMs, pageBytes, floorPageBytes;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer t;
+        malloc_trim(0);
+        size_t before = heapInUse();
+        t.start();
+        {
+            const report::Document doc = print.layout();
+            layoutMs.push_back(t.nsecsElapsed() / 1e6);
+            pages = doc.pageCount();
+            items = 0;
+            for (const report::Page& p : doc.pages) items += int(p.items.size());
+            pageBytes.push_back(double(heapInUse() - before) / pages);
+        }
+        const int rowsPerPage = (list->recordCount() + pages - 1) / pages;
+        malloc_trim(0);
+        before = heapInUse();
+        t.restart();
+        {
+            const report::Document doc = plainItems(list, rowsPerPage);
+            floorMs.push_back(t.nsecsElapsed() / 1e6);
+            floorPages = doc.pageCount();
+            floorPageBytes.push_back(double(heapInUse() - before) / floorPages);
+        }
+    }
+    std::printf("goods list print, %d goods, %d pages (%d items), %d rounds\n", list->recordCount(), pages, items, rounds);
+    std::printf("  layout:          median %8.1f ms   plain items: median %8.1f ms   ratio %.2f\n", median(layoutMs),
+                median(floorMs), median(layoutMs) / median(floorMs));
+    std::printf("  per page:        %8.2f ms          plain items: %8.2f ms\n", median(layoutMs) / pages,
+                median(floorMs) / floorPages);
+    std::printf("  memory per page: median %8.1f kB   plain items: median %8.1f kB   ratio %.2f\n",
+                median(pageBytes) / 1024, median(floorPageBytes) / 1024, median(pageBytes) / median(floorPageBytes));
+    delete vekoralDMForm;
     return 0;
 }

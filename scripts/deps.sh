@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-charts-dev libgl-dev
   libsqlcipher-dev libfreexl-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-wqy-microhei qt6-translations-l10n python3
+  fonts-wqy-microhei qt6-translations-l10n python3 python3-xlwt
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -21,9 +21,11 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <functional>
+
 namespace startup {
 
-void createWindows()
+void registerWindows()
 {
     // Each subsystem says how its windows are made; the order is the frame's.
     app::registerWindows();
@@ -31,6 +33,11 @@ void createWindows()
     members::registerWindows();
     purchasing::registerWindows();
     retail::registerWindows();
+}
+
+void createWindows()
+{
+    registerWindows();
     app::createRegisteredWindows();
 }
 
@@ -159,31 +166,19 @@ void openDatabase(db::Connection& conn)
 
 } // namespace
 
-int prepare()
+namespace {
+
+// Runs a start-up step; a failure is told and the program ends with code 1.
+// Nothing that fails from here to the message loop may end the process
+// unexplained.
+// readsTables: the step reads the tables, where a damaged page shows itself.
+int startupStep(const std::function<void()>& step, bool readsTables = true)
 {
-    // 1. Title
-    QCoreApplication::setApplicationName("vekoral");
-
-    // 2. The start-up picture.
-    app::showStartupPicture();
-
-    // Nothing that fails from here to the message loop may end the process
-    // unexplained: every failure is told and the program ends with code 1.
     try {
-        // 3. Data module and the one connection.
-        if (!vekoralDMForm) vekoralDMForm = new TvekoralDMForm();
-        vekoralDMForm->mainADOC->close();
-        openDatabase(*vekoralDMForm->mainADOC);
-
-        // 4. Every window, once, in order. Their creation reads the tables
-        // first: a damaged page shows itself here.
         try {
-            createWindows();
-            registerCommands();
-
-            // 5. The input method of the listed text controls.
-            app::applyInputMethodSetting();
+            step();
         } catch (const db::DbError& e) {
+            if (!readsTables) throw;
             const int code = e.primaryCode();
             if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw Refusal{openFailureText(e, app::databasePath())};
             throw Refusal{QStringLiteral("数据库文件已损坏，不能读取：%1\n请从备份恢复数据库文件。\n%2")
@@ -201,6 +196,51 @@ int prepare()
     return 0;
 }
 
+} // namespace
+
+int prepareLogin()
+{
+    // 1. Title
+    QCoreApplication::setApplicationName("vekoral");
+
+    // 2. The start-up picture.
+    app::showStartupPicture();
+
+    // 3. Data module and the one connection.
+    const int rc = startupStep(
+        [] {
+            if (!vekoralDMForm) vekoralDMForm = new TvekoralDMForm();
+            vekoralDMForm->mainADOC->close();
+            openDatabase(*vekoralDMForm->mainADOC);
+        },
+        false);
+    if (rc) return rc;
+
+    // 4. The windows register; the first of them, the login window, is made.
+    return startupStep([] {
+        registerWindows();
+        app::createRegisteredWindows(app::windowOrder().first());
+    });
+}
+
+int finishStartup()
+{
+    return startupStep([] {
+        // 4. Every other window, once, in order.
+        app::createRegisteredWindows();
+        registerCommands();
+
+        // 5. The input method of the listed text controls.
+        app::applyInputMethodSetting();
+    });
+}
+
+int prepare()
+{
+    if (int rc = prepareLogin()) return rc;
+    return finishStartup();
+}
+
 void teardown()
 {
     app::clearOpeners();
@@ -213,8 +253,11 @@ void teardown()
 
 int run(QApplication& app)
 {
-    if (int rc = prepare()) return rc;
+    if (int rc = prepareLogin()) return rc;
+    // The operator sees the login window at once; the other windows are made
+    // while it is on screen, before the message loop handles any input.
     app::showLoginWindow();
+    if (int rc = finishStartup()) return rc;
     return app.exec();
 }
 

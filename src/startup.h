@@ -14,13 +14,20 @@ inline const QString ApplicationTitle = QStringLiteral("沃岚母婴用品店管
 // otherwise the exit code (1 when the database cannot be opened, after the
 // error box has shown the database's text).
 int prepare();
+// prepare() in its two halves, as the program runs them: up to the login
+// window made, then (with the login window on screen) every other window,
+// the commands and the input method. Each returns the exit code as prepare() does.
+int prepareLogin();
+int finishStartup();
+// Each subsystem registers its windows.
+void registerWindows();
 // Creates the windows, each once, in their fixed order.
 void createWindows();
 // Hands the main window each command's opener.
 void registerCommands();
 // Frees what prepare() made (tests start again from nothing).
 void teardown();
-// prepare(), then the message loop.
+// prepareLogin(), the login window shown, finishStartup(), then the message loop.
 int run(QApplication& app);
 
 } // namespace startup

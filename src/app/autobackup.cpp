@@ -1,5 +1,6 @@
 #include "app/autobackup.h"
 
+#include "app/filecopy.h"
 #include "app/settings.h"
 #include "app/vekoraldmform.h"
 #include "platform/dates.h"
@@ -11,11 +12,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
-#include <vector>
 
 namespace app {
 
@@ -24,52 +21,6 @@ namespace {
 constexpr int KeepDays = 30;
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-// Writes the copy under a new name of its own in the folder and renames it
-// over the day's name, so a failed copy never spoils the copy of the day that
-// is there, and a link of that name is replaced, never written through. The
-// copy is readable by its owner only. Errors carry the system's reason.
-bool copyFile(const QString& from, const QString& to, QString* error)
-{
-    const int in = ::open(native(from).constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) {
-        *error = systemReason(errno);
-        return false;
-    }
-    QByteArray part = native(to + ".XXXXXX");
-    const int out = ::mkostemp(part.data(), O_CLOEXEC);   // a new file, 0600, never through a link
-    if (out < 0) {
-        *error = systemReason(errno);
-        ::close(in);
-        return false;
-    }
-    int failure = 0;
-    std::vector<char> buffer(1 << 20);
-    for (;;) {
-        const ssize_t n = ::read(in, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) { failure = errno; break; }
-        if (n == 0) break;
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::write(out, buffer.data() + done, size_t(n - done));
-            if (w < 0 && errno == EINTR) continue;
-            if (w < 0) { failure = errno; break; }
-            done += w;
-        }
-        if (failure) break;
-    }
-    if (!failure && ::fsync(out) != 0) failure = errno;
-    if (::close(out) != 0 && !failure) failure = errno;
-    ::close(in);
-    if (!failure && ::rename(part.constData(), native(to).constData()) != 0) failure = errno;
-    if (failure) {
-        ::unlink(part.constData());
-        *error = systemReason(failure);
-        return false;
-    }
-    return true;
-}
 
 // Makes the folder and the folders above it that are missing, each for its owner only.
 bool makeFolder(const QString& folder, QString* error)
@@ -156,7 +107,8 @@ bool AutoBackup(const QString& folder, const QString& databasePath, const QDate&
     }
 
     QString error;
-    if (!copyFile(databasePath, QDir(folder).filePath(autoBackupName(today)), &error)) {
+    // Under a name of its own first, so a failed copy never spoils the day's copy that is there.
+    if (!copyFileReplacing(databasePath, QDir(folder).filePath(autoBackupName(today)), &error)) {
         ui::showError(failed + error);
         return false;
     }

@@ -8,6 +8,14 @@
 
 TbqxxForm* bqxxForm = nullptr;
 
+void TbqxxForm::showEvent(QShowEvent* event)
+{
+    // Drawn when the box is first opened, not while the program starts.
+    if (Image1->pixmap().isNull())
+        Image1->setPixmap(TsplashForm::picture(false).scaledToWidth(400, Qt::SmoothTransformation));
+    ui::Form::showEvent(event);
+}
+
 TbqxxForm::TbqxxForm(QWidget* parent)
     : ui::Form(parent)
 {
@@ -16,7 +24,7 @@ TbqxxForm::TbqxxForm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
-    Image1->setPixmap(TsplashForm::picture(false).scaledToWidth(400, Qt::SmoothTransformation));
+    Image1->setFixedSize(400, 400 * 228 / 500);
     layout->addWidget(Image1);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");

@@ -13,6 +13,9 @@ public:
 
     QLabel* Image1;
     QPlainTextEdit* Memo1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 extern TbqxxForm* bqxxForm;

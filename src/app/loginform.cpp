@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 TLoginForm* LoginForm = nullptr;
@@ -108,6 +109,8 @@ void TLoginForm::BitBtn1Click()
         userinfoForm->ShopName = shopName;
         mainForm->setShopCaption(shopName);
         mainForm->showOperator(OperatorName);
+        // The maximized size, also where no window manager maximizes the window.
+        if (QScreen* screen = mainForm->screen()) mainForm->resize(screen->availableGeometry().size());
         mainForm->showMaximized();
 
         ui::guarded([&] {

@@ -18,7 +18,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QResizeEvent>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QUrl>
@@ -53,13 +52,14 @@ private:
 };
 
 // A flat button that is its picture: lighter under the mouse, pressed in
-// when held, faded while its command is not available.
+// when held, faded while its command is not available. The picture is
+// drawn when the tile first shows, not while the program starts.
 class TileButton : public QAbstractButton {
 public:
-    TileButton(const QPixmap& picture, QWidget* parent)
-        : QAbstractButton(parent), mPicture(picture)
+    TileButton(int number, const QString& caption, QWidget* parent)
+        : QAbstractButton(parent), mNumber(number), mCaption(caption)
     {
-        setFixedSize(picture.size());
+        setFixedSize(app::tileSize(number));
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
     }
@@ -67,6 +67,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        if (mPicture.isNull()) mPicture = app::pictures::tile(mNumber, mCaption);
         QPainter p(this);
         if (!isEnabled()) p.setOpacity(0.5);
         p.drawPixmap(isDown() ? QPoint(1, 1) : QPoint(0, 0), mPicture);
@@ -74,7 +75,25 @@ protected:
     }
 
 private:
+    int mNumber;
+    QString mCaption;
     QPixmap mPicture;
+};
+
+// A picture of the diagrams, drawn when it first shows.
+class DiagramLabel : public QLabel {
+public:
+    DiagramLabel(const QString& name, QWidget* parent) : QLabel(parent), mName(name) {}
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        if (pixmap().isNull()) setPixmap(app::pictures::diagramPicture(mName));
+        QLabel::showEvent(event);
+    }
+
+private:
+    QString mName;
 };
 
 QString commandCaption(const QString& id)
@@ -201,16 +220,15 @@ void TmainForm::buildWorkArea()
     // The maximized size may reach the window after the login has laid the diagram out.
     Panel1->installEventFilter(this);
     for (const app::DiagramPicture& d : app::diagramPictures()) {
-        auto* pic = new QLabel(Panel1);
+        auto* pic = new DiagramLabel(d.name, Panel1);
         pic->setObjectName(d.name);
-        pic->setPixmap(app::pictures::diagramPicture(d.name));
         pic->setFixedSize(d.size);
         pic->move(0, d.top);
         mPictures.insert(d.name, pic);
     }
     for (const app::DiagramTile& t : app::allTiles()) {
         const QString caption = commandCaption(t.command);
-        auto* b = new TileButton(app::pictures::tile(t.number, caption), Panel1);
+        auto* b = new TileButton(t.number, caption, Panel1);
         b->setObjectName(QStringLiteral("SpeedButton%1").arg(t.number));
         b->setToolTip(caption);
         b->setAccessibleName(caption);

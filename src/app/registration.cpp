@@ -1,5 +1,6 @@
 #include "app/registration.h"
 
+#include "app/backupform.h"
 #include "app/bcxwform.h"
 #include "app/bqxxform.h"
 #include "app/ceclform.h"
@@ -10,13 +11,18 @@
 #include "app/mainform.h"
 #include "app/mrtxform.h"
 #include "app/reloginform.h"
+#include "app/restoreform.h"
 #include "app/runcommand.h"
+#include "app/selctdirectoryform.h"
 #include "app/settings.h"
+#include "app/sjqlform.h"
+#include "app/sjysform.h"
 #include "app/splashform.h"
 #include "app/srfform.h"
 #include "app/userinfoform.h"
 #include "app/windowregistry.h"
 #include "app/xtjsform.h"
+#include "app/ysgcform.h"
 
 #include <QCoreApplication>
 
@@ -33,6 +39,12 @@ void registerWindows()
     registerWindow(bqxxForm);
     registerWindow(czszForm);
     registerWindow(gzrysingleForm);
+    registerWindow(backupForm);
+    registerWindow(restoreForm);
+    registerWindow(selctdirectoryForm);
+    registerWindow(sjysForm);
+    registerWindow(sjqlForm);
+    registerWindow(ysgcForm);
     registerWindow(bcxwForm);
     registerWindow(ceclForm);
     registerWindow(mrtxForm);
@@ -43,6 +55,10 @@ void registerCommands()
 {
     setOpener("N9", [] { srfForm->showModal(); });
     setOpener("N44", OpenOperatorRights);
+    setOpener("N45", OpenBackup);
+    setOpener("N46", OpenRestore);
+    setOpener("N47", OpenCompact);
+    setOpener("N48", OpenClearing);
     setOpener("N49", ShowCopyrightBox);
     setOpener("N51", ShowIntroductionBox);
     setOpener("PASSWORD", OpenPasswordChange);
@@ -72,7 +88,10 @@ void applyInputMethodSetting()
 
 void showLoginWindow()
 {
+    // Painted at once, so that it is on screen while the rest of start-up runs.
     LoginForm->show();
+    LoginForm->repaint();
+    QCoreApplication::processEvents();
 }
 
 } // namespace app

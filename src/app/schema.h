@@ -24,8 +24,8 @@ struct TableDef {
 
 // The format of a database this program makes, kept in PRAGMA user_version.
 // 1: the first tables and plain indexes; 2: unique indexes on the unique
-// columns and an index on every lookup key.
-inline constexpr int SchemaVersion = 2;
+// columns and an index on every lookup key; 3: the documents' handler indexed.
+inline constexpr int SchemaVersion = 3;
 
 const QList<TableDef>& databaseTables();
 const TableDef* findTable(const QString& name);

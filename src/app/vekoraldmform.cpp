@@ -22,7 +22,7 @@ TvekoralDMForm::TvekoralDMForm(QObject* parent)
         "select [会员卡号],[会员姓名],[会员信息].[会员卡级别] as [会员等级],[累计消费],[卡内金额],[产品折扣] "
         "from [会员信息],[储值卡等级] where [会员信息].[会员卡级别]=[储值卡等级].[会员卡级别] "
         "and [当前状态]='可用' order by [会员卡号]");
-    ADODS_ghs = dataset("ADODS_ghs", "select * from [供货商]");
+    ADODS_ghs = dataset("ADODS_ghs", "select * from [供货商] order by [编号]");
     ADODS_xzghs = dataset("ADODS_xzghs", "select [编号],[供货商名称],[联系人],[联系电话],[联系地址] from [供货商] order by [编号]");
     ADODS_splx = dataset("ADODS_splx", "select * from [商品类型]");
     ADODS_spxx = dataset("ADODS_spxx", "select * from [商品信息] order by [商品编号]", db::Editable{"商品信息"});
@@ -31,15 +31,17 @@ TvekoralDMForm::TvekoralDMForm(QObject* parent)
     ADODS_zjjh = dataset("ADODS_zjjh",
         "select [商品编号],[商品名称],[库存数量] as [数量],[最近进价] as [单价],[单位],[规格型号] as [规格],"
         "[进货日期],[库存数量] from [商品信息] where [进货日期] is not null order by [商品编号]");
-    // The line buffers are edited through their datasets.
+    // The line buffers show their lines in the order they were entered and
+    // are edited through their datasets.
     ADODS_tmpdj = dataset("ADODS_tmpdj", "select * from [临时单据] order by rowid", db::Editable{"临时单据"});
     ADODS_tmpxsd = dataset("ADODS_tmpxsd", "select * from [临时销售单] order by rowid", db::Editable{"临时销售单"});
+    ADODS_tmpjhd = dataset("ADODS_tmpjhd", "select * from [临时借货单] order by rowid", db::Editable{"临时借货单"});
     ADOQ_djhzdjh = dataset("ADOQ_djhzdjh", "select * from [单据汇总] where [单据号]=:djh");
     ADOQ_djmxdjh = dataset("ADOQ_djmxdjh", "select * from [单据明细] where [单据号]=:djh order by [商品编号]");
-    ADOQ_djmxdjh1 = dataset("ADOQ_djmxdjh1", "select * from [单据明细] where [单据号]=:djh");
+    ADOQ_djmxdjh1 = dataset("ADOQ_djmxdjh1", "select * from [单据明细] where [单据号]=:djh order by rowid");
     ADOQ_djmxdjh2 = dataset("ADOQ_djmxdjh2",
         "select [商品编号],[商品名称],[单位],[规格型号],[颜色],[单价],[折扣率],(-[数量]) as [数量],"
-        "(-[总金额]) as [总金额] from [单据明细] where [单据号]=:djh");
+        "(-[总金额]) as [总金额] from [单据明细] where [单据号]=:djh order by rowid");
 }
 
 TvekoralDMForm::~TvekoralDMForm()

@@ -50,6 +50,7 @@ public:
     db::Dataset* ADODS_zjjh;
     db::Dataset* ADODS_tmpdj;
     db::Dataset* ADODS_tmpxsd;
+    db::Dataset* ADODS_tmpjhd;
     db::Dataset* ADOQ_djhzdjh;
     db::Dataset* ADOQ_djmxdjh;
     db::Dataset* ADOQ_djmxdjh1;

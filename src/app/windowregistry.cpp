@@ -72,17 +72,19 @@ void registerWindowClass(const QString& className, std::function<void()> create,
     registered().insert(className, {std::move(create), std::move(destroy)});
 }
 
-void createRegisteredWindows()
+void createRegisteredWindows(const QString& through)
 {
     for (auto it = registered().cbegin(); it != registered().cend(); ++it)
         if (!windowOrder().contains(it.key()))
             throw std::logic_error("window class missing from the creation order: " + it.key().toStdString());
     for (const QString& name : windowOrder()) {
         auto it = registered().constFind(name);
-        if (it == registered().constEnd()) continue;   // not built yet
-        if (std::find(made().begin(), made().end(), name) != made().end()) continue;
-        it->create();
-        made().push_back(name);
+        // A class not registered is not built yet.
+        if (it != registered().constEnd() && std::find(made().begin(), made().end(), name) == made().end()) {
+            it->create();
+            made().push_back(name);
+        }
+        if (name == through) break;
     }
 }
 

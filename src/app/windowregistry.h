@@ -32,9 +32,10 @@ void registerWindow(T*& instance)
         });
 }
 
-// Creates the registered windows, each once, in windowOrder(). Raises
+// Creates the registered windows not made yet, each once, in windowOrder(),
+// up to and including the class `through` when one is named. Raises
 // std::logic_error for a registered class the order does not name.
-void createRegisteredWindows();
+void createRegisteredWindows(const QString& through = QString());
 // Frees them, newest first, and forgets the registrations.
 void destroyRegisteredWindows();
 

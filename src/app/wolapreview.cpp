@@ -16,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QToolBar>
 #include <QToolButton>
@@ -300,6 +301,8 @@ TWolaPreview* ShowReportPreview(report::Document doc)
     // Opened from a modal window, the preview is that window's own, so that
     // the modality lets it answer; it is still not modal itself.
     auto* preview = new TWolaPreview(std::move(doc), QApplication::activeModalWidget());
+    // The maximized size, also where no window manager maximizes the window.
+    if (QScreen* screen = preview->screen()) preview->resize(screen->availableGeometry().size());
     preview->showMaximized();
     return preview;
 }

@@ -50,4 +50,52 @@ db::Dataset* ADOQ_jhspjl()
 db::Dataset* ADODS_ck() { return vekoralDMForm->dataset("ADODS_ck", "select * from [仓库] order by [编号]"); }
 db::Dataset* ADODS_ygxx() { return vekoralDMForm->dataset("ADODS_ygxx", "select * from [员工信息] order by [编号]"); }
 
+// Supplier hub
+db::Dataset* ADOQ_ghqk()
+{
+    return vekoralDMForm->dataset("ADOQ_ghqk",
+        "select [单据号],[仓库名称],[应付金额],[实付金额],[经办人],[单据类型] from [单据汇总] "
+        "where [客户名称]=:khmc and [客户对象]=1 order by [单据号]");
+}
+
+db::Dataset* ADOQ_ghslxjl()
+{
+    return vekoralDMForm->dataset("ADOQ_ghslxjl",
+        "select [编号],[联系时间],[联系内容],[经办人] from [供货商联系记录] where [供货商名称]=:ghs order by [编号]");
+}
+
+// Contracts signed on one day: the later entered first.
+db::Dataset* ADOQ_ghsht()
+{
+    return vekoralDMForm->dataset("ADOQ_ghsht",
+        "select [编号],[签订时间],[合同名称],[经办人] from [供货商合同] where [供货商名称]=:ghs "
+        "order by [签订时间] DESC,[编号] DESC");
+}
+
+db::Dataset* ADOQ_cgxsmx()
+{
+    return vekoralDMForm->dataset("ADOQ_cgxsmx",
+        "select [商品编号],[商品名称],[单位],round([单价]*[折扣率],4) as [单价],[数量],[总金额] from [单据明细] "
+        "where [单据号]=:djh order by [商品编号]");
+}
+
+// Salesman hub
+db::Dataset* ADODS_xzyg()
+{
+    return vekoralDMForm->dataset("ADODS_xzyg",
+        "select [编号],[员工姓名],[所任职务],[联系电话],[联系地址] from [员工信息] order by [编号]");
+}
+
+db::Dataset* ADOQ_cgxsqk()
+{
+    return vekoralDMForm->dataset("ADOQ_cgxsqk",
+        "select [单据号],[客户名称] as [供货商/客户],[仓库名称],[应付金额],[实付金额],[业务类型] as [单据类型] "
+        "from [单据汇总] where [经办人]=:jbr order by [单据号]");
+}
+
+db::Dataset* ADOQ_ygrz()
+{
+    return vekoralDMForm->dataset("ADOQ_ygrz", "select [编号],[日期],[内容] from [员工日志] where [员工姓名]=:ygxm order by [编号]");
+}
+
 } // namespace basedata

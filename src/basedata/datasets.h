@@ -20,5 +20,17 @@ db::Dataset* ADOQ_jhspjl();       // purchase history of a goods (spbh)
 // Warehouses and employees: the lists and their printed lists.
 db::Dataset* ADODS_ck();
 db::Dataset* ADODS_ygxx();
+// The supplier hub: a supplier's documents (khmc), its contact records and
+// its contracts (ghs, newest first).
+db::Dataset* ADOQ_ghqk();
+db::Dataset* ADOQ_ghslxjl();
+db::Dataset* ADOQ_ghsht();
+// The lines of one document (djh), the price after its discount; both hubs show it.
+db::Dataset* ADOQ_cgxsmx();
+// The salesman hub: the picker, a salesman's documents of both sides (jbr)
+// and the diary (ygxm).
+db::Dataset* ADODS_xzyg();
+db::Dataset* ADOQ_cgxsqk();
+db::Dataset* ADOQ_ygrz();
 
 } // namespace basedata

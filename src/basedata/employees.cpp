@@ -75,4 +75,14 @@ void DeleteEmployee(qint64 key)
     });
 }
 
+std::optional<EmployeeFields> ReadEmployee(qint64 key)
+{
+    db::Statement st(*vekoralDMForm->mainADOC,
+                     "select [员工姓名],[所任职务],[联系电话],[联系地址],[备注] from [员工信息] where [编号]=:bh",
+                     {{"bh", key}});
+    if (!st.step()) return std::nullopt;
+    return EmployeeFields{st.value(0).toString(), st.value(1).toString(), st.value(2).toString(),
+                          st.value(3).toString(), st.value(4).toString()};
+}
+
 } // namespace basedata

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace basedata {
 
 struct EmployeeFields {
@@ -22,5 +24,7 @@ QString AddEmployee(const EmployeeFields& fields);
 QString ChangeEmployee(qint64 key, const EmployeeFields& fields);
 // Documents that name the employee as handler stay.
 void DeleteEmployee(qint64 key);
+// The employee with [编号] key as the editor shows it, or nothing.
+std::optional<EmployeeFields> ReadEmployee(qint64 key);
 
 } // namespace basedata

@@ -91,27 +91,29 @@ std::optional<GoodsProblem> writeGoods(const GoodsRecord& r, bool add, const QSt
         // Prices or barcodes an earlier goods left under this number are not inherited.
         change("delete from [商品售价] where [商品编号]=:spbh", {{"spbh", number}});
         change("delete from [商品条码] where [商品编号]=:spbh", {{"spbh", number}});
-        db::Params ins = p;
-        ins["jy"] = QStringLiteral("否");
-        ins["zjjj"] = QVariant::fromValue(r.purchasePrice);
-        ins["cbj"] = QVariant::fromValue(r.openingStock ? r.openingCost : Money());
-        ins["kcsl"] = openingQuantity;
-        ins["xszs"] = 0;
-        ins["xsze"] = 0;
-        change("insert into [商品信息] ([商品编号],[商品名称],[禁用],[单位],[规格型号],[颜色],[最低库存],[预设进价],"
-               "[预设售价],[最近进价],[成本价],[生产厂商],[备注],[类别编号],[提成金额],[库存数量],[销售总数],"
-               "[销售总额],[商品条码]) values(:spbh,:spmc,:jy,:dw,:ggxh,:ys,:zdkc,:ysjj,:yssj,:zjjj,:cbj,:sccs,"
-               ":bz,:lbbh,:tcje,:kcsl,:xszs,:xsze,:sptm)",
-               ins);
+        NewGoods g;
+        g.number = number;
+        g.name = r.name.trimmed();
+        g.unit = r.unit.trimmed();
+        g.model = r.model.trimmed();
+        g.colour = r.colour.trimmed();
+        g.maker = r.maker.trimmed();
+        g.remark = r.remark.trimmed();
+        g.barcode = r.barcode.trimmed();
+        g.categoryId = r.categoryId;
+        g.minStock = money::roundHalfEven(*minStock, 4);
+        g.presetPurchasePrice = r.purchasePrice;
+        g.presetSalePrice = r.salePrice;
+        g.lastPurchasePrice = r.purchasePrice;
+        g.costPrice = r.openingStock ? r.openingCost : Money();
+        g.commission = r.commission;
+        g.quantity = openingQuantity;
         if (r.openingStock) {
-            change("insert into [商品库存] ([商品编号],[收货仓库],[期初库存],[数量],[单价]) "
-                   "values(:spbh,:shck,:qckc,:sl,:dj)",
-                   {{"spbh", number},
-                    {"shck", r.warehouse.trimmed()},
-                    {"qckc", openingQuantity},
-                    {"sl", openingQuantity},
-                    {"dj", QVariant::fromValue(r.openingCost)}});
+            g.stockWarehouse = r.warehouse.trimmed();
+            g.stockQuantity = openingQuantity;
+            g.stockPrice = r.openingCost;
         }
+        GoodsInsert(conn()).insert(g);
     } else {
         change("update [商品信息] set [商品名称]=:spmc,[单位]=:dw,[规格型号]=:ggxh,[颜色]=:ys,[最低库存]=:zdkc,"
                "[预设进价]=:ysjj,[预设售价]=:yssj,[生产厂商]=:sccs,[备注]=:bz,[类别编号]=:lbbh,[提成金额]=:tcje,"
@@ -126,6 +128,56 @@ std::optional<GoodsProblem> writeGoods(const GoodsRecord& r, bool add, const QSt
 }
 
 } // namespace
+
+GoodsInsert::GoodsInsert(db::Connection& conn)
+    : mGoods(conn,
+             "insert into [商品信息] ([商品编号],[商品名称],[禁用],[单位],[规格型号],[颜色],[最低库存],[预设进价],"
+             "[预设售价],[最近进价],[成本价],[生产厂商],[备注],[类别编号],[提成金额],[库存数量],[销售总数],"
+             "[销售总额],[商品条码]) values(:spbh,:spmc,:jy,:dw,:ggxh,:ys,:zdkc,:ysjj,:yssj,:zjjj,:cbj,:sccs,"
+             ":bz,:lbbh,:tcje,:kcsl,:xszs,:xsze,:sptm)"),
+      mStock(conn,
+             "insert into [商品库存] ([商品编号],[收货仓库],[期初库存],[数量],[单价]) "
+             "values(:spbh,:shck,:qckc,:sl,:dj)")
+{
+    for (const char* name : {"spbh", "spmc", "jy", "dw", "ggxh", "ys", "zdkc", "ysjj", "yssj", "zjjj", "cbj", "sccs",
+                             "bz", "lbbh", "tcje", "kcsl", "xszs", "xsze", "sptm"})
+        mGoodsValues.insert(QString::fromLatin1(name), QVariant());
+    for (const char* name : {"spbh", "shck", "qckc", "sl", "dj"}) mStockValues.insert(QString::fromLatin1(name), QVariant());
+    // A new goods is not disabled and has sold nothing yet.
+    mGoodsValues[QStringLiteral("jy")] = QStringLiteral("否");
+    mGoodsValues[QStringLiteral("xszs")] = 0;
+    mGoodsValues[QStringLiteral("xsze")] = 0;
+}
+
+void GoodsInsert::insert(const NewGoods& g)
+{
+    db::Params& p = mGoodsValues;
+    p[QStringLiteral("spbh")] = g.number;
+    p[QStringLiteral("spmc")] = g.name;
+    p[QStringLiteral("dw")] = g.unit;
+    p[QStringLiteral("ggxh")] = g.model;
+    p[QStringLiteral("ys")] = g.colour;
+    p[QStringLiteral("zdkc")] = g.minStock;
+    p[QStringLiteral("ysjj")] = QVariant::fromValue(g.presetPurchasePrice);
+    p[QStringLiteral("yssj")] = QVariant::fromValue(g.presetSalePrice);
+    p[QStringLiteral("zjjj")] = QVariant::fromValue(g.lastPurchasePrice);
+    p[QStringLiteral("cbj")] = QVariant::fromValue(g.costPrice);
+    p[QStringLiteral("sccs")] = g.maker;
+    p[QStringLiteral("bz")] = g.remark;
+    p[QStringLiteral("lbbh")] = g.categoryId;
+    p[QStringLiteral("tcje")] = QVariant::fromValue(g.commission);
+    p[QStringLiteral("kcsl")] = g.quantity;
+    p[QStringLiteral("sptm")] = g.barcode;
+    mGoods.run(p);
+    if (g.stockWarehouse.isEmpty()) return;
+    db::Params& s = mStockValues;
+    s[QStringLiteral("spbh")] = g.number;
+    s[QStringLiteral("shck")] = g.stockWarehouse;
+    s[QStringLiteral("qckc")] = g.stockQuantity;
+    s[QStringLiteral("sl")] = g.stockQuantity;
+    s[QStringLiteral("dj")] = QVariant::fromValue(g.stockPrice);
+    mStock.run(s);
+}
 
 // ---- goods numbers ----
 

@@ -4,6 +4,7 @@
 // opening stock, named sale prices and extra barcodes. Each write is one
 // transaction; nothing here knows a window.
 
+#include "platform/db/connection.h"
 #include "platform/money.h"
 
 #include <QList>
@@ -66,6 +67,34 @@ struct GoodsRecord {
     // goods, so that cancelling the editor leaves nothing behind.
     std::optional<QList<SalePrice>> prices;
     std::optional<QStringList> barcodes;
+};
+
+// One new goods as the goods editor and the goods import write it: the
+// [商品信息] row (not disabled, nothing sold yet) and, when a warehouse is
+// named, its opening-stock row in [商品库存].
+struct NewGoods {
+    QString number, name, unit, model, colour, maker, remark, barcode;
+    qint32 categoryId = 0;
+    double minStock = 0;
+    Money presetPurchasePrice, presetSalePrice, lastPurchasePrice, costPrice, commission;
+    double quantity = 0;            // [库存数量]
+    QString stockWarehouse;         // empty: no stock row
+    double stockQuantity = 0;       // [期初库存] and [数量]
+    Money stockPrice;               // [单价]
+};
+
+// Both statements prepared once, for one goods or a whole import; runs
+// inside its caller's transaction.
+class GoodsInsert {
+public:
+    explicit GoodsInsert(db::Connection& conn);
+    void insert(const NewGoods& goods);
+
+private:
+    db::RepeatedStatement mGoods;
+    db::RepeatedStatement mStock;
+    db::Params mGoodsValues;   // every parameter there from the start, each row assigns in place
+    db::Params mStockValues;
 };
 
 enum class GoodsBox { Category, Number, Name, Unit, MinStock, OpeningQuantity, Warehouse };

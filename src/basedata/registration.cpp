@@ -6,7 +6,15 @@
 #include "basedata/ckszform.h"
 #include "basedata/ckszreportform.h"
 #include "basedata/ckszsform.h"
+#include "basedata/drspxxform.h"
 #include "basedata/editlbform.h"
+#include "basedata/ghscxform.h"
+#include "basedata/ghsszform.h"
+#include "basedata/ghsszreportform.h"
+#include "basedata/ghsszsform.h"
+#include "basedata/gysglform.h"
+#include "basedata/lxjlform.h"
+#include "basedata/sjdrform.h"
 #include "basedata/spjbxxform.h"
 #include "basedata/spjbxxsform.h"
 #include "basedata/spsjlbform.h"
@@ -17,10 +25,13 @@
 #include "basedata/spxxszreportform.h"
 #include "basedata/spxxszsform.h"
 #include "basedata/xzghsform.h"
+#include "basedata/xzygform.h"
 #include "basedata/ygcxform.h"
 #include "basedata/ygszform.h"
 #include "basedata/ygszreportform.h"
 #include "basedata/ygszsform.h"
+#include "basedata/ywyglform.h"
+#include "basedata/ywyrzform.h"
 
 namespace basedata {
 
@@ -37,6 +48,10 @@ void registerWindows()
     app::registerWindow(ckszsForm);
     app::registerWindow(ckcxForm);
     app::registerWindow(ckszreportForm);
+    app::registerWindow(ghsszsForm);
+    app::registerWindow(ghsszForm);
+    app::registerWindow(ghsszreportForm);
+    app::registerWindow(ghscxForm);
     app::registerWindow(ygszForm);
     app::registerWindow(ygszsForm);
     app::registerWindow(xzghsForm);
@@ -45,6 +60,13 @@ void registerWindows()
     app::registerWindow(sptmxxForm);
     app::registerWindow(sptmszForm);
     app::registerWindow(spjbxxsForm);
+    app::registerWindow(gysglForm);
+    app::registerWindow(lxjlForm);
+    app::registerWindow(ywyglForm);
+    app::registerWindow(xzygForm);
+    app::registerWindow(ywyrzForm);
+    app::registerWindow(sjdrForm);
+    app::registerWindow(drspxxForm);
 }
 
 void registerCommands()
@@ -52,6 +74,9 @@ void registerCommands()
     app::setOpener("N39", OpenGoodsHub);
     app::setOpener("N42", OpenWarehouseList);
     app::setOpener("N43", OpenEmployeeList);
+    app::setOpener("N40", OpenSupplierList);
+    app::setOpener("N35", OpenSupplierHub);
+    app::setOpener("N36", OpenSalesmanHub);
 }
 
 } // namespace basedata

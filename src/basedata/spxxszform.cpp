@@ -2,6 +2,7 @@
 
 #include "app/vekoraldmform.h"
 #include "basedata/categorytree.h"
+#include "basedata/drspxxform.h"
 #include "basedata/editlbform.h"
 #include "basedata/goods.h"
 #include "basedata/spxxszreportform.h"
@@ -87,8 +88,6 @@ TspxxszForm::TspxxszForm(QWidget* parent)
     SpeedButton6 = button(goods, "SpeedButton6", "禁用");
     SpeedButton7 = button(goods, "SpeedButton7", "打印");
     SpeedButton8 = button(goods, "SpeedButton8", "导入");
-    // The spreadsheet import of goods is a window of its own, not built yet.
-    SpeedButton8->setEnabled(false);
     SpeedButton5 = button(goods, "SpeedButton5", "退出");
     for (QPushButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton5})
         buttons->addWidget(b);
@@ -201,7 +200,7 @@ void TspxxszForm::SpeedButton7Click()
 
 void TspxxszForm::SpeedButton8Click()
 {
-    // Disabled until the spreadsheet import of goods is built.
+    basedata::OpenGoodsImport();
 }
 
 void TspxxszForm::SpeedButton5Click()

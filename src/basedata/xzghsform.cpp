@@ -1,19 +1,48 @@
 #include "basedata/xzghsform.h"
 
 #include "app/vekoraldmform.h"
+#include "basedata/ghsszsform.h"
+#include "basedata/suppliers.h"
 #include "platform/db/dataset.h"
 #include "platform/db/filter.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/formkit.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/listform.h"
+#include "platform/ui/listreopener.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 TxzghsForm* xzghsForm = nullptr;
+
+namespace {
+
+struct RegisteredTarget {
+    QPointer<QObject> owner;
+    TxzghsForm::Target fill;
+};
+
+QHash<int, RegisteredTarget>& targets()
+{
+    static QHash<int, RegisteredTarget> table;
+    return table;
+}
+
+db::Dataset* pickList()
+{
+    return vekoralDMForm->ADODS_xzghs;
+}
+
+const QList<int> PickWidths = {0, 120, 100, 100, 168};
+
+} // namespace
 
 TxzghsForm::TxzghsForm(QWidget* parent)
     : ui::Form(parent)
@@ -29,43 +58,89 @@ TxzghsForm::TxzghsForm(QWidget* parent)
     layout->addLayout(search);
     DBGrid1 = new ui::DBGrid(this);
     DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->setDataset(vekoralDMForm->ADODS_xzghs);
+    DBGrid1->setDataset(pickList());
     layout->addWidget(DBGrid1, 1);
     BitBtn1 = ui::makeButton(this, "BitBtn1", QStringLiteral("新增供货商"));
     BitBtn2 = ui::makeButton(this, "BitBtn2", QStringLiteral("修改"));
-    // The supplier editor is not built yet.
-    BitBtn1->setEnabled(false);
-    BitBtn2->setEnabled(false);
     BitBtn3 = ui::makeButton(this, "BitBtn3", QStringLiteral("确定"));
     BitBtn3->setDefault(true);
     BitBtn4 = ui::makeButton(this, "BitBtn4", QStringLiteral("取消"));
     layout->addLayout(ui::buttonRow({BitBtn1, BitBtn2, BitBtn3, BitBtn4}));
     resize(560, 380);
+    // Enter in the search box takes the supplier found.
+    setEnterMovesFocus(true);
+    setEnterButton(BitBtn3);
+
+    mReopener = new ui::ListReopener(pickList(), {QStringLiteral("供货商")}, this);
+    if (vekoralDMForm)
+        connect(vekoralDMForm, &TvekoralDMForm::tablesChanged, mReopener, &ui::ListReopener::tablesChanged);
 
     connect(Edit1, &QLineEdit::textChanged, this, &TxzghsForm::Edit1Change);
     connect(DBGrid1, &ui::DBGrid::cellDoubleClicked, this, &TxzghsForm::BitBtn3Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TxzghsForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TxzghsForm::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TxzghsForm::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TxzghsForm::BitBtn4Click);
 }
 
+void TxzghsForm::setTarget(Caller mode, QObject* owner, Target fill)
+{
+    targets().insert(int(mode), {owner, std::move(fill)});
+}
+
+bool TxzghsForm::hasTarget(Caller mode)
+{
+    auto it = targets().constFind(int(mode));
+    return it != targets().constEnd() && it->owner && it->fill;
+}
+
+void TxzghsForm::handOver(const QString& name)
+{
+    Chosen = name;
+    auto it = targets().constFind(int(CallerMode));
+    if (it != targets().constEnd() && it->owner && it->fill) {
+        const Target fill = it->fill;
+        ui::guarded([&] { fill(name); });
+    }
+    accept();
+}
+
+bool TxzghsForm::hasCurrentRow() const
+{
+    const db::Dataset* list = pickList();
+    return list->isOpen() && !list->isEmpty() && list->recNo() >= 0;
+}
+
 void TxzghsForm::Edit1Change()
 {
-    db::Dataset* list = vekoralDMForm->ADODS_xzghs;
+    db::Dataset* list = pickList();
     if (!list->isOpen()) return;
-    list->setFiltered(false);
-    const QString text = Edit1->text().trimmed();
-    if (text.isEmpty()) return;
-    list->setFilter(db::Filter::search(
-        {QStringLiteral("供货商名称"), QStringLiteral("联系人"), QStringLiteral("联系电话"), QStringLiteral("联系地址")}, text));
-    list->setFiltered(true);
+    // Any of the four columns holding the typed text, matched as typed.
+    ui::applyFilter(list, db::Filter::search({QStringLiteral("供货商名称"), QStringLiteral("联系人"),
+                                              QStringLiteral("联系电话"), QStringLiteral("联系地址")},
+                                             Edit1->text()));
+}
+
+void TxzghsForm::BitBtn1Click()
+{
+    ui::guarded([this] { basedata::OpenSupplierEditorForAdd(basedata::supplierEditorCallerFor(CallerMode)); });
+}
+
+void TxzghsForm::BitBtn2Click()
+{
+    if (!hasCurrentRow()) return;
+    ui::guarded([this] {
+        // The picker lists only some columns: the editor gets the whole row as it is now.
+        const std::optional<basedata::Supplier> s = basedata::ReadSupplier(pickList()->field("编号").asInteger());
+        if (!s) return;
+        basedata::OpenSupplierEditorForChange(basedata::supplierEditorCallerFor(CallerMode), *s);
+    });
 }
 
 void TxzghsForm::BitBtn3Click()
 {
-    db::Dataset* list = vekoralDMForm->ADODS_xzghs;
-    if (!list->isOpen() || list->isEmpty() || list->recNo() < 0) return;
-    Chosen = list->field("供货商名称").asString();
-    accept();
+    if (!hasCurrentRow()) return;
+    handOver(pickList()->field("供货商名称").asString());
 }
 
 void TxzghsForm::BitBtn4Click()
@@ -75,8 +150,8 @@ void TxzghsForm::BitBtn4Click()
 
 void TxzghsForm::formClose()
 {
-    vekoralDMForm->ADODS_xzghs->setFiltered(false);
-    vekoralDMForm->ADODS_xzghs->close();
+    pickList()->setFiltered(false);
+    pickList()->close();
 }
 
 namespace basedata {
@@ -84,10 +159,11 @@ namespace basedata {
 std::optional<QString> PickSupplier(TxzghsForm::Caller caller)
 {
     TxzghsForm* f = xzghsForm;
-    db::Dataset* list = vekoralDMForm->ADODS_xzghs;
+    db::Dataset* list = pickList();
+    list->setFiltered(false);
     list->close();
     list->open();
-    f->DBGrid1->setColumnWidths({0, 120, 100, 100, 168});
+    f->DBGrid1->setColumnWidths(PickWidths);
     f->Edit1->clear();
     f->Chosen.clear();
     f->CallerMode = caller;

@@ -1,11 +1,12 @@
 #pragma once
 // The supplier picker: every supplier with a live search over name,
-// contact, telephone and address; 确定 or a double click hands the chosen
-// name back to the window that opened it. Adding and changing suppliers
-// from here wait for the supplier editor.
+// contact, telephone and address. 确定 or a double click hands the chosen
+// name to the window the picker was opened for; a supplier added or
+// changed through the editor opened from here is handed over the same way.
 
 #include "platform/ui/form.h"
 
+#include <functional>
 #include <optional>
 
 class QLineEdit;
@@ -13,6 +14,7 @@ class QPushButton;
 
 namespace ui {
 class DBGrid;
+class ListReopener;
 }
 
 class TxzghsForm : public ui::Form {
@@ -35,7 +37,7 @@ public:
     explicit TxzghsForm(QWidget* parent = nullptr);
 
     Caller CallerMode = Caller::None;
-    // The supplier 确定 took.
+    // The supplier handed over last.
     QString Chosen;
 
     QLineEdit* Edit1;
@@ -45,18 +47,35 @@ public:
     QPushButton* BitBtn3;
     QPushButton* BitBtn4;
 
+    // The box of a window the picker serves: a window registers it once for
+    // its mode and gets every supplier handed over for that mode while it
+    // lives. A mode nobody registered gets nothing.
+    using Target = std::function<void(const QString& name)>;
+    static void setTarget(Caller mode, QObject* owner, Target fill);
+    static bool hasTarget(Caller mode);
+    // Gives name to the target of CallerMode, then closes the picker as chosen.
+    void handOver(const QString& name);
+
 public slots:
     void Edit1Change();
-    void BitBtn3Click();
-    void BitBtn4Click();
+    void BitBtn1Click();   // 新增供货商
+    void BitBtn2Click();   // 修改
+    void BitBtn3Click();   // 确定
+    void BitBtn4Click();   // 取消
 
 protected:
     void formClose() override;
+
+private:
+    bool hasCurrentRow() const;
+
+    ui::ListReopener* mReopener;
 };
 
 extern TxzghsForm* xzghsForm;
 
 namespace basedata {
-// Opens the picker for a caller; the chosen supplier's name, or nothing.
+// Opens the picker for a caller; the supplier handed over (chosen, or
+// saved through the editor opened from the picker), or nothing.
 std::optional<QString> PickSupplier(TxzghsForm::Caller caller);
 } // namespace basedata

@@ -21,6 +21,7 @@ bool TygszsForm::save()
     const basedata::EmployeeFields fields{Edit1->text(), Edit2->text(), Edit4->text(), Edit5->text(), Edit6->text()};
     const QString refusal = AddMode ? basedata::AddEmployee(fields) : basedata::ChangeEmployee(EditKey, fields);
     if (!refusal.isEmpty()) return refuse(refusal, Edit1);
+    SavedName = fields.name.trimmed();
     return true;
 }
 

@@ -25,6 +25,8 @@ public:
     bool AddMode = false;
     int EditKey = 0;
     basedata::EmployeeEditorCaller CallerMode = basedata::EmployeeEditorCaller::None;
+    // The name the last save wrote, for the salesman picker to show.
+    QString SavedName;
 
 protected:
     bool save() override;

@@ -6,6 +6,7 @@
 #include "basedata/goods.h"
 #include "basedata/goodsfacts.h"
 #include "basedata/shownumber.h"
+#include "basedata/sjdrform.h"
 #include "basedata/spxxszsform.h"
 #include "basedata/xzghsform.h"
 #include "platform/db/dataset.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/formkit.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
+#include "purchasing/cgjhreportform.h"
 #include "purchasing/cgjhxgspform.h"
 #include "purchasing/cgjhzjspform.h"
 #include "purchasing/datasets.h"
@@ -95,9 +97,6 @@ TcgjhForm::TcgjhForm(QWidget* parent)
     SpeedButton8 = ui::makeButton(page, "SpeedButton8", QStringLiteral("修改"));
     SpeedButton9 = ui::makeButton(page, "SpeedButton9", QStringLiteral("删除"));
     SpeedButton10 = ui::makeButton(page, "SpeedButton10", QStringLiteral("打印"));
-    // The spreadsheet import and the printed receipt are still to come.
-    BitBtn9->setEnabled(false);
-    SpeedButton10->setEnabled(false);
     QHBoxLayout* buttons = lineButtonRow();
     for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn9}) buttons->addWidget(b);
     buttons->addStretch();
@@ -127,7 +126,7 @@ TcgjhForm::TcgjhForm(QWidget* parent)
 
     // Enter and Tab go through the boxes in the order they are read.
     QWidget* order[] = {Edit1, SpeedButton1, ComboBox1, DateEdit1, BitBtn1, BitBtn2, SpeedButton8, SpeedButton9,
-                        DBGrid1, CurrencyEdit2, ComboBox2, Edit2, Edit3, BitBtn3, BitBtn4};
+                        SpeedButton10, DBGrid1, CurrencyEdit2, ComboBox2, Edit2, Edit3, BitBtn3, BitBtn4};
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     setFixedSize(780, 560);
@@ -135,9 +134,11 @@ TcgjhForm::TcgjhForm(QWidget* parent)
     connect(SpeedButton1, &QPushButton::clicked, this, &TcgjhForm::SpeedButton1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TcgjhForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TcgjhForm::BitBtn2Click);
+    connect(BitBtn9, &QPushButton::clicked, this, &TcgjhForm::BitBtn9Click);
     connect(SpeedButton8, &QPushButton::clicked, this, &TcgjhForm::SpeedButton8Click);
     connect(DBGrid1, &ui::DBGrid::cellDoubleClicked, this, &TcgjhForm::DBGrid1DblClick);
     connect(SpeedButton9, &QPushButton::clicked, this, &TcgjhForm::SpeedButton9Click);
+    connect(SpeedButton10, &QPushButton::clicked, this, &TcgjhForm::SpeedButton10Click);
 }
 
 purchasing::PurchaseReceipt TcgjhForm::receipt() const
@@ -242,6 +243,13 @@ void TcgjhForm::BitBtn2Click()
     });
 }
 
+void TcgjhForm::BitBtn9Click()
+{
+    // The amounts follow the lines, imported ones included.
+    if (basedata::OpenLineImport(basedata::ImportKind::Purchase, mLines.count() + 1, CurrencyEdit1->value()))
+        linesChanged();
+}
+
 void TcgjhForm::SpeedButton8Click()
 {
     if (!hasLines()) return;
@@ -263,6 +271,11 @@ void TcgjhForm::DBGrid1DblClick()
 void TcgjhForm::SpeedButton9Click()
 {
     deleteCurrentLine();
+}
+
+void TcgjhForm::SpeedButton10Click()
+{
+    purchasing::PrintEnteredPurchaseDocument(this);
 }
 
 namespace purchasing {

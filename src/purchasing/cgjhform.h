@@ -38,9 +38,11 @@ public slots:
     void SpeedButton1Click();
     void BitBtn1Click();
     void BitBtn2Click();
+    void BitBtn9Click();
     void SpeedButton8Click();
     void DBGrid1DblClick();
     void SpeedButton9Click();
+    void SpeedButton10Click();
 
 protected:
     void ShowNumber() override;

@@ -3,6 +3,7 @@
 #include "app/runcommand.h"
 #include "app/windowregistry.h"
 #include "purchasing/cgjhform.h"
+#include "purchasing/cgjhreportform.h"
 #include "purchasing/cgjhxgspform.h"
 #include "purchasing/cgjhzjspform.h"
 
@@ -13,6 +14,7 @@ void registerWindows()
     app::registerWindow(cgjhForm);
     app::registerWindow(cgjhzjspForm);
     app::registerWindow(cgjhxgspForm);
+    app::registerWindow(cgjhreportForm);
 }
 
 void registerCommands()

@@ -494,7 +494,7 @@ TEST(GoodsHub, TheGridKeepsItsLayoutThroughDeletionsAndSearchesAndShowsPricesWit
         EXPECT_EQ(f->DBGrid1->columnWidth(list->fieldIndex("预设售价")), 90) << when;
     };
     s.hook.onModal<TspxxszForm>([&](TspxxszForm* f) {
-        EXPECT_FALSE(f->SpeedButton8->isEnabled()) << "导入 waits for the import";
+        EXPECT_TRUE(f->SpeedButton8->isEnabled()) << "导入 opens the goods import";
         const QModelIndex price = f->DBGrid1->model()->index(0, goodsList()->fieldIndex("预设售价"));
         EXPECT_EQ(price.data().toString(), "12.50");
         expectLayout(f, "opened");

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -390,4 +391,23 @@ TEST_F(ListWindows, EditorsAndQueriesAreFinishedFromTheKeyboard)
         EXPECT_EQ(f->list()->recordCount(), 0);
     });
     app::runCommand("N43");
+}
+
+TEST_F(ListWindows, TheListIsWorkedFromTheKeyboard)
+{
+    ASSERT_EQ(basedata::AddWarehouse({"二号仓", "", "", "", ""}), "");
+    hook.onModal<TckszForm>([&](TckszForm* f) {
+        EXPECT_EQ(f->focusWidget(), f->DBGrid1) << "the rows first";
+        EXPECT_FALSE(f->DBGrid1->tabKeyNavigation()) << "Tab leaves the grid for the buttons";
+        ASSERT_TRUE(f->list()->locate("仓库名称", "二号仓"));
+        QString changed;
+        hook.onModal<TckszsForm>([&](TckszsForm* e) { changed = e->Edit1->text(); });
+        QTest::keyClick(f->DBGrid1, Qt::Key_Return);   // Enter on a row is 修改
+        EXPECT_EQ(changed, "二号仓");
+        // Enter on a focused button presses it: 退出.
+        f->SpeedButton7->setFocus();
+        QTest::keyClick(f->SpeedButton7, Qt::Key_Return);
+        EXPECT_FALSE(f->isVisible());
+    });
+    app::runCommand("N42");
 }

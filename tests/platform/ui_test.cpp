@@ -301,6 +301,23 @@ TEST(EditDialog, ADatabaseErrorIsShownAndKeepsTheDialogOpen)
     EXPECT_EQ(d.saves, 1);
 }
 
+TEST(DBGrid, KeepsItsLayoutThroughReopeningAndNeverCutsADate)
+{
+    TestShop shop;
+    auto* ds = vekoralDMForm->dataset("dates", "select '2026-12-26 10:20:30' as [提醒时间], '一段很长很长的提醒内容' as [提醒内容], 1 as [编号]");
+    ds->open();
+    ui::DBGrid grid;
+    grid.setDataset(ds);
+    grid.setColumnWidths({30, 40, 0});
+    EXPECT_GE(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance("2026-12-26 10:20:30"));
+    EXPECT_EQ(grid.columnWidth(1), 40);
+    ds->reopen();
+    ds->setFiltered(true);
+    EXPECT_TRUE(grid.isColumnHidden(2));
+    EXPECT_EQ(grid.columnWidth(1), 40);
+    EXPECT_GE(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance("2026-12-26 10:20:30"));
+}
+
 TEST(EditDialog, ARefusalSelectsTheRefusedTextSoThatTypingReplacesIt)
 {
     ScriptedHook hook;

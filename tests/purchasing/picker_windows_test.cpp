@@ -2,6 +2,7 @@
 #include "app/runcommand.h"
 #include "basedata/categorytree.h"
 #include "basedata/datasets.h"
+#include "basedata/ghsszsform.h"
 #include "basedata/spxxszsform.h"
 #include "basedata/xzghsform.h"
 #include "platform/db/dataset.h"
@@ -359,7 +360,7 @@ TEST(SupplierPicker, SearchesFourColumnsLiterallyAndHandsTheChoiceToTheReceipt)
             EXPECT_EQ(x->CallerMode, TxzghsForm::Caller::PurchaseReceipt);
             EXPECT_EQ(column(list, "供货商名称"), (QStringList{"普通供货商", "好孩子", "贝亲"}));
             EXPECT_TRUE(x->DBGrid1->isColumnHidden(0));
-            EXPECT_FALSE(x->BitBtn1->isEnabled());
+            EXPECT_TRUE(x->BitBtn1->isEnabled()) << "a supplier can be added on the way";
             x->Edit1->setText("%路");
             EXPECT_EQ(column(list, "供货商名称"), QStringList{"贝亲"});
             x->Edit1->setText("'s");
@@ -383,4 +384,25 @@ TEST(SupplierPicker, SearchesFourColumnsLiterallyAndHandsTheChoiceToTheReceipt)
     app::runCommand("N10");
     EXPECT_FALSE(vekoralDMForm->ADODS_xzghs->isOpen());
     EXPECT_FALSE(vekoralDMForm->ADODS_xzghs->isFiltered());
+}
+
+TEST(SupplierPicker, ASupplierAddedOnTheWayLandsInTheReceipt)
+{
+    PurchaseShop s;
+    s.hook.onModal<TxzghsForm>([&](TxzghsForm* x) {
+        s.hook.onModal<TghsszsForm>([&](TghsszsForm* e) {
+            EXPECT_EQ(e->CallerMode, basedata::SupplierEditorCaller::PurchaseReceipt);
+            e->Edit1->setText(" 新供货商 ");
+            e->BitBtn1->click();
+        });
+        x->BitBtn1->click();
+        EXPECT_FALSE(x->isVisible());
+    });
+    s.hook.onModal<TcgjhForm>([&](TcgjhForm* f) {
+        f->SpeedButton1->click();
+        EXPECT_EQ(f->Edit1->text(), "新供货商");
+        f->close();
+    });
+    app::runCommand("N10");
+    EXPECT_EQ(s.value("select count(*) from [供货商] where [供货商名称]='新供货商'").toInt(), 1);
 }

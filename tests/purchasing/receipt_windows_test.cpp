@@ -2,6 +2,7 @@
 #include "app/ceclform.h"
 #include "app/operators.h"
 #include "app/runcommand.h"
+#include "basedata/sjdrform.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/currencyedit.h"
 #include "platform/ui/dbgrid.h"
@@ -9,6 +10,7 @@
 #include "purchasing/cgjhform.h"
 #include "purchasing/cgjhxgspform.h"
 #include "purchasing/cgjhzjspform.h"
+#include "workbooks.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -345,6 +347,30 @@ TEST(PurchaseReceiptWindow, ChangingAndDeletingLinesMoveTheAmountsAndThePaidAmou
         f->SpeedButton9->click();   // nothing left: nothing asked
         f->SpeedButton8->click();
         EXPECT_EQ(s.hook.messages.size(), asked);
+        f->close();
+    });
+    app::runCommand("N10");
+}
+
+TEST(PurchaseReceiptWindow, ImportedLinesFollowTheEnteredOnesAndTheAmountsFollowThem)
+{
+    PurchaseShop s;
+    s.goods("1002");
+    const QString file = s.shop.folder() + "/lines.xls";
+    writeWorkbook(file, {{"sheet1", {{"编号"}, {"1002", "奶瓶", "个", "", "", 2.5, 2, 5}}}});
+    s.hook.onModal<TsjdrForm>([&](TsjdrForm* d) {
+        EXPECT_EQ(d->windowTitle(), "进货单导入");
+        d->Edit1->setText(file);
+        d->BitBtn1->click();
+    });
+    s.hook.onModal<TcgjhForm>([&](TcgjhForm* f) {
+        enter(f, {purchaseLine("1001", 2, "5")});
+        f->BitBtn9->click();
+        EXPECT_EQ(lineColumn("序号"), (QStringList{"1", "2"}));
+        EXPECT_EQ(lineColumn("商品编号"), (QStringList{"1001", "1002"}));
+        EXPECT_EQ(f->CurrencyEdit1->value(), yuan("15"));
+        EXPECT_EQ(f->CurrencyEdit2->value(), yuan("15"));
+        f->lines().clear();
         f->close();
     });
     app::runCommand("N10");

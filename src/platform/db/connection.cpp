@@ -14,7 +14,9 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -339,6 +341,63 @@ QVariant Connection::scalar(const QString& sql, const Params& params)
     return st.value(0);
 }
 
+void Connection::exportCopy(const QString& path, const QString& key)
+{
+    if (!mDb) throw DbError(QStringLiteral("数据库连接未打开"));
+    // ATTACH and the export's own statements cannot run inside a transaction.
+    if (transactionDepth() > 0) throw DbError(QStringLiteral("事务进行中，不能导出数据库"));
+    if (key.isEmpty()) throw DbError(QStringLiteral("没有数据库密钥，不能导出数据库"), SQLITE_AUTH);
+
+    // An attached file opens with this connection's flags, which create
+    // nothing: the copy starts as a new empty file, its owner's alone.
+    const QByteArray file = QFileInfo(path).absoluteFilePath().toUtf8();
+    const int fd = ::open(QFile::encodeName(QFileInfo(path).absoluteFilePath()).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        const int error = errno;
+        throw DbError(QStringLiteral("不能建立文件 %1：%2")
+                          .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(error))),
+                      SQLITE_CANTOPEN);
+    }
+    ::close(fd);
+    QByteArray material = isRawKey(key) ? "x'" + key.toLatin1() + "'" : key.toUtf8();
+    sqlite3_stmt* attach = nullptr;
+    int rc = sqlite3_prepare_v2(mDb, "ATTACH DATABASE :file AS vekorcopy KEY :key", -1, &attach, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_text(attach, sqlite3_bind_parameter_index(attach, ":file"), file.constData(), int(file.size()),
+                          SQLITE_TRANSIENT);
+        // Bound as it stands, so that the key's bytes live in no copy but this one.
+        sqlite3_bind_blob(attach, sqlite3_bind_parameter_index(attach, ":key"), material.constData(),
+                          int(material.size()), SQLITE_STATIC);
+        rc = sqlite3_step(attach);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    const QString attachError = rc == SQLITE_OK ? QString() : QString::fromUtf8(sqlite3_errmsg(mDb));
+    const int attachCode = rc == SQLITE_OK ? 0 : sqlite3_extended_errcode(mDb);
+    sqlite3_finalize(attach);
+    explicit_bzero(material.data(), size_t(material.size()));
+    if (rc != SQLITE_OK) throw DbError(attachError, attachCode);
+
+    try {
+        // The copy gets the cipher the program opens its files with; left
+        // alone, an attached file takes the library's defaults (1,024-byte
+        // pages here), which open() would not read.
+        for (const char* setting : CipherSettings)
+            exec(QString::fromLatin1(setting).replace(QLatin1String("PRAGMA "), QLatin1String("PRAGMA vekorcopy.")));
+        exec("select sqlcipher_export('vekorcopy')");
+        const int version = scalar("PRAGMA main.user_version").toInt();
+        exec(QStringLiteral("PRAGMA vekorcopy.user_version = %1").arg(version));
+        exec("DETACH DATABASE vekorcopy");
+    } catch (...) {
+        try {
+            exec("DETACH DATABASE vekorcopy");
+        } catch (...) {
+            // Not attached any more; nothing to undo.
+        }
+        throw;
+    }
+}
+
 qint64 Connection::lastInsertRowId() const
 {
     return mDb ? sqlite3_last_insert_rowid(mDb) : 0;
@@ -357,6 +416,53 @@ Statement::Statement(Connection& conn, const QString& sql, const Params& params)
         release();
         throw;
     }
+}
+
+void Statement::rebind(const Params& params)
+{
+    if (!mStmt) return;
+    sqlite3_reset(mStmt);
+    sqlite3_clear_bindings(mStmt);
+    const int n = sqlite3_bind_parameter_count(mStmt);
+    // Named once: a statement run again for each row of an import looks them up many times.
+    if (mNames.isEmpty()) {
+        for (int i = 1; i <= n; ++i) {
+            const char* name = sqlite3_bind_parameter_name(mStmt, i);
+            mNames << (name ? QString::fromUtf8(name + 1) : QString());
+        }
+    }
+    for (int i = 1; i <= n; ++i) {
+        const QString& name = mNames[i - 1];
+        if (name.isEmpty()) continue;
+        auto it = params.constFind(name);
+        if (it == params.constEnd())
+            throw DbError(QStringLiteral("参数 :%1 没有赋值").arg(name), SQLITE_MISUSE);
+        bindValue(mStmt, i, it.value());
+    }
+}
+
+int Statement::run()
+{
+    if (!mStmt) return 0;
+    while (step()) {}
+    return sqlite3_changes(mConn.handle());
+}
+
+Statement& RepeatedStatement::bind(const Params& params)
+{
+    if (mStatement) mStatement->rebind(params);
+    else mStatement.emplace(mConn, mSql, params);
+    return *mStatement;
+}
+
+int RepeatedStatement::run(const Params& params)
+{
+    return bind(params).run();
+}
+
+bool RepeatedStatement::find(const Params& params)
+{
+    return bind(params).step();
 }
 
 Statement::~Statement()

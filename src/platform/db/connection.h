@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <optional>
 #include <functional>
 #include <vector>
 
@@ -66,6 +67,13 @@ public:
 
     // Prepared statements kept for reuse (for tests and benchmarks).
     int cachedStatementCount() const { return int(mCache.size()); }
+
+    // Writes a compacted copy of the open database to a new file at `path`,
+    // keyed with `key` (the forms open() takes) and with the cipher settings
+    // open() pins, through SQLCipher's export. The copy keeps the format
+    // number, which the export leaves out. Raises DbError; runs outside any
+    // transaction. The caller removes a file left by a failed export.
+    void exportCopy(const QString& path, const QString& key);
 
 private:
     friend class Transaction;
@@ -126,6 +134,11 @@ public:
     QString columnName(int i) const;
     QVariant value(int i) const;
     bool isEmptyStatement() const { return mStmt == nullptr; }
+    // Makes the statement ready to run again with new values: every
+    // parameter is bound afresh, and one without a value raises DbError.
+    void rebind(const Params& params);
+    // Runs a statement that returns no rows; returns the rows it changed.
+    int run();
     // SQL text after the first statement, for multi-statement runs.
     const QString& tail() const { return mTail; }
     sqlite3_stmt* handle() const { return mStmt; }
@@ -139,6 +152,28 @@ private:
     Connection::Cached* mCached = nullptr;
     qint64 mChangesBefore = 0;
     QString mTail;
+    QStringList mNames;   // the parameters' names without their colon, for rebind
+};
+
+// One statement run for many rows (an import, a bulk load): prepared with
+// the first row's values and bound afresh, every parameter, for each further row.
+class RepeatedStatement {
+public:
+    RepeatedStatement(Connection& conn, QString sql) : mConn(conn), mSql(std::move(sql)) {}
+
+    // Runs it with the row's values; returns the rows it changed.
+    int run(const Params& params);
+    // A select with the row's values: true when it finds a row, whose
+    // values the statement then holds.
+    bool find(const Params& params);
+    Statement& statement() { return *mStatement; }
+
+private:
+    Statement& bind(const Params& params);
+
+    Connection& mConn;
+    QString mSql;
+    std::optional<Statement> mStatement;
 };
 
 // Raises DbError with the connection's last error text and extended code.

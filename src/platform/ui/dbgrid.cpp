@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QStyle>
 
 namespace ui {
 
@@ -69,6 +71,8 @@ DBGrid::DBGrid(QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows are chosen with the arrow keys; Tab leaves the grid for the window's next control.
+    setTabKeyNavigation(false);
     setShowGrid(true);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     horizontalHeader()->setSectionsMovable(false);
@@ -133,13 +137,23 @@ void DBGrid::restoreLayout()
         if (it.key() < mModel->columnCount()) applyWidth(it.key(), it.value());
 }
 
+int DBGrid::wholeDateWidth(int column) const
+{
+    // A date (or date and time) column is as wide as its first row's date, so that no date is cut.
+    static const QRegularExpression date(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}( \\d{2}:\\d{2}(:\\d{2})?)?$"));
+    if (mModel->rowCount() == 0) return 0;
+    const QString text = mModel->index(0, column).data().toString();
+    if (!date.match(text).hasMatch()) return 0;
+    return fontMetrics().horizontalAdvance(text) + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 6;
+}
+
 void DBGrid::applyWidth(int column, int width)
 {
     if (width <= 0) {
         setColumnHidden(column, true);
     } else {
         setColumnHidden(column, false);
-        QTableView::setColumnWidth(column, width);
+        QTableView::setColumnWidth(column, qMax(width, wholeDateWidth(column)));
     }
 }
 

@@ -3,7 +3,8 @@
 // the current row green with red text, orange lines along each other cell's
 // bottom and right edge, centred titles, whole-row selection, no editing.
 // The widths and hidden columns a window sets stay through every reopening
-// and filtering of the dataset; a text cut by its column ends with "…".
+// and filtering of the dataset; a date is never cut, and another text cut
+// by its column ends with "…".
 
 #include <QColor>
 #include <QList>
@@ -65,6 +66,7 @@ signals:
 private:
     void followDataset();
     void applyWidth(int column, int width);
+    int wholeDateWidth(int column) const;
     void restoreLayout();
 
     db::DatasetModel* mModel;

@@ -9,6 +9,7 @@
 #include "platform/ui/messages.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,7 +35,6 @@ ListForm::ListForm(const ListDeclaration& declaration, QWidget* parent)
                                       &ListForm::SpeedButton7Click};
     for (int i = 0; i < 7; ++i) {
         auto* b = makeButton(this, QStringLiteral("SpeedButton%1").arg(i + 1), QString::fromUtf8(captions[i]));
-        b->setFlat(true);
         buttons->addWidget(b);
         *members[i] = b;
         connect(b, &QPushButton::clicked, this, handlers[i]);
@@ -46,6 +46,20 @@ ListForm::ListForm(const ListDeclaration& declaration, QWidget* parent)
     DBGrid1->setDataset(mList);
     layout->addWidget(DBGrid1);
     connect(DBGrid1, &DBGrid::cellDoubleClicked, this, &ListForm::DBGrid1DblClick);
+    DBGrid1->installEventFilter(this);
+}
+
+bool ListForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter on a row is 修改, as a double click.
+    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            DBGrid1DblClick();
+            return true;
+        }
+    }
+    return Form::eventFilter(watched, event);
 }
 
 void ListForm::openList()

@@ -76,6 +76,7 @@ protected:
     virtual void printList() = 0;
 
     void formClose() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     db::Dataset* mList;

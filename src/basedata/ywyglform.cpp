@@ -1,0 +1,372 @@
+#include "basedata/ywyglform.h"
+
+#include "app/runcommand.h"
+#include "app/vekoraldmform.h"
+#include "basedata/datasets.h"
+#include "basedata/salesmen.h"
+#include "basedata/ywyrzform.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/listreopener.h"
+#include "platform/ui/messages.h"
+
+#include <QCursor>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TywyglForm* ywyglForm = nullptr;
+
+namespace {
+
+const QString NoRows = QStringLiteral("XXXYYYZZZ");
+
+// The rows of the last opening are written over: one reset of the grid, no memory given back and taken again.
+void reopenWith(db::Dataset* ds, const QString& param, const QString& value)
+{
+    ds->setParam(param, value);
+    ds->reopen();
+}
+
+bool hasRow(const db::Dataset* ds)
+{
+    return ds->isOpen() && !ds->isEmpty() && ds->recNo() >= 0;
+}
+
+QString yuan(Money m)
+{
+    return m.toString(2) + QStringLiteral("元");
+}
+
+ui::DBGrid* grid(QWidget* parent, const char* name, db::Dataset* ds)
+{
+    auto* g = new ui::DBGrid(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setDataset(ds);
+    return g;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption)
+{
+    return ui::makeButton(parent, QString::fromLatin1(name), QString::fromUtf8(caption));
+}
+
+QLabel* value(QWidget* parent, const char* name)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setMinimumWidth(120);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+} // namespace
+
+TywyglForm::TywyglForm(QWidget* parent)
+    : ui::Form(parent)
+{
+    setObjectName("ywyglForm");
+    setWindowTitle(QStringLiteral("业务员管理"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("输入业务员姓名："), this));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName("Edit1");
+    Edit1->setReadOnly(true);
+    Edit1->setPlaceholderText(QStringLiteral("请点击查询按钮选择业务员"));
+    Edit1->setToolTip(QStringLiteral("请点击查询按钮选择业务员"));
+    top->addWidget(Edit1, 1);
+    BitBtn2 = button(this, "BitBtn2", "查询");
+    BitBtn1 = button(this, "BitBtn1", "业务员信息");
+    BitBtn3 = button(this, "BitBtn3", "业务员业绩");
+    BitBtn4 = button(this, "BitBtn4", "退出");
+    for (QPushButton* b : {BitBtn2, BitBtn1, BitBtn3, BitBtn4}) top->addWidget(b);
+
+    auto* info = new QGroupBox(QStringLiteral("员工信息"), this);
+    auto* facts = new QGridLayout(info);
+    Label9 = value(info, "Label9");
+    Label10 = value(info, "Label10");
+    Label11 = value(info, "Label11");
+    Label12 = value(info, "Label12");
+    Label13 = value(info, "Label13");
+    Label14 = value(info, "Label14");
+    Label15 = value(info, "Label15");
+    Label16 = value(info, "Label16");
+    const std::pair<const char*, QLabel*> shown[] = {
+        {"员工姓名：", Label9},  {"员工职务：", Label10}, {"联系电话：", Label11}, {"联系地址：", Label12},
+        {"采购金额：", Label13}, {"实付金额：", Label14}, {"销售金额：", Label15}, {"实收金额：", Label16}};
+    for (int i = 0; i < 8; ++i) {
+        facts->addWidget(new QLabel(QString::fromUtf8(shown[i].first), info), i / 4, (i % 4) * 2);
+        facts->addWidget(shown[i].second, i / 4, (i % 4) * 2 + 1);
+    }
+    for (int column : {1, 3, 5, 7}) facts->setColumnStretch(column, 1);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName("PageControl1");
+
+    auto* records = new QWidget(PageControl1);
+    auto* recordsLayout = new QHBoxLayout(records);
+    auto* documents = new QGroupBox(QStringLiteral("采购/销售/付款情况"), records);
+    DBGrid1 = grid(documents, "DBGrid1", basedata::ADOQ_cgxsqk());
+    (new QVBoxLayout(documents))->addWidget(DBGrid1);
+    auto* lines = new QGroupBox(QStringLiteral("详细内容"), records);
+    DBGrid2 = grid(lines, "DBGrid2", basedata::ADOQ_cgxsmx());
+    (new QVBoxLayout(lines))->addWidget(DBGrid2);
+    recordsLayout->addWidget(documents, 11);
+    recordsLayout->addWidget(lines, 9);
+    PageControl1->addTab(records, QStringLiteral("单据记录"));
+
+    auto* notes = new QWidget(PageControl1);
+    auto* notesLayout = new QHBoxLayout(notes);
+    auto* remark = new QGroupBox(QStringLiteral("备注"), notes);
+    auto* remarkLayout = new QVBoxLayout(remark);
+    Memo1 = new QPlainTextEdit(remark);
+    Memo1->setObjectName("Memo1");
+    // Enter writes a new line; Tab leaves the memo.
+    Memo1->setTabChangesFocus(true);
+    BitBtn5 = button(remark, "BitBtn5", "保存");
+    remarkLayout->addWidget(Memo1, 1);
+    remarkLayout->addLayout(ui::buttonRow({BitBtn5}));
+    auto* diary = new QGroupBox(QStringLiteral("日志"), notes);
+    auto* diaryLayout = new QVBoxLayout(diary);
+    DBGrid3 = grid(diary, "DBGrid3", basedata::ADOQ_ygrz());
+    BitBtn6 = button(diary, "BitBtn6", "增加");
+    BitBtn7 = button(diary, "BitBtn7", "修改");
+    BitBtn8 = button(diary, "BitBtn8", "删除");
+    diaryLayout->addWidget(DBGrid3, 1);
+    diaryLayout->addLayout(ui::buttonRow({BitBtn6, BitBtn7, BitBtn8}));
+    notesLayout->addWidget(remark, 2);
+    notesLayout->addWidget(diary, 3);
+    PageControl1->addTab(notes, QStringLiteral("备注/日志"));
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    N1 = PopupMenu1->addAction(QStringLiteral("采购业绩"));
+    N1->setObjectName("N1");
+    N2 = PopupMenu1->addAction(QStringLiteral("销售业绩"));
+    N2->setObjectName("N2");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(info);
+    layout->addWidget(PageControl1, 1);
+    resize(1010, 600);
+
+    // Wide enough for a whole document number and amount in this font.
+    DBGrid1->setColumnWidths({100, 110, 70, 75, 75, 65});
+    DBGrid1->setColumnDecimals(3, 2);
+    DBGrid1->setColumnDecimals(4, 2);
+    DBGrid2->setColumnWidths({80, 110, 40, 60, 50, 70});
+    DBGrid2->setColumnDecimals(5, 2);
+    DBGrid3->setColumnWidths({0, 100, 290});
+
+    mDocuments = new ui::ListReopener(basedata::ADOQ_cgxsqk(), {QStringLiteral("单据汇总")}, this, QStringLiteral("单据号"));
+    mLines = new ui::ListReopener(basedata::ADOQ_cgxsmx(), {QStringLiteral("单据明细")}, this);
+    mDiary = new ui::ListReopener(basedata::ADOQ_ygrz(), {QStringLiteral("员工日志")}, this);
+    connect(vekoralDMForm, &TvekoralDMForm::tablesChanged, this, &TywyglForm::tablesChanged);
+
+    connect(Edit1, &QLineEdit::textChanged, this, &TywyglForm::Edit1Change);
+    connect(BitBtn2, &QPushButton::clicked, this, &TywyglForm::BitBtn2Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TywyglForm::BitBtn1Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TywyglForm::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &QDialog::reject);
+    connect(N1, &QAction::triggered, this, &TywyglForm::N1Click);
+    connect(N2, &QAction::triggered, this, &TywyglForm::N2Click);
+    connect(DBGrid1, &ui::DBGrid::cellClicked, this, &TywyglForm::DBGrid1Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &TywyglForm::BitBtn5Click);
+    connect(BitBtn6, &QPushButton::clicked, this, &TywyglForm::BitBtn6Click);
+    connect(BitBtn7, &QPushButton::clicked, this, &TywyglForm::BitBtn7Click);
+    connect(DBGrid3, &ui::DBGrid::cellDoubleClicked, this, &TywyglForm::BitBtn7Click);
+    connect(BitBtn8, &QPushButton::clicked, this, &TywyglForm::BitBtn8Click);
+    // The keyboard moves through the documents as clicks do.
+    connect(basedata::ADOQ_cgxsqk(), &db::Dataset::currentChanged, this, [this] {
+        if (DBGrid1->hasFocus()) DBGrid1Click();
+    });
+}
+
+QString TywyglForm::salesman() const
+{
+    return Edit1->text().trimmed();
+}
+
+bool TywyglForm::requireSalesman()
+{
+    if (!salesman().isEmpty()) return true;
+    ui::showWarning(QStringLiteral("请先选择业务员！"));
+    Edit1->setFocus();
+    return false;
+}
+
+void TywyglForm::prepare()
+{
+    // An empty name loads nothing.
+    Edit1->clear();
+    Memo1->clear();
+    for (QLabel* l : {Label9, Label10, Label11, Label12, Label13, Label14, Label15, Label16}) l->clear();
+    reopenWith(basedata::ADOQ_cgxsqk(), "jbr", NoRows);
+    reopenWith(basedata::ADOQ_cgxsmx(), "djh", NoRows);
+    reopenWith(basedata::ADOQ_ygrz(), "ygxm", NoRows);
+    PageControl1->setCurrentIndex(0);
+    // The statistics are reached once they are built.
+    N1->setEnabled(app::hasOpener("N29"));
+    N2->setEnabled(app::hasOpener("N32"));
+    BitBtn3->setEnabled(N1->isEnabled() || N2->isEnabled());
+}
+
+void TywyglForm::showEvent(QShowEvent* event)
+{
+    ui::Form::showEvent(event);
+    // The one thing to do first is to choose a salesman.
+    if (!event->spontaneous()) BitBtn2->setFocus(Qt::OtherFocusReason);
+}
+
+void TywyglForm::showSalesman(const basedata::PickedSalesman& s)
+{
+    // A name handed over again is loaded again: its figures may have moved.
+    if (Edit1->text() == s.name) Edit1Change();
+    else Edit1->setText(s.name);
+    Label9->setText(s.name);
+    Label10->setText(s.post);
+    Label11->setText(s.phone);
+    Label12->setText(s.address);
+}
+
+void TywyglForm::Edit1Change()
+{
+    const QString name = salesman();
+    if (name.isEmpty()) return;
+    ui::guarded([&] {
+        reopenWith(basedata::ADOQ_cgxsqk(), "jbr", name);
+        reopenWith(basedata::ADOQ_cgxsmx(), "djh", NoRows);
+        showTotals();
+        Memo1->clear();
+        if (const std::optional<QString> remark = basedata::SalesmanRemark(name)) Memo1->setPlainText(*remark);
+        reopenWith(basedata::ADOQ_ygrz(), "ygxm", name);
+    });
+}
+
+void TywyglForm::showTotals()
+{
+    const QString name = salesman();
+    if (name.isEmpty()) return;
+    const basedata::SalesmanSums sums = basedata::SumSalesmanDocuments(name);
+    Label13->setText(yuan(sums.purchaseDue));
+    Label14->setText(yuan(sums.purchasePaid));
+    Label15->setText(yuan(sums.salesDue));
+    Label16->setText(yuan(sums.salesReceived));
+}
+
+void TywyglForm::BitBtn2Click()
+{
+    ui::guarded([this] {
+        if (const std::optional<basedata::PickedSalesman> s = basedata::PickSalesman()) showSalesman(*s);
+    });
+}
+
+void TywyglForm::BitBtn1Click()
+{
+    app::runCommand("N43");
+}
+
+void TywyglForm::BitBtn3Click()
+{
+    // At the mouse when it pressed the button, under the button when a key did.
+    const QPoint mouse = QCursor::pos();
+    const bool byMouse = BitBtn3->rect().contains(BitBtn3->mapFromGlobal(mouse));
+    PopupMenu1->popup(byMouse ? mouse : BitBtn3->mapToGlobal(BitBtn3->rect().bottomLeft()));
+}
+
+void TywyglForm::N1Click()
+{
+    app::runCommand("N29");
+}
+
+void TywyglForm::N2Click()
+{
+    app::runCommand("N32");
+}
+
+void TywyglForm::DBGrid1Click()
+{
+    db::Dataset* docs = basedata::ADOQ_cgxsqk();
+    ui::guarded([&] {
+        const QString number = hasRow(docs) ? docs->field("单据号").asString() : QString();
+        reopenWith(basedata::ADOQ_cgxsmx(), "djh", number.isEmpty() ? NoRows : number);
+    });
+}
+
+void TywyglForm::BitBtn5Click()
+{
+    if (!requireSalesman()) return;
+    ui::guarded([this] {
+        if (basedata::SaveSalesmanRemark(salesman(), Memo1->toPlainText()))
+            ui::showWarning(QStringLiteral("信息保存成功！"));
+        else
+            ui::showError(QStringLiteral("该业务员已不存在，备注信息没有保存！"));
+    });
+}
+
+void TywyglForm::BitBtn6Click()
+{
+    if (!requireSalesman()) return;
+    ui::guarded([this] { basedata::OpenDiaryEntryForAdd(salesman()); });
+}
+
+void TywyglForm::BitBtn7Click()
+{
+    db::Dataset* diary = basedata::ADOQ_ygrz();
+    if (!hasRow(diary)) return;
+    ui::guarded([&] {
+        basedata::OpenDiaryEntryForChange(salesman(), diary->field("编号").asInteger(), diary->field("日期").asDate(),
+                                          diary->field("内容").asString());
+    });
+}
+
+void TywyglForm::BitBtn8Click()
+{
+    db::Dataset* diary = basedata::ADOQ_ygrz();
+    if (!hasRow(diary)) return;
+    if (!ui::confirm(QStringLiteral("是否要删除该日志信息？"))) return;
+    ui::guarded([&] { basedata::DeleteDiaryEntry(diary->field("编号").asInteger()); });
+}
+
+void TywyglForm::tablesChanged(const db::Tables& tables)
+{
+    if (!isVisible()) return;
+    for (ui::ListReopener* r : {mDocuments, mLines, mDiary}) r->tablesChanged(tables);
+    if (mTotalsPending || !tables.contains(QStringLiteral("单据汇总"))) return;
+    // Once the writer is done, and once for many notices.
+    mTotalsPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            mTotalsPending = false;
+            ui::guarded([this] { showTotals(); });
+        },
+        Qt::QueuedConnection);
+}
+
+void TywyglForm::formClose()
+{
+    for (db::Dataset* ds : {basedata::ADOQ_cgxsqk(), basedata::ADOQ_cgxsmx(), basedata::ADOQ_ygrz()}) ds->close();
+}
+
+namespace basedata {
+
+void OpenSalesmanHub()
+{
+    if (!ui::guarded([] { ywyglForm->prepare(); })) return;
+    ywyglForm->showModal();
+}
+
+} // namespace basedata

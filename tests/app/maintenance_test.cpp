@@ -1,0 +1,425 @@
+// Backup, restore, compacting and clearing, through their commands and windows.
+
+#include "app/backupform.h"
+#include "app/maintenance.h"
+#include "app/restoreform.h"
+#include "app/runcommand.h"
+#include "app/schema.h"
+#include "app/selctdirectoryform.h"
+#include "app/sjqlform.h"
+#include "app/sjysform.h"
+#include "app/vekoraldmform.h"
+#include "app/ysgcform.h"
+#include "basedata/numbering.h"
+#include "platform/dates.h"
+#include "platform/db/dataset.h"
+#include "platform/db/transaction.h"
+#include "scriptedhook.h"
+#include "startup.h"
+#include "testshop.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path;
+    f.write(bytes);
+}
+
+QByteArray hashOf(const QString& path)
+{
+    return QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha256);
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+class Maintenance : public ::testing::Test {
+public:
+    Maintenance()
+    {
+        setOperator("超级用户");
+        startup::createWindows();
+        startup::registerCommands();
+    }
+    ~Maintenance() override { startup::teardown(); }
+
+    db::Connection& conn() { return *vekoralDMForm->mainADOC; }
+    QString dataFolder() const { return shop.folder() + "/data"; }
+    int count(const QString& sql) { return conn().scalar(sql).toInt(); }
+    int goodsCount() { return count("select count(*) from [商品信息]"); }
+
+    void addGoods(int from, int to)
+    {
+        db::inTransaction(conn(), [&] {
+            for (int i = from; i < to; ++i)
+                conn().exec("insert into [商品信息] ([商品编号],[商品名称],[单位],[禁用],[备注]) values(:b,:n,'个','否',:r)",
+                            {{"b", QStringLiteral("G%1").arg(i, 5, 10, QChar('0'))},
+                             {"n", QStringLiteral("商品%1").arg(i)},
+                             {"r", QString(200, QChar('x'))}});
+        });
+    }
+
+    // Every row of every table, table by table, in table order.
+    QMap<QString, QByteArray> tableContents()
+    {
+        QMap<QString, QByteArray> out;
+        for (const app::TableDef& t : app::databaseTables()) {
+            QByteArray all;
+            db::Statement st(conn(), QStringLiteral("select * from [%1] order by rowid").arg(t.name), {});
+            while (st.step())
+                for (int c = 0; c < st.columnCount(); ++c) all += st.value(c).toString().toUtf8() + '\x1f';
+            out.insert(t.name, QCryptographicHash::hash(all, QCryptographicHash::Sha1));
+        }
+        return out;
+    }
+
+    TestShop shop;
+    ScriptedHook hook;
+};
+
+} // namespace
+
+TEST_F(Maintenance, BackupCopiesTheDatabaseIntoTheBackupFolderAndReplacesAnEarlierCopy)
+{
+    const QString folder = shop.folder() + "/backup";
+    const auto backUp = [&] {
+        hook.onModal<TbackupForm>([&](TbackupForm* f) {
+            EXPECT_EQ(f->Edit1->text(), folder);
+            f->BitBtn1->click();
+            EXPECT_FALSE(f->isVisible());
+        });
+        EXPECT_TRUE(app::runCommand("N45"));
+    };
+    backUp();
+    EXPECT_EQ(hook.lastText(), "恭喜，您已经备份数据成功！");
+    EXPECT_EQ(hook.messages.back().icon, ui::Icon::Warning);
+    EXPECT_EQ(hashOf(folder + "/vekor.wob"), hashOf(shop.databasePath()));
+    // A new shop gets the folder, for its owner alone; the copy is its owner's too.
+    EXPECT_FALSE(QFile::permissions(folder) & (QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup));
+    EXPECT_FALSE(QFile::permissions(folder + "/vekor.wob") & (QFile::ReadOther | QFile::ReadGroup));
+    EXPECT_TRUE(conn().isOpen());
+
+    addGoods(0, 5);
+    backUp();
+    EXPECT_EQ(hashOf(folder + "/vekor.wob"), hashOf(shop.databasePath()));
+    EXPECT_EQ(entries(folder), QStringList{"vekor.wob"});
+}
+
+TEST_F(Maintenance, TheFolderPickerHandsItsFolderToTheBackup)
+{
+    const QString other = shop.folder() + "/elsewhere";
+    QDir().mkpath(other);
+    hook.onModal<TselctdirectoryForm>([&](TselctdirectoryForm* f) {
+        EXPECT_EQ(f->windowTitle(), "硬盘备份路径选择");
+        ASSERT_TRUE(f->selectFolder(other));
+        f->BitBtn1->click();
+    });
+    hook.onModal<TbackupForm>([&](TbackupForm* f) {
+        f->BitBtn2->click();
+        EXPECT_EQ(f->Edit1->text(), other);
+        f->BitBtn1->click();
+    });
+    app::runCommand("N45");
+    EXPECT_EQ(hashOf(other + "/vekor.wob"), hashOf(shop.databasePath()));
+
+    // A folder typed wrongly opens the tree on the nearest folder above it; 取消 keeps the box as it was.
+    hook.onModal<TselctdirectoryForm>([&](TselctdirectoryForm* f) {
+        EXPECT_EQ(f->currentFolder(), other);
+        f->BitBtn2->click();
+    });
+    hook.onModal<TbackupForm>([&](TbackupForm* f) {
+        f->Edit1->setText(other + "/not/yet");
+        f->BitBtn2->click();
+        EXPECT_EQ(f->Edit1->text(), other + "/not/yet");
+    });
+    app::runCommand("N45");
+}
+
+TEST_F(Maintenance, ABackupThatCannotBeMadeIsToldAndWritesNothing)
+{
+    writeFile(shop.folder() + "/afile", "not a folder");
+    QDir().mkpath(shop.folder() + "/blocked/vekor.wob/inside");   // a folder where the copy would go
+    struct Case {
+        QString folder;
+        QString start;
+    };
+    const Case cases[] = {
+        {"   ", "备份路径不能为空！"},
+        {shop.folder() + "/missing", "备份路径不存在："},
+        {shop.folder() + "/afile", "备份路径不是文件夹："},
+        {shop.folder() + "/blocked", "数据备份失败！\n"},
+    };
+    for (const Case& c : cases) {
+        hook.messages.clear();
+        hook.onModal<TbackupForm>([&](TbackupForm* f) {
+            f->Edit1->setText(c.folder);
+            f->BitBtn1->click();
+            EXPECT_TRUE(f->isVisible()) << c.folder;
+            EXPECT_EQ(f->focusWidget(), f->Edit1) << c.folder;
+        });
+        app::runCommand("N45");
+        ASSERT_EQ(hook.messages.size(), 1u) << c.folder;
+        EXPECT_EQ(hook.messages[0].icon, ui::Icon::Error);
+        EXPECT_TRUE(hook.messages[0].text.startsWith(c.start)) << hook.messages[0].text;
+    }
+    EXPECT_FALSE(QFileInfo::exists(shop.folder() + "/missing"));
+    EXPECT_EQ(entries(shop.folder() + "/blocked"), QStringList{"vekor.wob"});
+    EXPECT_TRUE(QFileInfo(shop.folder() + "/blocked/vekor.wob").isDir());
+}
+
+TEST_F(Maintenance, ARestoreRefusesWhatCannotTakeTheDatabasesPlaceAndChangesNothing)
+{
+    ASSERT_FALSE(app::BackupDatabase(shop.folder() + "/backup"));
+    const QByteArray good = readFile(shop.folder() + "/backup/vekor.wob");
+    writeFile(shop.folder() + "/notes.wob", "just some text, no database");
+    writeFile(shop.folder() + "/truncated.wob", good.left(good.size() / 2));
+    app::createDatabaseFile(shop.folder() + "/otherkey.wob", "another shop's key", "1234");
+    {
+        // A database of the right key without the program's tables.
+        db::Connection c;
+        c.open(shop.folder() + "/foreign.wob", TestShop::DatabasePassword, true);
+        c.exec("create table [别的表] (a)");
+        c.exec("PRAGMA user_version = 2");
+    }
+
+    addGoods(0, 3);
+    db::Dataset* list = vekoralDMForm->ADODS_spxx;
+    list->open();
+    const QByteArray before = hashOf(shop.databasePath());
+    const QStringList files = entries(dataFolder());
+
+    struct Case {
+        QString file;
+        QString contains;
+    };
+    const Case cases[] = {
+        {"  ", "还原文件名称不能为空！"},
+        {shop.folder() + "/backup", "是文件夹"},
+        {shop.folder() + "/missing.wob", "还原文件不存在"},
+        {shop.folder() + "/notes.wob", "不能用来恢复数据：它不是数据库文件，或者不是用本店的密钥加密的"},
+        {shop.folder() + "/truncated.wob", "不能用来恢复数据"},
+        {shop.folder() + "/otherkey.wob", "不是用本店的密钥加密的"},
+        {shop.folder() + "/foreign.wob", "缺少数据表"},
+    };
+    for (const Case& c : cases) {
+        hook.messages.clear();
+        hook.onModal<TrestoreForm>([&](TrestoreForm* f) {
+            EXPECT_EQ(f->Edit1->text(), shop.folder() + "/backup");
+            f->Edit1->setText(c.file);
+            f->BitBtn1->click();
+            EXPECT_TRUE(f->isVisible()) << c.file;
+            EXPECT_EQ(f->focusWidget(), f->Edit1) << c.file;
+        });
+        app::runCommand("N46");
+        ASSERT_EQ(hook.messages.size(), 1u) << c.file;
+        EXPECT_EQ(hook.messages[0].icon, ui::Icon::Error);
+        EXPECT_TRUE(hook.messages[0].text.contains(c.contains)) << hook.messages[0].text;
+        EXPECT_EQ(hashOf(shop.databasePath()), before) << c.file;
+        EXPECT_EQ(entries(dataFolder()), files) << c.file;
+        EXPECT_TRUE(conn().isOpen());
+        EXPECT_TRUE(list->isOpen());
+        EXPECT_EQ(list->recordCount(), 3);
+    }
+}
+
+TEST_F(Maintenance, ARestorePutsTheChosenCopyInPlaceAndReopensTheConnection)
+{
+    addGoods(0, 2);
+    ASSERT_FALSE(app::BackupDatabase(shop.folder() + "/backup"));
+    addGoods(2, 9);
+    const QString copy = shop.folder() + "/backup/vekor.wob";
+
+    hook.onModal<QFileDialog>([&](QFileDialog* d) {
+        EXPECT_EQ(QDir(d->directory()).absolutePath(), shop.folder() + "/backup");
+        EXPECT_EQ(d->nameFilters(), QStringList{"备份文件 (*.wob)"});
+        d->selectFile(copy);
+        static_cast<QDialog*>(d)->accept();   // as its 打开 button does
+    });
+    hook.onModal<TrestoreForm>([&](TrestoreForm* f) {
+        f->BitBtn2->click();
+        EXPECT_EQ(f->Edit1->text(), copy);
+        f->BitBtn1->click();
+        EXPECT_FALSE(f->isVisible());
+    });
+    app::runCommand("N46");
+    EXPECT_EQ(hook.lastText(), "恭喜，您已经恢复数据成功！");
+    EXPECT_EQ(hook.messages.back().icon, ui::Icon::Warning);
+    ASSERT_TRUE(conn().isOpen());
+    EXPECT_EQ(goodsCount(), 2);
+    EXPECT_EQ(hashOf(shop.databasePath()), hashOf(copy));
+    EXPECT_EQ(entries(dataFolder()), QStringList({"vekor.key", "vekor.wod"}));
+    EXPECT_EQ(QFile::permissions(shop.databasePath()) & ~(QFile::ReadUser | QFile::WriteUser),
+              QFile::ReadOwner | QFile::WriteOwner);
+
+    // A cancelled file dialog changes nothing.
+    hook.onModal<QFileDialog>([](QFileDialog* d) { d->reject(); });
+    hook.onModal<TrestoreForm>([&](TrestoreForm* f) {
+        f->BitBtn2->click();
+        EXPECT_EQ(f->Edit1->text(), shop.folder() + "/backup");
+    });
+    app::runCommand("N46");
+}
+
+TEST_F(Maintenance, CompactingShrinksTheFileAndKeepsItsRowsFormatKeyAndPermissions)
+{
+    addGoods(0, 3000);
+    conn().exec("delete from [商品信息] where [编号] > 500");
+    writeFile(dataFolder() + "/vekor1.wod", "left over from an earlier run");
+    const QMap<QString, QByteArray> contents = tableContents();
+    const QString sequence = "select group_concat([name] || '=' || [seq]) from sqlite_sequence";
+    const QString sequences = conn().scalar(sequence).toString();
+    const qint64 before = QFileInfo(shop.databasePath()).size();
+    const int freePages = count("PRAGMA freelist_count");
+    ASSERT_GT(freePages, 100);
+    const QString indexes = "select group_concat([sql], ';') from (select [sql] from sqlite_master "
+                            "where [type]='index' order by [name])";
+    const QString indexNames = conn().scalar(indexes).toString();
+
+    hook.onModal<TsjysForm>([](TsjysForm* f) {
+        f->BitBtn1->click();
+        EXPECT_FALSE(f->isVisible());
+    });
+    app::runCommand("N47");
+    EXPECT_EQ(hook.lastText(), "恭喜，您已经压缩数据成功！");
+    EXPECT_EQ(ysgcForm->windowTitle(), "压缩数据");
+    EXPECT_EQ(ysgcForm->Panel1->text(), "正在压缩，请稍候......");
+    EXPECT_FALSE(ysgcForm->isVisible());
+
+    ASSERT_TRUE(conn().isOpen());
+    EXPECT_LE(QFileInfo(shop.databasePath()).size(), before - freePages * 4096);
+    EXPECT_EQ(count("PRAGMA freelist_count"), 0);
+    EXPECT_EQ(tableContents(), contents);
+    EXPECT_EQ(conn().scalar(sequence).toString(), sequences) << "autonumbers go on where they were";
+    EXPECT_EQ(conn().userVersion(), app::SchemaVersion);
+    EXPECT_EQ(conn().scalar(indexes).toString(), indexNames);
+    EXPECT_EQ(entries(dataFolder()), QStringList({"vekor.key", "vekor.wod"}));
+    EXPECT_EQ(QFile::permissions(shop.databasePath()) & ~(QFile::ReadUser | QFile::WriteUser),
+              QFile::ReadOwner | QFile::WriteOwner);
+
+    // The pages are the 4,096 bytes every open of the program sets.
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(shop.databasePath()).constData(), &h, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    const QByteArray key = "x'" + TestShop::DatabasePassword.toLatin1() + "'";
+    sqlite3_key(h, key.constData(), int(key.size()));
+    EXPECT_EQ(sqlite3_exec(h, "PRAGMA cipher_page_size = 1024; select count(*) from sqlite_master", nullptr, nullptr, nullptr),
+              SQLITE_NOTADB);
+    sqlite3_close(h);
+}
+
+TEST_F(Maintenance, AFailedCompactingLeavesTheFileAndItsConnection)
+{
+    QDir().mkpath(dataFolder() + "/vekor1.wod/inside");   // cannot be removed
+    const QByteArray before = hashOf(shop.databasePath());
+    hook.onModal<TsjysForm>([](TsjysForm* f) {
+        f->BitBtn1->click();
+        EXPECT_TRUE(f->isVisible());
+    });
+    app::runCommand("N47");
+    ASSERT_EQ(hook.messages.size(), 1u);
+    EXPECT_TRUE(hook.lastText().startsWith("压缩失败,可能是其它程序也打开了此数据库，请退出其它程序后再试。"));
+    EXPECT_EQ(hook.messages[0].icon, ui::Icon::Warning);
+    EXPECT_FALSE(ysgcForm->isVisible());
+    EXPECT_EQ(hashOf(shop.databasePath()), before);
+    EXPECT_TRUE(conn().isOpen());
+    EXPECT_EQ(goodsCount(), 0);
+}
+
+namespace {
+
+// Two rows in every table, and for each kind of document number the day's seventh number.
+void fillEveryTable(db::Connection& conn, const QDate& day)
+{
+    db::inTransaction(conn, [&] {
+        for (const app::TableDef& t : app::databaseTables())
+            for (int i = 0; i < 2; ++i) conn.exec(QStringLiteral("insert into [%1] default values").arg(t.name));
+        for (const basedata::NumberSource& s : basedata::numberSources())
+            conn.exec(QStringLiteral("insert into [%1] ([%2],[%3]) values(:n,:d)").arg(s.table, s.numberColumn, s.dateColumn),
+                      {{"n", s.prefix + dates::yymmdd(day) + "0007"}, {"d", day}});
+        conn.exec("update [商品库存] set [数量]=12, [商品编号]='G1'");
+        conn.exec("update [帐户信息] set [累计余额]=250.5");
+    });
+}
+
+} // namespace
+
+TEST_F(Maintenance, ClearingEmptiesTheBusinessTablesInOneGoAndKeepsTheRest)
+{
+    const QDate today = QDate::currentDate();
+    fillEveryTable(conn(), today);
+    QMap<QString, QByteArray> kept = tableContents();
+    for (const QString& t : app::clearedTables()) kept.remove(t);
+
+    hook.onModal<TsjqlForm>([](TsjqlForm* f) {
+        f->BitBtn1->click();
+        EXPECT_FALSE(f->isVisible());
+    });
+    app::runCommand("N48");
+    EXPECT_EQ(hook.texts(), QStringList{"数据清理完毕！"});
+    EXPECT_EQ(hook.messages[0].icon, ui::Icon::Warning);
+    EXPECT_EQ(ysgcForm->windowTitle(), "清理数据");
+    EXPECT_EQ(ysgcForm->Panel1->text(), "正在清理，请稍候......");
+    EXPECT_FALSE(ysgcForm->isVisible());
+
+    EXPECT_EQ(app::clearedTables().size(), 29);
+    for (const QString& t : app::clearedTables())
+        EXPECT_EQ(count(QStringLiteral("select count(*) from [%1]").arg(t)), 0) << t;
+    QMap<QString, QByteArray> after = tableContents();
+    for (const QString& t : app::clearedTables()) after.remove(t);
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it) EXPECT_EQ(after.value(it.key()), it.value()) << it.key();
+
+    // The day's numbers start again at 0001; pending bills, kept, go on.
+    for (const basedata::NumberSource& s : basedata::numberSources()) {
+        const QString stem = s.prefix + dates::yymmdd(today);
+        EXPECT_EQ(basedata::NextDocumentNumber(s.kind, today),
+                  stem + (s.kind == basedata::DocumentKind::PendingBill ? "0008" : "0001"))
+            << s.table;
+    }
+
+    // It may be run again.
+    hook.messages.clear();
+    hook.onModal<TsjqlForm>([](TsjqlForm* f) { f->BitBtn1->click(); });
+    app::runCommand("N48");
+    EXPECT_EQ(hook.texts(), QStringList{"数据清理完毕！"});
+}
+
+TEST_F(Maintenance, AFailingDeleteLeavesEveryTableAsItWas)
+{
+    fillEveryTable(conn(), QDate::currentDate());
+    conn().exec("create trigger [拦住] before delete on [现金银行明细] begin select raise(abort, '现金银行明细不能删除'); end");
+    const QMap<QString, QByteArray> before = tableContents();
+
+    hook.onModal<TsjqlForm>([](TsjqlForm* f) {
+        f->BitBtn1->click();
+        EXPECT_TRUE(f->isVisible());
+    });
+    app::runCommand("N48");
+    ASSERT_EQ(hook.messages.size(), 1u);
+    EXPECT_EQ(hook.messages[0].icon, ui::Icon::Error);
+    EXPECT_TRUE(hook.lastText().contains("现金银行明细不能删除")) << hook.lastText();
+    EXPECT_FALSE(ysgcForm->isVisible());
+    EXPECT_EQ(tableContents(), before);
+    EXPECT_EQ(conn().transactionDepth(), 0);
+}
