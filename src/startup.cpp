@@ -12,6 +12,7 @@
 #include "platform/db/dberror.h"
 #include "platform/ui/messages.h"
 #include "purchasing/registration.h"
+#include "retail/registration.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,6 +32,7 @@ void registerWindows()
     basedata::registerWindows();
     members::registerWindows();
     purchasing::registerWindows();
+    retail::registerWindows();
 }
 
 void createWindows()
@@ -46,6 +48,7 @@ void registerCommands()
     basedata::registerCommands();
     members::registerCommands();
     purchasing::registerCommands();
+    retail::registerCommands();
 }
 
 namespace {

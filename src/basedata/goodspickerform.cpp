@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,12 +75,14 @@ GoodsPickerForm::GoodsPickerForm(const Setup& setup, QWidget* parent)
         CheckBox1 = new QCheckBox(QStringLiteral("只显示所选仓库商品信息"), GroupBox1);
         CheckBox1->setObjectName("CheckBox1");
         row->addWidget(CheckBox1);
-        Label7 = link(GroupBox1, "Label7", QStringLiteral("刷新商品库"));
-        row->addWidget(Label7);
+        if (setup.refreshLink) {
+            Label7 = link(GroupBox1, "Label7", QStringLiteral("刷新商品库"));
+            row->addWidget(Label7);
+            connect(Label7, &QLabel::linkActivated, this, &GoodsPickerForm::Label7Click);
+        }
         row->addStretch();
         left->addLayout(row);
         connect(CheckBox1, &QCheckBox::clicked, this, &GoodsPickerForm::CheckBox1Click);
-        connect(Label7, &QLabel::linkActivated, this, &GoodsPickerForm::Label7Click);
     }
 
     PageControl1 = new QTabWidget(GroupBox1);
@@ -104,6 +107,7 @@ GoodsPickerForm::GoodsPickerForm(const Setup& setup, QWidget* parent)
         listGrids << grid;
         PageControl1->addTab(page, list.tab);
         connect(grid, &ui::DBGrid::cellDoubleClicked, this, [this, i] { addGoodsFrom(i); });
+        grid->installEventFilter(this);
     }
     left->addWidget(PageControl1, 1);
 
@@ -127,6 +131,7 @@ GoodsPickerForm::GoodsPickerForm(const Setup& setup, QWidget* parent)
     layout->addWidget(GroupBox2);
     resize(1000, 560);
 
+    Edit1->installEventFilter(this);
     connect(Edit1, &QLineEdit::textChanged, this, &GoodsPickerForm::Edit1Change);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { ui::guarded([this] { loadShownList(); }); });
     connect(TreeView1, &CategoryTreeView::nodePressed, this, &GoodsPickerForm::TreeView1MouseDown);
@@ -343,6 +348,34 @@ void GoodsPickerForm::closeLists()
         }
     }
     picked().dataset()->close();
+}
+
+bool GoodsPickerForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (watched == Edit1 && (enter || key == Qt::Key_Down)) {
+            listGrids.value(PageControl1->currentIndex())->setFocus();
+            return true;
+        }
+        const int list = int(listGrids.indexOf(qobject_cast<ui::DBGrid*>(watched)));
+        if (enter && list >= 0) {
+            addGoodsFrom(list);
+            return true;
+        }
+    }
+    return ui::Form::eventFilter(watched, event);
+}
+
+void GoodsPickerForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && !event->modifiers()) {
+        BitBtn5Click();
+        event->accept();
+        return;
+    }
+    ui::Form::keyPressEvent(event);
 }
 
 void GoodsPickerForm::formClose()

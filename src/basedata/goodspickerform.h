@@ -59,7 +59,8 @@ public:
         QList<int> pickedWidths;
         QString hint;                 // above the search box
         QString newGoodsHint;         // before the link "添加新商品"; empty: no link
-        bool warehouseSwitch = false; // "只显示所选仓库商品信息" with "刷新商品库"
+        bool warehouseSwitch = false; // "只显示所选仓库商品信息"
+        bool refreshLink = true;      // with "刷新商品库" beside it, for pickers that add goods
     };
 
     GoodsPickerForm(const Setup& setup, QWidget* parent = nullptr);
@@ -117,6 +118,11 @@ protected:
     // appending at this line, the picker staying open.
     virtual bool completeLine(DocumentLine& line) { return true; }
     void formClose() override;
+    // The keyboard's way through: Enter or Down in the search goes into the
+    // shown list, Enter on a list's goods is 加入所选商品.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Esc is 取消: picked lines are never dropped unasked.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool held() const;

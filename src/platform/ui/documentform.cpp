@@ -63,18 +63,21 @@ DocumentForm::DocumentForm(const QString& caption, QWidget* parent)
     page->addLayout(mFooter);
     BitBtn3 = makeButton(mEntryPage, "BitBtn3", QStringLiteral("保存"));
     BitBtn4 = makeButton(mEntryPage, "BitBtn4", QStringLiteral("退出"));
-    page->addLayout(buttonRow({BitBtn3, BitBtn4}));
+    mClosingButtons = buttonRow({BitBtn3, BitBtn4});
+    page->addLayout(mClosingButtons);
 
     connect(DateEdit1, &QDateEdit::dateChanged, this, &DocumentForm::DateEdit1Change);
     connect(BitBtn3, &QPushButton::clicked, this, &DocumentForm::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &DocumentForm::BitBtn4Click);
 }
 
-void DocumentForm::setLines(db::Dataset* lines, const QList<int>& widths, const QString& amountColumn)
+void DocumentForm::setLines(db::Dataset* lines, const QList<int>& widths, const QString& amountColumn,
+                            const QString& quantityColumn)
 {
     mLines = lines;
     mWidths = widths;
     mAmountColumn = amountColumn;
+    mQuantityColumn = quantityColumn;
     DBGrid1->setDataset(lines);
 }
 
@@ -82,7 +85,7 @@ void DocumentForm::setAmountBoxes(CurrencyEdit* due, CurrencyEdit* paid)
 {
     mDue = due;
     mPaid = paid;
-    mDue->setReadOnly(true);
+    if (mDue) mDue->setReadOnly(true);
 }
 
 bool DocumentForm::hasLines() const
@@ -98,18 +101,25 @@ void DocumentForm::layOutLines()
 void DocumentForm::linesChanged()
 {
     layOutLines();
-    if (!mDue) return;
     Money due;
-    if (mLines && mLines->isOpen() && !mAmountColumn.isEmpty()) {
-        const int column = mLines->fieldIndex(mAmountColumn);
-        for (int r = 0; r < mLines->recordCount(); ++r)
-            due += db::Field(mAmountColumn, mLines->value(r, column)).asMoney().roundedCents();
+    double quantity = 0;
+    if (mLines && mLines->isOpen()) {
+        const int amounts = mAmountColumn.isEmpty() ? -1 : mLines->fieldIndex(mAmountColumn);
+        const int quantities = mQuantityColumn.isEmpty() ? -1 : mLines->fieldIndex(mQuantityColumn);
+        for (int r = 0; r < mLines->recordCount(); ++r) {
+            if (amounts >= 0) due += db::Field(mAmountColumn, mLines->value(r, amounts)).asMoney().roundedCents();
+            if (quantities >= 0) quantity += db::Field(mQuantityColumn, mLines->value(r, quantities)).asFloat();
+        }
     }
-    mDue->setValue(due);
-    mPaid->setValue(due);
+    mLinesAmount = due;
+    // Kept to the decimal value of the sum: 0.1 + 0.2 totals 0.3.
+    mLinesQuantity = money::roundHalfEven(quantity, 6);
+    if (mDue) mDue->setValue(due);
+    if (mPaid) mPaid->setValue(due);
+    totalsChanged();
 }
 
-Money DocumentForm::amountDue() const { return mDue ? mDue->value() : Money(); }
+Money DocumentForm::amountDue() const { return mDue ? mDue->value() : mLinesAmount; }
 Money DocumentForm::amountPaid() const { return mPaid ? mPaid->value() : Money(); }
 
 void DocumentForm::DateEdit1Change()

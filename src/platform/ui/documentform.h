@@ -47,13 +47,17 @@ public:
 
     // The line buffer is open and holds a line.
     bool hasLines() const;
-    // After every change of the lines: the amount due becomes the sum of the
-    // lines' amounts, each to whole cents, and the amount paid the same.
+    // After every change of the lines: the totals are worked out again, the
+    // amount due becomes the sum of the lines' amounts, each to whole cents,
+    // and the amount paid the same; then totalsChanged().
     void linesChanged();
     // Titles centred and the column widths, after every opening of the buffer.
     void layOutLines();
     Money amountDue() const;
     Money amountPaid() const;
+    // The totals of the lines as linesChanged last worked them out.
+    Money linesAmount() const { return mLinesAmount; }
+    double linesQuantity() const { return mLinesQuantity; }
 
 public slots:
     void DateEdit1Change();
@@ -61,10 +65,13 @@ public slots:
     void BitBtn4Click();
 
 protected:
-    // The buffer's dataset with the grid's widths (0 hides a column), and
-    // the column holding each line's amount (none for documents without money).
-    void setLines(db::Dataset* lines, const QList<int>& widths, const QString& amountColumn = {});
-    // The amount due (read-only) and amount paid boxes, laid out by the document.
+    // The buffer's dataset with the grid's widths (0 hides a column), the
+    // column holding each line's amount (none for documents without money)
+    // and the one holding its quantity (none when no quantity total is shown).
+    void setLines(db::Dataset* lines, const QList<int>& widths, const QString& amountColumn = {},
+                  const QString& quantityColumn = {});
+    // The amount due (read-only) and amount paid boxes, laid out by the
+    // document; a document that shows its due amount otherwise passes no due box.
     void setAmountBoxes(CurrencyEdit* due, CurrencyEdit* paid);
     // Where the document lays out its boxes: above the line buttons, the
     // row of line buttons, and below the grid.
@@ -72,6 +79,8 @@ protected:
     QGridLayout* headerGrid() const { return mHeader; }
     QHBoxLayout* lineButtonRow() const { return mLineButtons; }
     QGridLayout* footerGrid() const { return mFooter; }
+    // The bottom row holding 保存 and 退出, for the document's own closing buttons before them.
+    QHBoxLayout* closingButtonRow() const { return mClosingButtons; }
 
     // 删除 of the current line: asks "是否要删除该商品信息？", removes it and moves the amounts.
     void deleteCurrentLine();
@@ -93,6 +102,8 @@ protected:
     virtual void post() = 0;
     // The window ready for the next document after a save.
     virtual void resetAfterSave() = 0;
+    // After linesChanged has worked out the totals: what else the document shows of them.
+    virtual void totalsChanged() {}
 
     // The question 退出 asks when the buffer holds lines.
     QString ExitQuestion = QStringLiteral("所选商品还未保存，是否保存？");
@@ -104,9 +115,13 @@ private:
     QGridLayout* mHeader;
     QHBoxLayout* mLineButtons;
     QGridLayout* mFooter;
+    QHBoxLayout* mClosingButtons;
     db::Dataset* mLines = nullptr;
     QList<int> mWidths;
     QString mAmountColumn;
+    QString mQuantityColumn;
+    Money mLinesAmount;
+    double mLinesQuantity = 0;
     CurrencyEdit* mDue = nullptr;
     CurrencyEdit* mPaid = nullptr;
 };

@@ -126,6 +126,8 @@ LineDialog::LineDialog(const QString& caption, const Boxes& boxes, QWidget* pare
     connect(BitBtn1, &QPushButton::clicked, this, &LineDialog::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &LineDialog::BitBtn2Click);
     setFixedSize(DialogWidth, ShortHeight);
+    // Each opening comes into the quantity, the figure changed most; the price box is the first one.
+    setFirstBox(Edit1);
 }
 
 void LineDialog::prepare(const Goods& goods, const Entry& start, bool withHistory)
@@ -146,8 +148,6 @@ void LineDialog::prepare(const Goods& goods, const Entry& start, bool withHistor
     if (PageControl1) PageControl1->setVisible(tall);
     setFixedSize(DialogWidth, tall ? TallHeight : ShortHeight);
     showAmount();
-    Edit1->setFocus();
-    Edit1->selectAll();
 }
 
 std::optional<double> LineDialog::readNumber(const QString& text)
@@ -156,6 +156,11 @@ std::optional<double> LineDialog::readNumber(const QString& text)
     const QString t = text.trimmed();
     if (!decimal.match(t).hasMatch()) return std::nullopt;
     return t.toDouble();
+}
+
+bool LineDialog::amountInRange(double quantity, Money price, double discount)
+{
+    return std::fabs(quantity * price.toDouble() * discount) < LargestAmount;
 }
 
 bool LineDialog::isComplete(QString& reason, QWidget*& box) const
@@ -176,7 +181,7 @@ bool LineDialog::isComplete(QString& reason, QWidget*& box) const
         }
         discount = *d;
     }
-    if (CurrencyEdit1 && std::fabs(*quantity * CurrencyEdit1->value().toDouble() * discount) >= LargestAmount) {
+    if (CurrencyEdit1 && !amountInRange(*quantity, CurrencyEdit1->value(), discount)) {
         reason = QStringLiteral("金额超出范围，请检查数量和单价！");
         box = Edit1;
         return false;
@@ -191,7 +196,7 @@ void LineDialog::showAmount()
     std::optional<double> d = 1.0;
     if (!mBoxes.discount.isEmpty()) d = readNumber(Edit2->text().isEmpty() ? QStringLiteral("1") : Edit2->text());
     const Money price = CurrencyEdit1->value();
-    if (!q || !d || std::fabs(*q * price.toDouble() * *d) >= LargestAmount) {
+    if (!q || !d || !amountInRange(*q, price, *d)) {
         amountBox->clear();
         return;
     }
@@ -222,6 +227,13 @@ void LineDialog::BitBtn1Click()
 void LineDialog::BitBtn2Click()
 {
     reject();
+}
+
+void LineDialog::showEvent(QShowEvent* event)
+{
+    Form::showEvent(event);
+    // After the window has taken the focus, which may have moved the caret.
+    QMetaObject::invokeMethod(Edit1, &QLineEdit::selectAll, Qt::QueuedConnection);
 }
 
 void LineDialog::formClose()

@@ -81,6 +81,8 @@ public:
     // The quantity or discount text as a number: digits with at most one
     // point, nine whole digits at most; nothing for any other text.
     static std::optional<double> readNumber(const QString& text);
+    // Whether a line of these figures has an amount a money value holds with room to add.
+    static bool amountInRange(double quantity, Money price, double discount);
 
 public slots:
     void BitBtn1Click();
@@ -93,6 +95,8 @@ protected:
     virtual void takeLine() {}
     // Closes the history's dataset.
     void formClose() override;
+    // The quantity's figure selected at each opening, so that typing replaces it.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showAmount();

@@ -1,0 +1,205 @@
+// The till's sale window on a shop of 20,000 goods with 30,000 extra
+// barcodes and 1,000 points goods. A timed run; each figure alternates with
+// its floor:
+//
+//   - a scan of an extra barcode into the code entry, through the lookup
+//     order to the line in the buffer with the totals and the points
+//     preview, against a bare indexed lookup of the same barcode;
+//   - the 50th line of a bill entered the same way, against a bare insert
+//     of that line in its own transaction and a bare sum over the 50 lines.
+//
+//   build/bench/sale_bench [rounds]
+
+#include "app/schema.h"
+#include "app/vekoraldmform.h"
+#include "app/windowregistry.h"
+#include "platform/db/transaction.h"
+#include "platform/ui/application.h"
+#include "platform/ui/testhook.h"
+#include "retail/registration.h"
+#include "retail/zjxfform.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int Goods = 20000;
+constexpr int ExtraBarcodes = 30000;
+constexpr int PointsGoods = 1000;
+constexpr int BillLines = 50;
+
+QString goodsNumber(int i) { return QStringLiteral("%1").arg(i + 1, 5, 10, QChar('0')); }
+QString extraBarcode(int i) { return QStringLiteral("69%1").arg(i, 11, 10, QChar('0')); }
+
+db::Connection& conn() { return *vekoralDMForm->mainADOC; }
+
+void makeShop(const QString& folder)
+{
+    const QString path = folder + "/data/vekor.wod";
+    app::createDatabaseFile(path, "benchpass123", "1234");
+    vekoralDMForm = new TvekoralDMForm();
+    conn().open(path, "benchpass123");
+    db::Transaction tx(conn());
+    for (int i = 0; i < Goods; ++i)
+        conn().exec("insert into [商品信息] ([商品编号],[商品名称],[单位],[规格型号],[颜色],[禁用],[类别编号],[预设售价],"
+                    "[库存数量],[生产厂商],[备注],[商品条码]) values (:b,:n,'盒',:g,'白','否',1,19.9,100,'某厂','',:t)",
+                    {{"b", goodsNumber(i)}, {"n", QStringLiteral("婴儿奶瓶%1号").arg(i % 977)},
+                     {"g", QStringLiteral("%1ml").arg(120 + i % 7 * 30)}, {"t", QStringLiteral("68%1").arg(i, 11, 10, QChar('0'))}});
+    for (int i = 0; i < ExtraBarcodes; ++i)
+        conn().exec("insert into [商品条码] ([商品编号],[商品条码]) values (:b,:t)",
+                    {{"b", goodsNumber(i * 7 % Goods)}, {"t", extraBarcode(i)}});
+    for (int i = 0; i < PointsGoods; ++i)
+        conn().exec("insert into [积分商品] ([商品编号],[商品名称],[每件积分]) values (:b,'积分品',1.5)",
+                    {{"b", goodsNumber(i * 20)}});
+    conn().exec("insert into [员工信息] ([员工姓名]) values ('张三')");
+    tx.commit();
+}
+
+// Works the sale window while it is shown.
+class SaleHook : public ui::TestHook {
+public:
+    std::function<void(QDialog*)> whileShown;
+    ui::Answer message(const ui::MessageCall&) override { return ui::Answer::Ok; }
+    void modal(QDialog* dialog) override
+    {
+        if (whileShown) whileShown(dialog);
+        dialog->reject();
+    }
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void report(const char* what, const std::vector<double>& figure, const char* floorName, const std::vector<double>& floor)
+{
+    const double f = median(figure), b = median(floor);
+    std::printf("%-40s %8.3f ms   %-36s %8.3f ms   ratio %.2f\n", what, f, floorName, b, b > 0 ? f / b : 0);
+}
+
+double ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+
+// The window's code entry, as a scanner ends a code with Enter.
+double scan(TzjxfForm* w, const QString& code)
+{
+    w->Edit1->setText(code);
+    QElapsedTimer t;
+    t.start();
+    w->Edit1KeyPress();
+    return ms(t);
+}
+
+struct Bare {
+    sqlite3* h;
+    sqlite3_stmt* lookup = nullptr;
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_stmt* sum = nullptr;
+
+    explicit Bare(sqlite3* db) : h(db)
+    {
+        sqlite3_prepare_v2(h, "select [商品编号] from [商品条码] where [商品条码]=?1", -1, &lookup, nullptr);
+        sqlite3_prepare_v2(h, "insert into [临时销售单] ([序号],[商品名称],[单位],[规格型号],[颜色],[单价],[折扣率],[数量],"
+                              "[总金额],[商品编号]) values (?1,'婴儿奶瓶','盒','120ml','白',19.9,1,1,19.9,?2)",
+                           -1, &insert, nullptr);
+        sqlite3_prepare_v2(h, "select sum([数量]),sum([总金额]) from [临时销售单]", -1, &sum, nullptr);
+    }
+    ~Bare()
+    {
+        for (sqlite3_stmt* s : {lookup, insert, sum}) sqlite3_finalize(s);
+    }
+
+    double find(const QByteArray& barcode)
+    {
+        QElapsedTimer t;
+        t.start();
+        sqlite3_bind_text(lookup, 1, barcode.constData(), int(barcode.size()), SQLITE_STATIC);
+        const bool found = sqlite3_step(lookup) == SQLITE_ROW;
+        sqlite3_reset(lookup);
+        const double took = ms(t);
+        if (!found) std::printf("barcode not found\n");
+        return took;
+    }
+
+    double addLine(int number, const QByteArray& goods)
+    {
+        QElapsedTimer t;
+        t.start();
+        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_bind_int(insert, 1, number);
+        sqlite3_bind_text(insert, 2, goods.constData(), int(goods.size()), SQLITE_STATIC);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_step(sum);
+        sqlite3_reset(sum);
+        return ms(t);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ui::Application app(argc, argv);
+    const int rounds = argc > 1 ? std::max(3, atoi(argv[1])) : 15;
+
+    QTemporaryDir folder;
+    std::printf("making the shop: %d goods, %d extra barcodes, %d points goods...\n", Goods, ExtraBarcodes, PointsGoods);
+    std::fflush(stdout);
+    makeShop(folder.path());
+    retail::registerWindows();
+    app::createRegisteredWindows();
+
+    SaleHook hook;
+    ui::setTestHook(&hook);
+    std::vector<double> entry, entryFloor, fiftieth, fiftiethFloor;
+    hook.whileShown = [&](QDialog*) {
+        TzjxfForm* w = zjxfForm;
+        Bare bare(conn().handle());
+        for (int round = 0; round < rounds; ++round) {
+            const QString code = extraBarcode((round * 7919) % ExtraBarcodes);
+            // Taking turns to go first.
+            if (round % 2) entryFloor.push_back(bare.find(code.toUtf8()));
+            entry.push_back(scan(w, code));
+            if (!(round % 2)) entryFloor.push_back(bare.find(code.toUtf8()));
+            if (w->lines().count() != 1) std::printf("the scan made no line\n");
+            w->lines().clear();
+            w->linesChanged();
+
+            // A bill of 49 lines, then the 50th.
+            for (int l = 0; l < BillLines - 1; ++l) scan(w, goodsNumber((round * 131 + l * 37) % Goods));
+            const QString last = extraBarcode((round * 104729 + 11) % ExtraBarcodes);
+            if (round % 2) {
+                fiftiethFloor.push_back(bare.addLine(BillLines, goodsNumber(round).toUtf8()));
+                conn().exec("delete from [临时销售单] where rowid=(select max(rowid) from [临时销售单])");
+                vekoralDMForm->ADODS_tmpxsd->reopen();
+            }
+            fiftieth.push_back(scan(w, last));
+            if (!(round % 2)) fiftiethFloor.push_back(bare.addLine(BillLines + 1, goodsNumber(round).toUtf8()));
+            w->lines().clear();
+            w->linesChanged();
+        }
+    };
+    retail::OpenSale(retail::SaleKind::Sale, {"0000", "无卡客户", "不优惠", "无卡客户", "0分", "0.00元", "0.00元", Money()});
+    report("scan an extra barcode into the bill", entry, "bare indexed lookup of the barcode", entryFloor);
+    report("the 50th line with totals and points", fiftieth, "bare insert and sum of the lines", fiftiethFloor);
+
+    ui::setTestHook(nullptr);
+    app::destroyRegisteredWindows();
+    delete vekoralDMForm;
+    vekoralDMForm = nullptr;
+    return 0;
+}
