@@ -2,6 +2,7 @@
 // What a sale or a return books on the customer's card: the till's
 // check-out and the wholesale documents share it.
 
+#include "members/cardsettings.h"
 #include "platform/money.h"
 
 #include <QString>
@@ -10,8 +11,8 @@
 
 namespace members {
 
-// The walk-in customer's card: a real row that collects spend and visits.
-inline const QString WalkInCard = QStringLiteral("0000");
+// The walk-in customer's card (WalkInCard, "0000") is a real row that
+// collects spend and visits.
 
 struct CardBooking {
     QString card;
