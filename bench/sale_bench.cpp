@@ -83,7 +83,7 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-void report(const char* what, const std::vector<double>& figure, const char* floorName, const std::vector<double>& floor)
+void printFigures(const char* what, const std::vector<double>& figure, const char* floorName, const std::vector<double>& floor)
 {
     const double f = median(figure), b = median(floor);
     std::printf("%-40s %8.3f ms   %-36s %8.3f ms   ratio %.2f\n", what, f, floorName, b, b > 0 ? f / b : 0);
@@ -194,8 +194,8 @@ int main(int argc, char** argv)
         }
     };
     retail::OpenSale(retail::SaleKind::Sale, {"0000", "无卡客户", "不优惠", "无卡客户", "0分", "0.00元", "0.00元", Money()});
-    report("scan an extra barcode into the bill", entry, "bare indexed lookup of the barcode", entryFloor);
-    report("the 50th line with totals and points", fiftieth, "bare insert and sum of the lines", fiftiethFloor);
+    printFigures("scan an extra barcode into the bill", entry, "bare indexed lookup of the barcode", entryFloor);
+    printFigures("the 50th line with totals and points", fiftieth, "bare insert and sum of the lines", fiftiethFloor);
 
     ui::setTestHook(nullptr);
     app::destroyRegisteredWindows();

@@ -33,6 +33,17 @@ db::Dataset* ADOQ_jfhsp()
         "[出货仓库] from [兑换商品记录] where [会员卡号]=:hykh order by [赠送日期] desc,[编号] desc");
 }
 
+db::Dataset* ADODS_dhspqd()
+{
+    return vekoralDMForm->dataset("ADODS_dhspqd",
+        "select [商品编号],[商品名称],[所需积分],[出货仓库] from [兑换商品] order by [商品编号]");
+}
+
+db::Dataset* ADODS_tmpdhsp()
+{
+    return vekoralDMForm->dataset("ADODS_tmpdhsp", "select * from [临时兑换商品] order by rowid");
+}
+
 db::Dataset* ADOQ_xssp()
 {
     return vekoralDMForm->dataset("ADOQ_xssp",

@@ -13,6 +13,10 @@ db::Dataset* ADOQ_hyxflb();     // a member's sales and returns, newest first (h
 db::Dataset* ADOQ_cgxsmx();     // the lines of one document (djh)
 db::Dataset* ADOQ_jfhsp();      // the gifts a member took for points, newest first (hykh)
 
+// ---- the gift picker ----
+db::Dataset* ADODS_dhspqd();    // the gift goods with their points and warehouse
+db::Dataset* ADODS_tmpdhsp();   // the basket, [临时兑换商品], in the order it was filled
+
 // ---- the sale window ----
 db::Dataset* ADOQ_xssp();       // the goods held in one warehouse with their sale price (shck)
 

@@ -35,4 +35,38 @@ QString ParkSale(const PendingBill& bill)
     });
 }
 
+QList<basedata::DocumentLine> PendingBillLines(const QString& number)
+{
+    db::Statement st(*vekoralDMForm->mainADOC,
+                     "select [商品编号],[商品名称],[单位],[规格型号],[颜色],[单价],[折扣率],[数量],[总金额] "
+                     "from [会员挂帐单明细] where [挂单号]=:gdh order by rowid",
+                     {{"gdh", number}});
+    QList<basedata::DocumentLine> out;
+    auto money = [&](int i) { return st.value(i).isNull() ? Money() : Money::fromDouble(st.value(i).toDouble()); };
+    while (st.step()) {
+        basedata::DocumentLine l;
+        l.number = int(out.size()) + 1;
+        l.goodsNumber = st.value(0).toString();
+        l.name = st.value(1).toString();
+        l.unit = st.value(2).toString();
+        l.model = st.value(3).toString();
+        l.colour = st.value(4).toString();
+        l.price = money(5);
+        l.discount = st.value(6).isNull() ? 1.0 : st.value(6).toDouble();
+        l.quantity = st.value(7).toDouble();
+        l.amount = money(8);
+        out.append(l);
+    }
+    return out;
+}
+
+void DeletePendingBill(const QString& number)
+{
+    db::Connection& conn = *vekoralDMForm->mainADOC;
+    db::inTransaction(conn, [&] {
+        conn.exec("delete from [会员挂帐单明细] where [挂单号]=:gdh", {{"gdh", number}});
+        conn.exec("delete from [会员挂帐单] where [挂单号]=:gdh", {{"gdh", number}});
+    });
+}
+
 } // namespace retail

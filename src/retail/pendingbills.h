@@ -24,4 +24,11 @@ struct PendingBill {
 // database refuses any of it.
 QString ParkSale(const PendingBill& bill);
 
+// The bill's lines in the order they were parked, with the prices,
+// discounts and amounts they had then.
+QList<basedata::DocumentLine> PendingBillLines(const QString& number);
+
+// Deletes the bill, its lines first, in one transaction.
+void DeletePendingBill(const QString& number);
+
 } // namespace retail

@@ -2,6 +2,7 @@
 
 #include "app/runcommand.h"
 #include "app/vekoraldmform.h"
+#include "app/wolapreview.h"
 #include "members/cardsettings.h"
 #include "members/hykszform.h"
 #include "members/hymmform.h"
@@ -15,7 +16,12 @@
 #include "platform/ui/listreopener.h"
 #include "platform/ui/messages.h"
 #include "retail/datasets.h"
+#include "retail/gifts.h"
+#include "retail/hyqgform.h"
+#include "retail/jzdreportform.h"
 #include "retail/till.h"
+#include "retail/tillreceipt.h"
+#include "retail/xzdhspform.h"
 #include "retail/zjxfform.h"
 
 #include <QFrame>
@@ -108,8 +114,6 @@ TqtxsForm::TqtxsForm(QWidget* parent)
     SpeedButton4 = tool(this, "SpeedButton4", "查看库存");
     SpeedButton5 = tool(this, "SpeedButton5", "重打单据");
     SpeedButton6 = tool(this, "SpeedButton6", "退出");
-    // Printing a receipt again comes with the check-out and its receipt.
-    SpeedButton5->setEnabled(false);
     auto* toolbar = new QHBoxLayout;
     for (QPushButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5}) toolbar->addWidget(b);
     toolbar->addStretch();
@@ -165,11 +169,9 @@ TqtxsForm::TqtxsForm(QWidget* parent)
     BitBtn4 = ui::makeButton(sales, "BitBtn4", QStringLiteral("会员退货"));
     BitBtn5 = ui::makeButton(sales, "BitBtn5", QStringLiteral("会员续费"));
     BitBtn7 = ui::makeButton(sales, "BitBtn7", QStringLiteral("会员取单"));
-    // Pending bills are taken back in their own window, still to come.
-    BitBtn7->setEnabled(false);
     // The keys of a busy front desk.
     const std::pair<QPushButton*, Qt::Key> keys[] = {
-        {BitBtn2, Qt::Key_F2}, {BitBtn4, Qt::Key_F3}, {BitBtn5, Qt::Key_F4}};
+        {BitBtn2, Qt::Key_F2}, {BitBtn4, Qt::Key_F3}, {BitBtn5, Qt::Key_F4}, {BitBtn7, Qt::Key_F6}};
     for (const auto& [button, key] : keys) {
         button->setShortcut(key);
         button->setToolTip(QKeySequence(key).toString());
@@ -192,9 +194,6 @@ TqtxsForm::TqtxsForm(QWidget* parent)
     BitBtn6 = ui::makeButton(gifts, "BitBtn6", QStringLiteral("添加"));
     BitBtn8 = ui::makeButton(gifts, "BitBtn8", QStringLiteral("删除"));
     BitBtn9 = ui::makeButton(gifts, "BitBtn9", QStringLiteral("赠品设置"));
-    // Exchanging points for gifts, and taking one back, come with the gift picker.
-    BitBtn6->setEnabled(false);
-    BitBtn8->setEnabled(false);
     auto* giftButtons = new QHBoxLayout;
     for (QPushButton* b : {BitBtn6, BitBtn8, BitBtn9}) giftButtons->addWidget(b);
     giftButtons->addStretch();
@@ -268,6 +267,7 @@ TqtxsForm::TqtxsForm(QWidget* parent)
     Edit1->installEventFilter(this);
     Edit2->installEventFilter(this);
     DBGrid4->installEventFilter(this);
+    DBGrid3->installEventFilter(this);
     connect(Edit2, &QLineEdit::textChanged, this, &TqtxsForm::Edit2Change);
     connect(BitBtn1, &QPushButton::clicked, this, &TqtxsForm::BitBtn1Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TqtxsForm::BitBtn3Click);
@@ -275,6 +275,9 @@ TqtxsForm::TqtxsForm(QWidget* parent)
     connect(BitBtn2, &QPushButton::clicked, this, &TqtxsForm::BitBtn2Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TqtxsForm::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TqtxsForm::BitBtn5Click);
+    connect(BitBtn6, &QPushButton::clicked, this, &TqtxsForm::BitBtn6Click);
+    connect(BitBtn7, &QPushButton::clicked, this, &TqtxsForm::BitBtn7Click);
+    connect(BitBtn8, &QPushButton::clicked, this, &TqtxsForm::BitBtn8Click);
     connect(BitBtn9, &QPushButton::clicked, this, &TqtxsForm::BitBtn9Click);
     connect(BitBtn10, &QPushButton::clicked, this, &TqtxsForm::BitBtn10Click);
     connect(BitBtn11, &QPushButton::clicked, this, &TqtxsForm::BitBtn11Click);
@@ -286,6 +289,7 @@ TqtxsForm::TqtxsForm(QWidget* parent)
     connect(SpeedButton2, &QPushButton::clicked, this, &TqtxsForm::SpeedButton2Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &TqtxsForm::SpeedButton3Click);
     connect(SpeedButton4, &QPushButton::clicked, this, &TqtxsForm::SpeedButton4Click);
+    connect(SpeedButton5, &QPushButton::clicked, this, &TqtxsForm::SpeedButton5Click);
     connect(SpeedButton6, &QPushButton::clicked, this, &TqtxsForm::SpeedButton6Click);
 }
 
@@ -393,6 +397,11 @@ bool TqtxsForm::eventFilter(QObject* watched, QEvent* event)
             BitBtn11Click();
             return true;
         }
+    }
+    if (watched == DBGrid3 && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        BitBtn8Click();
+        return true;
     }
     if (watched == Edit2 && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
@@ -506,7 +515,27 @@ void TqtxsForm::startSale(bool sale)
         return;
     const retail::SaleMember member{m.card,          Label22->text(), Label23->text(), Label24->text(),
                                     Label26->text(), Label27->text(), Label28->text(), sale ? m.balance : Money()};
-    ui::guarded([&] { retail::OpenSale(sale ? retail::SaleKind::Sale : retail::SaleKind::Return, member); });
+    std::optional<retail::CheckedOutSale> done;
+    ui::guarded([&] { done = retail::OpenSale(sale ? retail::SaleKind::Sale : retail::SaleKind::Return, member); });
+    if (done) showCheckedOut(*done);
+}
+
+void TqtxsForm::showCheckedOut(const retail::CheckedOutSale& done)
+{
+    const members::CardFigures& f = done.posted.card;
+    if (f.found) {
+        // The walk-in card keeps its balance, points and level.
+        if (card() != members::WalkInCard) {
+            Label24->setText(f.level);
+            Label26->setText(QString::number(f.points) + QStringLiteral("分"));
+            Label28->setText(f.balance.toString(2) + QStringLiteral("元"));
+        }
+        Label27->setText(f.spend.toString(2) + QStringLiteral("元"));
+        Label30->setText(QString::number(f.visits) + QStringLiteral("次"));
+    }
+    // The new document first, with its lines.
+    ui::guarded([this] { openLists(card()); });
+    if (!done.receipt.pages.empty()) app::ShowReportPreview(done.receipt);
 }
 
 void TqtxsForm::BitBtn2Click()
@@ -533,6 +562,60 @@ void TqtxsForm::BitBtn5Click()
         Label26->setText(QString::number(points) + QStringLiteral("分"));
         Label28->setText(balance.toString(2) + QStringLiteral("元"));
     });
+}
+
+void TqtxsForm::BitBtn7Click()
+{
+    retail::TillCheck check;
+    if (!ui::guarded([&] { check = retail::CheckTillAction(retail::TillAction::PendingBill, card()); })) return;
+    if (check.member) showMember(&*check.member);
+    if (!check.refusal.isEmpty()) {
+        ui::showWarning(check.refusal);
+        return;
+    }
+    const members::Member& m = *check.member;
+    if (!m.password.isEmpty() && !members::AskMemberPassword(m.card, Label22->text(), members::PasswordMode::Verify))
+        return;
+    const retail::SaleMember member{m.card,          Label22->text(), Label23->text(), Label24->text(),
+                                    Label26->text(), Label27->text(), Label28->text(), m.balance};
+    std::optional<retail::CheckedOutSale> done;
+    ui::guarded([&] { done = retail::OpenPendingBills(member); });
+    if (done) showCheckedOut(*done);
+}
+
+void TqtxsForm::BitBtn6Click()
+{
+    retail::TillCheck check;
+    if (!ui::guarded([&] { check = retail::CheckTillAction(retail::TillAction::Gifts, card()); })) return;
+    if (check.member) showMember(&*check.member);
+    if (!check.refusal.isEmpty()) {
+        ui::showWarning(check.refusal);
+        return;
+    }
+    // The points as the member's row holds them now.
+    std::optional<qint64> points;
+    ui::guarded([&] { points = retail::OpenGiftPicker(check.member->card, check.member->name, check.member->points); });
+    if (points) Label26->setText(QString::number(*points) + QStringLiteral("分"));
+}
+
+void TqtxsForm::BitBtn8Click()
+{
+    db::Dataset* gifts = retail::ADOQ_jfhsp();
+    if (!gifts->isOpen() || gifts->isEmpty()) return;
+    if (!ui::confirm(QStringLiteral("是否要删除该兑换商品信息？"))) return;
+    const qint64 record = gifts->field("编号").asInteger();
+    std::optional<qint64> points;
+    ui::guarded([&] { points = retail::TakeGiftBack(record); });
+    if (points) Label26->setText(QString::number(*points) + QStringLiteral("分"));
+}
+
+void TqtxsForm::SpeedButton5Click()
+{
+    db::Dataset* sales = retail::ADOQ_hyxflb();
+    if (!sales->isOpen() || sales->isEmpty()) return;
+    const QString number = sales->field("单据号").asString();
+    // The guest, the balance and the cashier as they are now.
+    retail::ReprintTillReceipt(number, retail::ReceiptGuest(card(), Label22->text()), Label28->text());
 }
 
 void TqtxsForm::BitBtn9Click()

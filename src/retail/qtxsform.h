@@ -17,6 +17,9 @@ class QTabWidget;
 namespace members {
 struct Member;
 }
+namespace retail {
+struct CheckedOutSale;
+}
 namespace ui {
 class DBGrid;
 class ListReopener;
@@ -96,6 +99,9 @@ public slots:
     void BitBtn2Click();
     void BitBtn4Click();
     void BitBtn5Click();
+    void BitBtn6Click();
+    void BitBtn7Click();
+    void BitBtn8Click();
     void BitBtn9Click();
     void BitBtn10Click();
     void BitBtn11Click();
@@ -105,6 +111,7 @@ public slots:
     void SpeedButton2Click();
     void SpeedButton3Click();
     void SpeedButton4Click();
+    void SpeedButton5Click();
     void SpeedButton6Click();
 
 protected:
@@ -121,6 +128,9 @@ private:
     // 添加消费 and 会员退货: the checks on the member's row as it is now, the
     // password, then the sale window.
     void startSale(bool sale);
+    // After a check-out: the member's figures as booked, the lists from the
+    // new document on, and the receipt in the preview.
+    void showCheckedOut(const retail::CheckedOutSale& done);
     void enableShortcuts();
 
     ui::ListReopener* mSales;

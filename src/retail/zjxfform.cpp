@@ -14,12 +14,16 @@
 #include "platform/ui/linedialog.h"
 #include "platform/ui/messages.h"
 #include "retail/datasets.h"
+#include "retail/jzdreportform.h"
+#include "retail/lhjzform.h"
 #include "retail/pendingbills.h"
 #include "retail/salegoods.h"
 #include "retail/salepoints.h"
 #include "retail/spxsxgspform.h"
 #include "retail/spxszjspform.h"
 #include "retail/till.h"
+#include "retail/tillreceipt.h"
+#include "retail/xjjzform.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -123,8 +127,13 @@ TzjxfForm::TzjxfForm(QWidget* parent)
     BitBtn8 = DocumentForm::BitBtn4;
     BitBtn8->setObjectName("BitBtn8");
     BitBtn8->setText(QStringLiteral("关闭返回"));
-    // The payment and its posting come with the check-out.
-    BitBtn7->setEnabled(false);
+    // The check-out has its own flow: the payment in place of the kit's confirmation.
+    disconnect(BitBtn7, &QPushButton::clicked, this, &ui::DocumentForm::BitBtn3Click);
+    disconnect(BitBtn8, &QPushButton::clicked, this, &ui::DocumentForm::BitBtn4Click);
+    connect(BitBtn7, &QPushButton::clicked, this, &TzjxfForm::BitBtn7Click);
+    connect(BitBtn8, &QPushButton::clicked, this, &TzjxfForm::BitBtn8Click);
+    BitBtn7->setShortcut(Qt::Key_F9);
+    BitBtn7->setToolTip(QStringLiteral("F9"));
     ExitQuestion = QStringLiteral("消费商品还未保存，是否保存？");
 
     Label19 = shown(page, "Label19");
@@ -505,8 +514,125 @@ void TzjxfForm::removeLine(int row)
 
 bool TzjxfForm::checkSave()
 {
-    // The check-out, with its payment, is not part of the program yet: the bill stays.
+    // Not reached: 收费确定 and 关闭返回 run checkOut() instead of the kit's save.
     return false;
+}
+
+retail::TillCheckout TzjxfForm::bill() const
+{
+    retail::TillCheckout b;
+    b.sale = IsSale;
+    b.card = Label19->text();
+    b.memberName = Label20->text();
+    b.warehouse = chosen(ComboBox1);
+    b.handler = chosen(ComboBox2);
+    b.remark = Edit2->text().trimmed();
+    b.operatorName = app::currentOperator();
+    b.date = QDate::currentDate();
+    b.charged = CurrencyEdit1->value();
+    b.points = {PointsOnSale, CurrencyEdit2->value()};
+    b.lines = mLines.lines();
+    if (FromPendingBill) b.pendingBillNo = PendingBillNo;
+    return b;
+}
+
+void TzjxfForm::BitBtn7Click()
+{
+    checkOut(false);
+}
+
+void TzjxfForm::BitBtn8Click()
+{
+    if (!hasLines()) {
+        close();
+        return;
+    }
+    switch (askSaveChoice(ExitQuestion)) {
+    case 1: checkOut(true); break;
+    case 2: close(); break;
+    default: break;
+    }
+}
+
+bool TzjxfForm::takePayment(retail::TillCheckout& b)
+{
+    retail::PaymentParts& p = b.parts;
+    p = {};
+    const bool walkIn = b.card == members::WalkInCard;
+    if (!b.sale) {
+        // A return pays back in cash or onto the card, without a dialog.
+        if (RadioButton1->isChecked()) {
+            p.cash = b.charged;
+            return true;
+        }
+        if (walkIn) {
+            ui::showWarning(retail::WalkInStoredValueRefusal());
+            return false;
+        }
+        p.storedValue = b.charged;
+        return true;
+    }
+    const Money balance = retail::CardBalance(b.card);
+    if (RadioButton1->isChecked()) {
+        if (!retail::AskCashPayment(b.charged)) return false;
+        p.cash = b.charged;
+    } else if (RadioButton2->isChecked()) {
+        if (walkIn) {
+            ui::showWarning(retail::WalkInStoredValueRefusal());
+            return false;
+        }
+        if (b.charged > balance) {
+            ui::showWarning(QStringLiteral("卡内余额不足，不能使用储值卡结帐！请用联系结帐或其它结帐方法。"));
+            return false;
+        }
+        p.storedValue = b.charged;
+    } else if (RadioButton3->isChecked()) {
+        p.creditCard = b.charged;
+    } else if (RadioButton4->isChecked()) {
+        p.voucher = b.charged;
+    } else if (RadioButton6->isChecked()) {
+        p.weChat = b.charged;
+    } else if (RadioButton7->isChecked()) {
+        p.alipay = b.charged;
+    } else if (RadioButton5->isChecked()) {
+        if (!retail::AskJointPayment(b.charged, b.card, balance, p)) return false;
+    }
+    return true;
+}
+
+void TzjxfForm::checkOut(bool fromExit)
+{
+    retail::TillCheckout b;
+    if (!ui::guarded([&] { b = bill(); })) return;
+    if (const std::optional<retail::CheckoutProblem> problem = retail::CheckTillCheckout(b, !fromExit)) {
+        ui::messageBox(problem->message, problem->warning ? ui::Icon::Warning : ui::Icon::Error);
+        using Box = retail::CheckoutProblem::Box;
+        switch (problem->box) {
+        case Box::Warehouse: ComboBox1->setFocus(); break;
+        case Box::Handler: ComboBox2->setFocus(); break;
+        case Box::Charged: CurrencyEdit1->setFocus(); break;
+        case Box::None: break;
+        }
+        return;
+    }
+    bool paid = false;
+    if (!ui::guarded([&] { paid = takePayment(b); }) || !paid) return;
+    // A failure rolls the whole posting back: the bill stays here to be checked out again.
+    std::optional<retail::CheckedOut> posted;
+    if (!ui::guarded([&] { posted = retail::PostTillCheckout(b); })) return;
+    mCheckedOut = retail::CheckedOutSale{*posted, {}};
+    ui::guarded([&] {
+        // The receipt shows the bill as entered here, a return's lines positive too.
+        const QString balance =
+            posted->card.found ? posted->card.balance.toString(2) + QStringLiteral("元") : Label25->text();
+        retail::TillReceipt r = retail::NewTillReceipt(posted->number, retail::ReceiptGuest(b.card, b.memberName),
+                                                       b.operatorName, balance, QDateTime::currentDateTime());
+        r.total = posted->total;
+        r.discount = posted->total - b.charged;
+        r.paid = b.charged;
+        mCheckedOut->receipt = retail::LayOutTillReceipt(r, mLines.dataset());
+    });
+    close();
 }
 
 void TzjxfForm::formClose()
@@ -518,10 +644,11 @@ void TzjxfForm::formClose()
 
 namespace retail {
 
-void OpenSale(SaleKind kind, const SaleMember& member)
+namespace {
+
+// What 添加消费, 会员退货 and 取单 set alike before the window is shown.
+void prepareSale(TzjxfForm* f, bool sale, const SaleMember& member, Money balance)
 {
-    TzjxfForm* f = zjxfForm;
-    const bool sale = kind == SaleKind::Sale;
     fill(f->ComboBox1, basedata::ListValues(QStringLiteral("仓库"), QStringLiteral("仓库名称")));
     fill(f->ComboBox2, basedata::ListValues(QStringLiteral("员工信息"), QStringLiteral("员工姓名")));
     const double discount = LevelDiscount(member.level);
@@ -541,7 +668,7 @@ void OpenSale(SaleKind kind, const SaleMember& member)
     f->Edit2->clear();
 
     f->RadioButton1->setChecked(true);
-    f->RadioButton2->setEnabled(sale ? member.balance > Money() : member.card != members::WalkInCard);
+    f->RadioButton2->setEnabled(sale ? balance > Money() : member.card != members::WalkInCard);
     for (QRadioButton* r : {f->RadioButton3, f->RadioButton4, f->RadioButton5, f->RadioButton6, f->RadioButton7})
         r->setEnabled(sale);
 
@@ -552,10 +679,38 @@ void OpenSale(SaleKind kind, const SaleMember& member)
     f->Panel3->hide();
     f->BitBtn5->setEnabled(sale);
     f->setCaption(sale ? QStringLiteral("增加消费") : QStringLiteral("会员退货"));
+    f->forgetCheckOut();
     f->lines().clear();
+}
+
+} // namespace
+
+std::optional<CheckedOutSale> OpenSale(SaleKind kind, const SaleMember& member)
+{
+    TzjxfForm* f = zjxfForm;
+    const bool sale = kind == SaleKind::Sale;
+    prepareSale(f, sale, member, sale ? member.balance : Money());
     f->linesChanged();
     f->PageControl1->setCurrentIndex(0);
     f->showModal();
+    return f->checkedOut();
+}
+
+std::optional<CheckedOutSale> OpenPendingSale(const SaleMember& member, const QString& billNo)
+{
+    TzjxfForm* f = zjxfForm;
+    prepareSale(f, true, member, CardBalance(member.card));
+    f->FromPendingBill = true;
+    f->PendingBillNo = billNo;
+    f->BitBtn5->setEnabled(false);
+    f->setCaption(QStringLiteral("会员取单"));
+    // The lines keep the prices and discounts they were parked with; the
+    // totals, the charge and the points follow from them at once.
+    f->lines().appendAll(PendingBillLines(billNo), 0);
+    f->linesChanged();
+    f->PageControl1->setCurrentIndex(0);
+    f->showModal();
+    return f->checkedOut();
 }
 
 } // namespace retail

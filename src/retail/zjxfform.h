@@ -7,15 +7,29 @@
 //
 // Of the document kit's buttons, 保存 is 收费确定 (BitBtn7) and 退出 is
 // 关闭返回 (BitBtn8) here; this window's own BitBtn3 and BitBtn4 are its
-// line buttons 删除 and 浏览.
+// line buttons 删除 and 浏览. The check-out asks for the payment instead of
+// the kit's confirmation and closes the window once posted.
 
 #include "basedata/linebuffer.h"
+#include "platform/report/page.h"
 #include "platform/ui/documentform.h"
+#include "retail/checkout.h"
+
+#include <optional>
 
 class QComboBox;
 class QFrame;
 class QLineEdit;
 class QRadioButton;
+
+namespace retail {
+// A bill checked out: what was posted, and its receipt laid out from the
+// posted lines before the window closed, for the till to preview.
+struct CheckedOutSale {
+    CheckedOut posted;
+    report::Document receipt;
+};
+} // namespace retail
 
 class TzjxfForm : public ui::DocumentForm {
     Q_OBJECT
@@ -72,6 +86,11 @@ public:
     QPushButton* BitBtn10;  // 取消
 
     basedata::LineBuffer& lines() { return mLines; }
+    // The bill as the window holds it now, unpaid.
+    retail::TillCheckout bill() const;
+    // The check-out of this opening, once it posted.
+    const std::optional<retail::CheckedOutSale>& checkedOut() const { return mCheckedOut; }
+    void forgetCheckOut() { mCheckedOut.reset(); }
     // The window's caption, also on its tab and title.
     void setCaption(const QString& caption);
 
@@ -86,9 +105,9 @@ public slots:
     void BitBtn10Click();
     void DBGrid1DblClick();
     void CurrencyEdit1Change();
-    // The kit's 保存 and 退出 under this window's names.
-    void BitBtn7Click() { DocumentForm::BitBtn3Click(); }
-    void BitBtn8Click() { DocumentForm::BitBtn4Click(); }
+    // 收费确定; 关闭返回 asks first when there are lines.
+    void BitBtn7Click();
+    void BitBtn8Click();
 
 protected:
     void ShowNumber() override {}
@@ -105,8 +124,13 @@ protected:
 private:
     void appendLine(const basedata::DocumentLine& line);
     void hidePanel3();
+    // The checks, the payment and the posting; 关闭返回 starts with the boxes.
+    void checkOut(bool fromExit);
+    // The parts of the payment by the kind chosen; false when it was refused or left.
+    bool takePayment(retail::TillCheckout& bill);
 
     basedata::LineBuffer mLines;
+    std::optional<retail::CheckedOutSale> mCheckedOut;
 };
 
 extern TzjxfForm* zjxfForm;
@@ -125,7 +149,12 @@ enum class SaleKind { Sale, Return };
 
 // 添加消费 and 会员退货 of the till: the sale window emptied for the member,
 // its warehouse, employee, discount, points rule and payment kinds set for
-// a sale or a return, then shown.
-void OpenSale(SaleKind kind, const SaleMember& member);
+// a sale or a return, then shown. The bill checked out, if it was.
+std::optional<CheckedOutSale> OpenSale(SaleKind kind, const SaleMember& member);
+
+// 取单 of a pending bill: the sale window prepared as for a sale, its lines
+// those of the bill as parked, its points worked out at once; checking it
+// out deletes the bill. The bill checked out, if it was.
+std::optional<CheckedOutSale> OpenPendingSale(const SaleMember& member, const QString& billNo);
 
 } // namespace retail

@@ -4,6 +4,7 @@
 #include "retail/datasets.h"
 #include "retail/spxsxgspform.h"
 #include "retail/spxszjspform.h"
+#include "retail/xjjzform.h"
 #include "retail/zjxfform.h"
 #include "retailshop.h"
 
@@ -266,8 +267,7 @@ TEST(SaleWindow, CloseAndReturnAsksWhatToDoWithTheLines)
         int choice;   // 1 是, 2 否, 3 取消
         bool closes;
     };
-    // 是 would check the bill out; until the check-out is there the bill stays.
-    const Case cases[] = {{1, false}, {2, true}, {3, false}};
+    const Case cases[] = {{1, true}, {2, true}, {3, false}};
     for (const Case& c : cases) {
         RetailShop s;
         s.goods("1001", 10);
@@ -275,6 +275,8 @@ TEST(SaleWindow, CloseAndReturnAsksWhatToDoWithTheLines)
             EXPECT_EQ(b->Label1->text(), "消费商品还未保存，是否保存？");
             (c.choice == 1 ? b->BitBtn1 : c.choice == 2 ? b->BitBtn2 : b->BitBtn3)->click();
         }});
+        // 是 checks the bill out as 收费确定 does, the payment first.
+        s.hook.onModal<TxjjzForm>([](TxjjzForm* d) { d->BitBtn1->click(); });
         s.hook.onModal<TzjxfForm>([&](TzjxfForm* w) {
             scan(w, "1001");
             QTest::keyClick(w, Qt::Key_Escape);   // Esc is 关闭返回
@@ -282,8 +284,9 @@ TEST(SaleWindow, CloseAndReturnAsksWhatToDoWithTheLines)
             if (w->isVisible()) w->close();
         });
         retail::OpenSale(retail::SaleKind::Sale, member());
-        EXPECT_EQ(s.hook.modalsShown, (QStringList{"TzjxfForm", "TbcxwForm"}));
-        EXPECT_EQ(s.count("会员挂帐单") + s.count("单据汇总"), 0);
+        EXPECT_EQ(s.hook.modalsShown.mid(0, 2), (QStringList{"TzjxfForm", "TbcxwForm"}));
+        EXPECT_EQ(s.count("会员挂帐单"), 0);
+        EXPECT_EQ(s.count("单据汇总"), c.choice == 1 ? 1 : 0) << c.choice;
     }
     // Without lines it closes at once.
     RetailShop s;

@@ -72,10 +72,8 @@ TEST(Till, OpensEmptyOnItsFirstPageWithTheShortcutsOfTheWindowsThereAre)
         EXPECT_TRUE(t->SpeedButton2->isEnabled());    // 会员管理
         EXPECT_TRUE(t->SpeedButton3->isEnabled());
         EXPECT_FALSE(t->SpeedButton4->isEnabled());   // nor the stock query
-        EXPECT_FALSE(t->SpeedButton5->isEnabled());   // 重打单据 comes with the check-out
-        EXPECT_FALSE(t->BitBtn7->isEnabled());        // 会员取单
-        EXPECT_FALSE(t->BitBtn6->isEnabled());
-        EXPECT_FALSE(t->BitBtn8->isEnabled());
+        for (QPushButton* b : {t->SpeedButton5, t->BitBtn7, t->BitBtn6, t->BitBtn8})
+            EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_EQ(t->focusWidget(), t->Edit1);
         t->SpeedButton6->click();
     });
@@ -320,7 +318,7 @@ TEST(Till, TheSaleWindowIsPreparedForASaleOrAReturn)
             for (QRadioButton* r : {w->RadioButton3, w->RadioButton4, w->RadioButton5, w->RadioButton6, w->RadioButton7})
                 EXPECT_EQ(r->isEnabled(), c.otherKinds) << c.what;
             EXPECT_EQ(w->BitBtn5->isEnabled(), c.sale) << c.what;
-            EXPECT_FALSE(w->BitBtn7->isEnabled());
+            EXPECT_TRUE(w->BitBtn7->isEnabled());
             EXPECT_FALSE(w->Panel3->isVisible());
             EXPECT_EQ(w->lines().count(), 0);
             EXPECT_TRUE(w->DBGrid1->isColumnHidden(9));
