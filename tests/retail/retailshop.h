@@ -64,6 +64,18 @@ struct RetailShop {
     void exec(const QString& sql, const db::Params& p = {}) { conn().exec(sql, p); }
     QVariant value(const QString& sql, const db::Params& p = {}) { return conn().scalar(sql, p); }
     int count(const QString& table) { return value(QStringLiteral("select count(*) from [%1]").arg(table)).toInt(); }
+    // Each row of the select as its values joined by "|", as the grids would show them.
+    QStringList rows(const QString& sql, const db::Params& p = {})
+    {
+        QStringList out;
+        db::Statement st(conn(), sql, p);
+        while (st.step()) {
+            QStringList values;
+            for (int i = 0; i < st.columnCount(); ++i) values << db::displayText(st.value(i));
+            out << values.join('|');
+        }
+        return out;
+    }
 
     // A goods sold at `price`, with its main barcode; stock over all warehouses.
     void goods(const QString& number, double price, const QString& barcode = QString(), double stock = 0,
