@@ -10,6 +10,7 @@
 #include "retail/pendingbills.h"
 #include "retail/qtxsform.h"
 #include "retail/xjjzform.h"
+#include "retail/xzdhspform.h"
 #include "retail/zjxfform.h"
 #include "retailshop.h"
 
@@ -567,4 +568,70 @@ TEST(CheckOut, ThePointsBookedAreWorkedOutFromTheLinesNotReadFromThePreview)
     });
     retail::OpenSale(retail::SaleKind::Sale, member());
     EXPECT_EQ(card(s, "1001"), "0|42.5|4|98|无卡客户");
+}
+
+TEST(Gifts, ThePickerFillsABasketRedeemsItAndTheTillTakesAGiftBack)
+{
+    RetailShop s;
+    s.member("1001");   // 95 points
+    s.goods("G1", 5, "", 10);
+    s.goods("G2", 5, "", 10);
+    s.exec("insert into [兑换商品] ([商品编号],[商品名称],[所需积分],[出货仓库]) values "
+           "('G1','奶瓶',2.5,'主仓库'),('G2','口水巾',40,'主仓库')");
+    s.hook.onModal<TxzdhspForm>([&](TxzdhspForm* p) {
+        EXPECT_EQ(p->windowTitle(), "选择兑换商品");
+        EXPECT_EQ(p->MemberPoints, 95);
+        EXPECT_EQ(p->Edit1->text(), "1");
+        // Nothing, however many noughts, is refused.
+        for (const char* typed : {"", "0", "00"}) {
+            p->Edit1->setText(QString::fromLatin1(typed));
+            p->BitBtn1->click();
+            EXPECT_EQ(s.hook.lastText(), "兑换商品数量不能为空或零！") << typed;
+            EXPECT_EQ(p->focusWidget(), p->Edit1);
+        }
+        EXPECT_EQ(s.count("临时兑换商品"), 0);
+        // The keyboard: Enter on the list goes to the quantity, Enter there adds.
+        p->DBGrid1->setFocus();
+        QTest::keyClick(p->DBGrid1, Qt::Key_Return);
+        EXPECT_EQ(p->focusWidget(), p->Edit1);
+        QTest::keyClicks(p->Edit1, "3");
+        QTest::keyClick(p->Edit1, Qt::Key_Return);
+        EXPECT_EQ(p->SelectedPoints, 8) << "7.5 to the even 8";
+        p->BitBtn1->click();
+        EXPECT_EQ(s.hook.lastText(), "该商品已存在已选商品列表中！");
+        retail::ADODS_dhspqd()->moveTo(1);
+        p->Edit1->setText("3");
+        p->BitBtn1->click();
+        EXPECT_EQ(p->SelectedPoints, 128);
+        p->BitBtn3->click();
+        EXPECT_EQ(s.hook.lastText(), "会员积分不够，无法兑换！");
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_EQ(s.count("兑换商品记录"), 0);
+        p->DBGrid2->setFocus();
+        QTest::keyClick(p->DBGrid2, Qt::Key_Delete);   // the 口水巾 go
+        EXPECT_EQ(p->SelectedPoints, 8);
+        p->BitBtn3->click();
+        EXPECT_FALSE(p->isVisible());
+    });
+    s.hook.onModal<TqtxsForm>([&](TqtxsForm* t) {
+        enterCard(t, "1001");
+        t->BitBtn6->click();
+        EXPECT_EQ(t->Label26->text(), "88分");   // 95 − 7.5 to the even 88
+        QCoreApplication::processEvents();
+        EXPECT_EQ(column(retail::ADOQ_jfhsp(), "商品编号"), QStringList{"G1"});
+        s.hook.answers = {ui::Answer::Cancel};
+        t->BitBtn8->click();
+        EXPECT_EQ(s.hook.lastText(), "是否要删除该兑换商品信息？");
+        EXPECT_EQ(s.count("兑换商品记录"), 1);
+        t->DBGrid3->setFocus();
+        QTest::keyClick(t->DBGrid3, Qt::Key_Delete);
+        EXPECT_EQ(t->Label26->text(), "96分") << "88 + 7.5 to the even 96";
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(retail::ADOQ_jfhsp()->isEmpty());
+        t->close();
+    });
+    app::runCommand("N15");
+    EXPECT_EQ(s.rows("select [库存数量] from [商品信息] order by [商品编号]"), (QStringList{"10", "10"}));
+    EXPECT_EQ(s.rows("select [数量] from [商品库存]"), QStringList{"0"});
+    EXPECT_EQ(card(s, "1001"), "0|12.5|3|96|无卡客户");
 }
