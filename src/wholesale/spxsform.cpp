@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
 TspxsForm* spxsForm = nullptr;
 
 namespace {

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <iterator>
 
 TspxsreportForm* spxsreportForm = nullptr;
 
