@@ -9,10 +9,7 @@ namespace basedata {
 
 namespace {
 
-db::Connection& conn()
-{
-    return *vekoralDMForm->mainADOC;
-}
+using app::conn;
 
 db::Params params(const SupplierFields& f)
 {
