@@ -13,7 +13,7 @@
 namespace wholesale {
 namespace {
 
-db::Connection& conn() { return *vekoralDMForm->mainADOC; }
+using app::conn;
 
 bool exists(const QString& sql, const db::Params& params)
 {

@@ -78,8 +78,8 @@ SalesDocumentPrint ReadSalesDocument(const QString& number, SalesDocumentKind ki
         d.cardPaid = AmountText(debt);
     } else {
         // A sale stores no debt: what the card paid is in its sales record.
-        const QVariant card = vekoralDMForm->mainADOC->scalar("select [储值卡] from [销售单据] where [单号]=:dh",
-                                                              {{"dh", number}});
+        const QVariant card = app::conn().scalar("select [储值卡] from [销售单据] where [单号]=:dh",
+                                            {{"dh", number}});
         d.cardPaid = AmountText(card.isValid() ? Money::fromDouble(card.toDouble()) : Money());
     }
     return d;
