@@ -13,6 +13,7 @@
 #include "platform/ui/messages.h"
 #include "purchasing/registration.h"
 #include "retail/registration.h"
+#include "wholesale/registration.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,6 +34,7 @@ void registerWindows()
     members::registerWindows();
     purchasing::registerWindows();
     retail::registerWindows();
+    wholesale::registerWindows();
 }
 
 void createWindows()
@@ -49,6 +51,7 @@ void registerCommands()
     members::registerCommands();
     purchasing::registerCommands();
     retail::registerCommands();
+    wholesale::registerCommands();
 }
 
 namespace {

@@ -24,7 +24,6 @@ namespace {
 
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
-db::Connection& conn() { return *vekoralDMForm->mainADOC; }
 
 // Opens the data module's connection on the shop's file again.
 Refusal reopen()

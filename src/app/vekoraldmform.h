@@ -78,3 +78,12 @@ private:
 };
 
 extern TvekoralDMForm* vekoralDMForm;
+
+namespace app {
+// The one connection, on which the rules run their statements; a rules file
+// says `using app::conn;`.
+inline db::Connection& conn()
+{
+    return *vekoralDMForm->mainADOC;
+}
+} // namespace app

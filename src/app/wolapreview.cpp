@@ -16,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QSlider>
 #include <QToolBar>
@@ -272,6 +273,17 @@ void TWolaPreview::BitBtn1Click()
     close();
 }
 
+void TWolaPreview::keyPressEvent(QKeyEvent* event)
+{
+    // Esc leaves the preview as 关闭 does, not the window it was opened from.
+    if (event->key() == Qt::Key_Escape && !event->modifiers()) {
+        BitBtn1Click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void TWolaPreview::closeEvent(QCloseEvent* event)
 {
     open().removeAll(this);
@@ -304,6 +316,8 @@ TWolaPreview* ShowReportPreview(report::Document doc)
     // The maximized size, also where no window manager maximizes the window.
     if (QScreen* screen = preview->screen()) preview->resize(screen->availableGeometry().size());
     preview->showMaximized();
+    // The keys go to the preview, also where no window manager hands it the focus.
+    preview->activateWindow();
     return preview;
 }
 

@@ -20,18 +20,6 @@ db::Params params(const EmployeeFields& f)
 const QString EmptyName = QStringLiteral("员工姓名不能为空！");
 const QString TakenName = QStringLiteral("员工姓名不能重复！");
 
-// The database holds the names unique; a name it refuses gets the editor's own refusal.
-template <typename Fn>
-QString refusingTakenName(Fn&& save)
-{
-    try {
-        return save();
-    } catch (const db::DbError& e) {
-        if (e.isUniqueViolation()) return TakenName;
-        throw;
-    }
-}
-
 } // namespace
 
 QString AddEmployee(const EmployeeFields& fields)
@@ -39,7 +27,7 @@ QString AddEmployee(const EmployeeFields& fields)
     const QString name = fields.name.trimmed();
     if (name.isEmpty()) return EmptyName;
     db::Connection& conn = *vekoralDMForm->mainADOC;
-    return refusingTakenName([&] {
+    return db::refuseDuplicate(TakenName, [&] {
         return db::inTransaction(conn, [&]() -> QString {
             if (conn.scalar("select count(*) from [员工信息] where [员工姓名]=:ygxm", {{"ygxm", name}}).toInt() > 0)
                 return TakenName;
@@ -58,7 +46,7 @@ QString ChangeEmployee(qint64 key, const EmployeeFields& fields)
     if (fields.name.trimmed().isEmpty()) return EmptyName;
     db::Params p = params(fields);
     p["bh"] = key;
-    return refusingTakenName([&] {
+    return db::refuseDuplicate(TakenName, [&] {
         db::inTransaction(*vekoralDMForm->mainADOC, [&] {
             vekoralDMForm->mainADOC->exec("update [员工信息] set [员工姓名]=:ygxm,[所任职务]=:srzw,[联系电话]=:lxdh,"
                                           "[联系地址]=:lxdz,[备注]=:bz where [编号]=:bh",

@@ -12,7 +12,7 @@
 namespace basedata {
 namespace {
 
-db::Connection& conn() { return *vekoralDMForm->mainADOC; }
+using app::conn;
 
 int change(const QString& sql, const db::Params& params = {})
 {

@@ -16,7 +16,7 @@ namespace {
 enum Column { Number, Name, Unit, Quantity, Model, Colour, Barcode, MinStock, BuyingPrice, SellingPrice, Commission,
               Maker, Remark, ColumnCount };
 
-db::Connection& conn() { return *vekoralDMForm->mainADOC; }
+using app::conn;
 
 } // namespace
 

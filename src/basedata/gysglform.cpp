@@ -53,38 +53,13 @@ QString yuan(Money m)
     return m.toString(2) + QStringLiteral("元");
 }
 
-ui::DBGrid* grid(QWidget* parent, const char* name, db::Dataset* ds)
-{
-    auto* g = new ui::DBGrid(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->setDataset(ds);
-    return g;
-}
 
-QPushButton* button(QWidget* parent, const char* name, const char* caption)
-{
-    return ui::makeButton(parent, QString::fromLatin1(name), QString::fromUtf8(caption));
-}
 
-QPlainTextEdit* memo(QWidget* parent, const char* name)
-{
-    auto* m = new QPlainTextEdit(parent);
-    m->setObjectName(QString::fromLatin1(name));
-    // Enter writes a new line; Tab leaves the memo.
-    m->setTabChangesFocus(true);
-    return m;
-}
 
-QLabel* value(QWidget* parent, const char* name)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setMinimumWidth(100);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
 
 } // namespace
+
+using namespace ui::kit;
 
 TgysglForm::TgysglForm(QWidget* parent)
     : ui::Form(parent)
@@ -108,13 +83,13 @@ TgysglForm::TgysglForm(QWidget* parent)
 
     auto* info = new QGroupBox(QStringLiteral("供货商信息"), this);
     auto* facts = new QGridLayout(info);
-    Label9 = value(info, "Label9");
-    Label10 = value(info, "Label10");
-    Label11 = value(info, "Label11");
-    Label12 = value(info, "Label12");
-    Label13 = value(info, "Label13");
-    Label14 = value(info, "Label14");
-    Label15 = value(info, "Label15");
+    Label9 = valueLabel(info, "Label9", 100);
+    Label10 = valueLabel(info, "Label10", 100);
+    Label11 = valueLabel(info, "Label11", 100);
+    Label12 = valueLabel(info, "Label12", 100);
+    Label13 = valueLabel(info, "Label13", 100);
+    Label14 = valueLabel(info, "Label14", 100);
+    Label15 = valueLabel(info, "Label15", 100);
     const std::pair<const char*, QLabel*> shown[] = {
         {"供货商名称：", Label9}, {"联 系 人：", Label10}, {"联系电话：", Label11}, {"供货商地址：", Label12},
         {"我方应付：", Label13},  {"我方实付：", Label14}, {"未付金额：", Label15}};

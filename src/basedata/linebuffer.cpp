@@ -11,7 +11,7 @@
 namespace basedata {
 namespace {
 
-db::Connection& conn() { return *vekoralDMForm->mainADOC; }
+using app::conn;
 
 QVariant valueOf(const DocumentLine& l, LineField f)
 {

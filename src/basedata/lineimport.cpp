@@ -12,7 +12,7 @@ namespace basedata {
 
 namespace {
 
-db::Connection& conn() { return *vekoralDMForm->mainADOC; }
+using app::conn;
 
 enum class Value { Text, Money, Float };
 

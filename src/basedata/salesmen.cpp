@@ -7,10 +7,7 @@ namespace basedata {
 
 namespace {
 
-db::Connection& conn()
-{
-    return *vekoralDMForm->mainADOC;
-}
+using app::conn;
 
 QString diaryRefusal(const QDate& date, const QString& content)
 {

@@ -8,10 +8,7 @@ namespace basedata {
 
 namespace {
 
-db::Connection& conn()
-{
-    return *vekoralDMForm->mainADOC;
-}
+using app::conn;
 
 const QString ContractNameMissing = QStringLiteral("合同名称不能为空！");
 

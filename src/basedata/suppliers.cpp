@@ -9,10 +9,7 @@ namespace basedata {
 
 namespace {
 
-db::Connection& conn()
-{
-    return *vekoralDMForm->mainADOC;
-}
+using app::conn;
 
 db::Params params(const SupplierFields& f)
 {
@@ -25,18 +22,6 @@ db::Params params(const SupplierFields& f)
 
 const QString EmptyName = QStringLiteral("供货商名称不能为空！");
 const QString TakenName = QStringLiteral("供货商名称不能重复！");
-
-// The database holds the names unique; a name it refuses gets the editor's own refusal.
-template <typename Fn>
-QString refusingTakenName(Fn&& save)
-{
-    try {
-        return save();
-    } catch (const db::DbError& e) {
-        if (e.isUniqueViolation()) return TakenName;
-        throw;
-    }
-}
 
 std::optional<Supplier> readOne(const QString& where, const db::Params& p)
 {
@@ -71,7 +56,7 @@ QString AddSupplier(const SupplierFields& fields, Money openingPayable, const QS
     const QString name = fields.name.trimmed();
     if (name.isEmpty()) return EmptyName;
     db::Connection& c = conn();
-    return refusingTakenName([&] {
+    return db::refuseDuplicate(TakenName, [&] {
         return db::inTransaction(c, [&]() -> QString {
             if (c.scalar("select count(*) from [供货商] where [供货商名称]=:ghsmc", {{"ghsmc", name}}).toInt() > 0)
                 return TakenName;

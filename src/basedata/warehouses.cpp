@@ -20,18 +20,6 @@ db::Params params(const WarehouseFields& f)
 const QString EmptyName = QStringLiteral("仓库名称不能为空！");
 const QString TakenName = QStringLiteral("仓库名称不能重复！");
 
-// The database holds the names unique; a name it refuses gets the editor's own refusal.
-template <typename Fn>
-QString refusingTakenName(Fn&& save)
-{
-    try {
-        return save();
-    } catch (const db::DbError& e) {
-        if (e.isUniqueViolation()) return TakenName;
-        throw;
-    }
-}
-
 } // namespace
 
 QString warehouseProtectedText()
@@ -44,7 +32,7 @@ QString AddWarehouse(const WarehouseFields& fields)
     const QString name = fields.name.trimmed();
     if (name.isEmpty()) return EmptyName;
     db::Connection& conn = *vekoralDMForm->mainADOC;
-    return refusingTakenName([&] {
+    return db::refuseDuplicate(TakenName, [&] {
         return db::inTransaction(conn, [&]() -> QString {
             if (conn.scalar("select count(*) from [仓库] where [仓库名称]=:ckmc", {{"ckmc", name}}).toInt() > 0)
                 return TakenName;
@@ -61,7 +49,7 @@ QString ChangeWarehouse(qint64 key, const WarehouseFields& fields)
     if (fields.name.trimmed().isEmpty()) return EmptyName;
     db::Params p = params(fields);
     p["bh"] = key;
-    return refusingTakenName([&] {
+    return db::refuseDuplicate(TakenName, [&] {
         db::inTransaction(*vekoralDMForm->mainADOC, [&] {
             vekoralDMForm->mainADOC->exec("update [仓库] set [仓库名称]=:ckmc,[负责人]=:fzr,[联系电话]=:lxdh,"
                                           "[仓库地址]=:ckdz,[备注]=:bz where [编号]=:bh",

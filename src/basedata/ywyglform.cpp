@@ -48,29 +48,12 @@ QString yuan(Money m)
     return m.toString(2) + QStringLiteral("元");
 }
 
-ui::DBGrid* grid(QWidget* parent, const char* name, db::Dataset* ds)
-{
-    auto* g = new ui::DBGrid(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->setDataset(ds);
-    return g;
-}
 
-QPushButton* button(QWidget* parent, const char* name, const char* caption)
-{
-    return ui::makeButton(parent, QString::fromLatin1(name), QString::fromUtf8(caption));
-}
 
-QLabel* value(QWidget* parent, const char* name)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setMinimumWidth(120);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
 
 } // namespace
+
+using namespace ui::kit;
 
 TywyglForm::TywyglForm(QWidget* parent)
     : ui::Form(parent)
@@ -94,14 +77,14 @@ TywyglForm::TywyglForm(QWidget* parent)
 
     auto* info = new QGroupBox(QStringLiteral("员工信息"), this);
     auto* facts = new QGridLayout(info);
-    Label9 = value(info, "Label9");
-    Label10 = value(info, "Label10");
-    Label11 = value(info, "Label11");
-    Label12 = value(info, "Label12");
-    Label13 = value(info, "Label13");
-    Label14 = value(info, "Label14");
-    Label15 = value(info, "Label15");
-    Label16 = value(info, "Label16");
+    Label9 = valueLabel(info, "Label9", 120);
+    Label10 = valueLabel(info, "Label10", 120);
+    Label11 = valueLabel(info, "Label11", 120);
+    Label12 = valueLabel(info, "Label12", 120);
+    Label13 = valueLabel(info, "Label13", 120);
+    Label14 = valueLabel(info, "Label14", 120);
+    Label15 = valueLabel(info, "Label15", 120);
+    Label16 = valueLabel(info, "Label16", 120);
     const std::pair<const char*, QLabel*> shown[] = {
         {"员工姓名：", Label9},  {"员工职务：", Label10}, {"联系电话：", Label11}, {"联系地址：", Label12},
         {"采购金额：", Label13}, {"实付金额：", Label14}, {"销售金额：", Label15}, {"实收金额：", Label16}};

@@ -9,10 +9,7 @@ namespace members {
 
 namespace {
 
-db::Connection& conn()
-{
-    return *vekoralDMForm->mainADOC;
-}
+using app::conn;
 
 bool exists(const QString& card)
 {

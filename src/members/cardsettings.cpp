@@ -9,10 +9,7 @@ namespace members {
 
 namespace {
 
-db::Connection& conn()
-{
-    return *vekoralDMForm->mainADOC;
-}
+using app::conn;
 
 QVariant money(Money m)
 {

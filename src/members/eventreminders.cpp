@@ -11,10 +11,7 @@ namespace members {
 
 namespace {
 
-db::Connection& conn()
-{
-    return *vekoralDMForm->mainADOC;
-}
+using app::conn;
 
 // Any month and day pattern that ever comes round comes round within eight
 // years and a day (leap days may skip a century year), so a longer range

@@ -9,10 +9,7 @@ namespace members {
 
 namespace {
 
-db::Connection& conn()
-{
-    return *vekoralDMForm->mainADOC;
-}
+using app::conn;
 
 // The draft lives in the connection's temporary store (in memory), never in the file.
 void ensureDraft()

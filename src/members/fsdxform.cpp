@@ -3,11 +3,11 @@
 #include "app/mainform.h"
 #include "app/settings.h"
 #include "members/datasets.h"
-#include "members/formparts.h"
 #include "members/sms.h"
 #include "members/zdjfhyform.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/dbgrid.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/listform.h"
 #include "platform/ui/messages.h"
@@ -28,7 +28,7 @@
 
 TfsdxForm* fsdxForm = nullptr;
 
-using namespace members::kit;
+using namespace ui::kit;
 
 namespace {
 

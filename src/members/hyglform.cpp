@@ -6,7 +6,6 @@
 #include "app/vekoraldmform.h"
 #include "members/cardsettings.h"
 #include "members/datasets.h"
-#include "members/formparts.h"
 #include "members/hycztjreportform.h"
 #include "members/hyhkform.h"
 #include "members/hykxxform.h"
@@ -23,6 +22,7 @@
 #include "platform/dates.h"
 #include "platform/ui/dateedit.h"
 #include "platform/ui/dbgrid.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/listreopener.h"
 #include "platform/ui/messages.h"
@@ -44,7 +44,7 @@
 
 ThyglForm* hyglForm = nullptr;
 
-using namespace members::kit;
+using namespace ui::kit;
 
 namespace {
 

@@ -35,26 +35,8 @@ ThykszForm* hykszForm = nullptr;
 
 namespace {
 
-QPushButton* button(QWidget* parent, const char* name, const char* caption)
-{
-    return ui::makeButton(parent, QString::fromLatin1(name), QString::fromUtf8(caption));
-}
 
-ui::DBGrid* grid(QWidget* parent, const char* name, db::Dataset* ds)
-{
-    auto* g = new ui::DBGrid(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->setDataset(ds);
-    return g;
-}
 
-QLineEdit* edit(QWidget* parent, const char* name, int width = 0)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    if (width) e->setFixedWidth(width);
-    return e;
-}
 
 ui::CurrencyEdit* amount(QWidget* parent, const char* name)
 {
@@ -64,13 +46,6 @@ ui::CurrencyEdit* amount(QWidget* parent, const char* name)
     return e;
 }
 
-QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
-{
-    auto* r = new QHBoxLayout;
-    for (QWidget* w : widgets) r->addWidget(w);
-    r->addStretch();
-    return r;
-}
 
 // Widths by column name; a width of 0 hides the column; titles centred.
 void layOut(ui::DBGrid* g, std::initializer_list<std::pair<const char*, int>> widths)
@@ -108,6 +83,8 @@ void filterGoods(db::Dataset* goods, const QString& typed)
 }
 
 } // namespace
+
+using namespace ui::kit;
 
 ThykszForm::ThykszForm(QWidget* parent)
     : ui::Form(parent)

@@ -1,8 +1,8 @@
 #include "members/memberlist.h"
 
 #include "members/datasets.h"
-#include "members/formparts.h"
 #include "platform/ui/dbgrid.h"
+#include "platform/ui/formkit.h"
 
 #include <QHeaderView>
 
@@ -13,7 +13,7 @@ void ApplyMemberListLayout(ui::DBGrid* grid)
     if (!grid) return;
     grid->setColumnWidths({70, 70, 70, 70, 100, 100, 70, 70, 70, 90, 90, 90, 90});
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    kit::fitDatesAndPhones(grid);
+    ui::kit::fitDatesAndPhones(grid);
 }
 
 QString currentListCard()

@@ -16,10 +16,7 @@ namespace members {
 
 namespace {
 
-db::Connection& conn()
-{
-    return *vekoralDMForm->mainADOC;
-}
+using app::conn;
 
 QVariant money(Money m)
 {

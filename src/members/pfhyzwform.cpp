@@ -4,7 +4,6 @@
 #include "app/vekoraldmform.h"
 #include "members/cardsettings.h"
 #include "members/datasets.h"
-#include "members/formparts.h"
 #include "members/hycztjreportform.h"
 #include "members/hyqktjreportform.h"
 #include "members/hyxfform.h"
@@ -13,6 +12,7 @@
 #include "platform/db/dataset.h"
 #include "platform/ui/dateedit.h"
 #include "platform/ui/dbgrid.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/listform.h"
 #include "platform/ui/listreopener.h"
@@ -27,7 +27,7 @@
 
 TpfhyzwForm* pfhyzwForm = nullptr;
 
-using namespace members::kit;
+using namespace ui::kit;
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include "members/datasets.h"
 #include "members/dqtxreportform.h"
 #include "members/eventreminders.h"
-#include "members/formparts.h"
 #include "members/numbers.h"
 #include "members/txnrform.h"
 #include "members/txnrglform.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/dbgrid.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/keyfilters.h"
 #include "platform/ui/listreopener.h"
@@ -28,7 +28,7 @@
 
 TsjtxForm* sjtxForm = nullptr;
 
-using namespace members::kit;
+using namespace ui::kit;
 
 namespace {
 

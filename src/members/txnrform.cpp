@@ -2,7 +2,6 @@
 
 #include "members/datasets.h"
 #include "members/eventreminders.h"
-#include "members/formparts.h"
 #include "platform/dates.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/dateedit.h"
@@ -27,7 +26,7 @@
 
 TtxnrForm* txnrForm = nullptr;
 
-using namespace members::kit;
+using namespace ui::kit;
 
 namespace {
 

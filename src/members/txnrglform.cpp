@@ -2,9 +2,9 @@
 
 #include "members/datasets.h"
 #include "members/eventreminders.h"
-#include "members/formparts.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/dateedit.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/guard.h"
 
 #include <QComboBox>
@@ -19,9 +19,9 @@ TtxnrglForm::TtxnrglForm(QWidget* parent)
     setObjectName("txnrglForm");
     auto* heading = new QLabel(QStringLiteral("请选择要查询的条件"), this);
     body()->insertWidget(0, heading);
-    DateEdit1 = members::kit::dateBox(this, "DateEdit1");
+    DateEdit1 = ui::kit::dateBox(this, "DateEdit1");
     addRow(QStringLiteral("起始日期："), DateEdit1);
-    DateEdit2 = members::kit::dateBox(this, "DateEdit2");
+    DateEdit2 = ui::kit::dateBox(this, "DateEdit2");
     addRow(QStringLiteral("截止日期："), DateEdit2);
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName("ComboBox1");

@@ -1,7 +1,6 @@
 #include "members/xzhyform.h"
 
 #include "app/vekoraldmform.h"
-#include "members/formparts.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/formkit.h"
@@ -16,7 +15,7 @@
 
 TxzhyForm* xzhyForm = nullptr;
 
-using namespace members::kit;
+using namespace ui::kit;
 
 namespace {
 

@@ -10,7 +10,7 @@
 namespace purchasing {
 namespace {
 
-db::Connection& conn() { return *vekoralDMForm->mainADOC; }
+using app::conn;
 
 bool exists(const QString& sql, const db::Params& params)
 {

@@ -9,7 +9,7 @@
 namespace retail {
 namespace {
 
-db::Connection& conn() { return *vekoralDMForm->mainADOC; }
+using app::conn;
 
 QVariant money(Money m) { return QVariant::fromValue(m); }
 

@@ -9,7 +9,7 @@
 namespace retail {
 namespace {
 
-db::Connection& conn() { return *vekoralDMForm->mainADOC; }
+using app::conn;
 
 qint64 memberPoints(const QString& card)
 {

@@ -245,6 +245,12 @@ TEST_F(ListWindows, PrintsShowTheListAsFiltered)
     texts = previews[2]->document().texts();
     EXPECT_TRUE(texts.contains("员工信息"));
     EXPECT_TRUE(texts.contains("记录数：0"));
+
+    QPointer<TWolaPreview> last = previews[2];
+    QTest::keyClick(last.data(), Qt::Key_Escape);   // Esc is 关闭
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(last.isNull());
+    EXPECT_EQ(TWolaPreview::openPreviews().size(), 2);
 }
 
 TEST_F(ListWindows, APreviewFromTheModalListAnswersWhileTheListStaysOpen)

@@ -22,4 +22,18 @@ private:
     int mCode;
 };
 
+// Runs a save that returns its refusal (empty when it saved). The database
+// holds unique columns unique: a row it refuses as a duplicate gives the
+// window's own refusal instead of the database's text.
+template <typename Fn>
+QString refuseDuplicate(const QString& refusal, Fn&& save)
+{
+    try {
+        return save();
+    } catch (const DbError& e) {
+        if (e.isUniqueViolation()) return refusal;
+        throw;
+    }
+}
+
 } // namespace db

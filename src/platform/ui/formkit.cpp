@@ -1,9 +1,18 @@
 #include "platform/ui/formkit.h"
 
+#include "platform/db/dataset.h"
+#include "platform/ui/dateedit.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/listform.h"
+#include "platform/ui/messages.h"
+
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace ui {
@@ -34,5 +43,112 @@ QLineEdit* addEditRow(QGridLayout* grid, int row, const QString& label, const QS
     grid->addWidget(edit, row, 1);
     return edit;
 }
+
+namespace kit {
+
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption)
+{
+    return makeButton(parent, QString::fromLatin1(name), QString::fromUtf8(caption));
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, int width)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    if (width) e->setFixedWidth(width);
+    return e;
+}
+
+DateEdit* dateBox(QWidget* parent, const char* name)
+{
+    auto* d = new DateEdit(parent);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setFixedWidth(110);
+    return d;
+}
+
+DBGrid* grid(QWidget* parent, const char* name, db::Dataset* dataset)
+{
+    auto* g = new DBGrid(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setDataset(dataset);
+    return g;
+}
+
+QPlainTextEdit* memo(QWidget* parent, const char* name)
+{
+    auto* m = new QPlainTextEdit(parent);
+    m->setObjectName(QString::fromLatin1(name));
+    m->setTabChangesFocus(true);
+    return m;
+}
+
+QLabel* valueLabel(QWidget* parent, const char* name, int minWidth)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    if (minWidth) l->setMinimumWidth(minWidth);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
+{
+    auto* r = new QHBoxLayout;
+    for (QWidget* w : widgets) r->addWidget(w);
+    r->addStretch();
+    return r;
+}
+
+void layOutGrid(DBGrid* grid, const QList<int>& widths)
+{
+    grid->setColumnWidths(widths);
+    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    fitDatesAndPhones(grid);
+}
+
+void fitDatesAndPhones(DBGrid* grid)
+{
+    db::Dataset* ds = grid->dataset();
+    if (!ds || !ds->isOpen()) return;
+    const QFontMetrics fm(grid->font());
+    for (int c = 0; c < ds->fieldCount(); ++c) {
+        if (grid->isColumnHidden(c)) continue;
+        const QString name = ds->fieldName(c);
+        QString sample;
+        if (name.contains(QStringLiteral("电话"))) {
+            sample = QStringLiteral("13800138000");
+        } else if (name.contains(QStringLiteral("日期")) || name.contains(QStringLiteral("时间"))) {
+            // A date, or a date and time where the list holds those.
+            const bool withTime = ds->recordCount() > 0 && db::displayText(ds->value(0, c)).size() > 10;
+            sample = withTime ? QStringLiteral("2025-01-02 10:11:12") : QStringLiteral("2025-01-02");
+        } else {
+            continue;
+        }
+        const int needed = fm.horizontalAdvance(sample) + 12;
+        if (grid->columnWidth(c) < needed) grid->setColumnWidth(c, needed);
+    }
+}
+
+void searchList(db::Dataset* list, const QStringList& columns, const QString& typed)
+{
+    const QString text = typed.trimmed();
+    applyFilter(list, text.isEmpty() ? db::Filter() : db::Filter::search(columns, text));
+}
+
+bool queryDatesValid(DateEdit* from, DateEdit* to)
+{
+    for (DateEdit* d : {from, to}) {
+        if (d->date().isValid()) continue;
+        showError(QStringLiteral("查询日期不是有效的日期！"));
+        d->setFocus(Qt::OtherFocusReason);
+        d->selectAll();
+        return false;
+    }
+    return true;
+}
+
+} // namespace kit
 
 } // namespace ui

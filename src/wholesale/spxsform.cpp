@@ -1,0 +1,372 @@
+#include "wholesale/spxsform.h"
+
+#include "app/bcxwform.h"
+#include "app/ceclform.h"
+#include "app/checkright.h"
+#include "basedata/goods.h"
+#include "basedata/goodsfacts.h"
+#include "basedata/shownumber.h"
+#include "basedata/sjdrform.h"
+#include "members/cardbooking.h"
+#include "members/xzhyform.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/currencyedit.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
+#include "retail/datasets.h"
+#include "retail/spxsxgspform.h"
+#include "retail/spxszjspform.h"
+#include "wholesale/spxsreportform.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
+
+TspxsForm* spxsForm = nullptr;
+
+namespace {
+
+const QList<int> LineWidths = {40, 120, 60, 80, 60, 55, 55, 55, 70, 0};
+const QString WalkInName = QStringLiteral("无卡客户");
+
+QLabel* caption(QWidget* parent, const char* text)
+{
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QComboBox* pickList(QWidget* parent, const char* name)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setMinimumWidth(140);
+    return c;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    return e;
+}
+
+void fill(QComboBox* box, const QStringList& values)
+{
+    box->clear();
+    box->addItems(values);
+}
+
+QString chosen(const QComboBox* box)
+{
+    return box->currentIndex() < 0 ? QString() : box->currentText().trimmed();
+}
+
+bool isKey(QEvent* event, std::initializer_list<int> keys)
+{
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* k = static_cast<QKeyEvent*>(event);
+    if (k->modifiers() & ~Qt::KeypadModifier) return false;
+    return std::find(keys.begin(), keys.end(), k->key()) != keys.end();
+}
+
+} // namespace
+
+TspxsForm::TspxsForm(QWidget* parent)
+    : ui::DocumentForm(QStringLiteral("商品销售"), parent), MemberCardNo(members::WalkInCard), mLines(retail::SaleLines())
+{
+    setObjectName("spxsForm");
+    setEnterMovesFocus(true);
+    QWidget* page = entryPage();
+
+    Edit1 = edit(page, "Edit1");
+    Edit1->setReadOnly(true);
+    Edit1->setText(WalkInName);
+    Edit1->setToolTip(QStringLiteral("请点击后面按钮进行查询"));
+    SpeedButton1 = ui::makeButton(page, "SpeedButton1", QStringLiteral("…"));
+    SpeedButton1->setToolTip(QStringLiteral("选择会员（F3）"));
+    SpeedButton1->setShortcut(Qt::Key_F3);
+    SpeedButton1->setFixedWidth(26);
+    ComboBox1 = pickList(page, "ComboBox1");
+    auto* member = new QHBoxLayout;
+    member->setSpacing(2);
+    member->addWidget(Edit1, 1);
+    member->addWidget(SpeedButton1);
+    QGridLayout* header = headerGrid();
+    header->addWidget(caption(page, "会员名称："), 0, 0);
+    header->addLayout(member, 0, 1);
+    header->addWidget(caption(page, "出货仓库："), 0, 2);
+    header->addWidget(ComboBox1, 0, 3);
+    header->addWidget(caption(page, "销售日期："), 0, 4);
+    header->addWidget(DateEdit1, 0, 5);
+    header->setColumnStretch(1, 2);
+    header->setColumnStretch(3, 1);
+
+    BitBtn1 = ui::makeButton(page, "BitBtn1", QStringLiteral("添加商品"));
+    BitBtn1->setShortcut(Qt::Key_F2);
+    BitBtn1->setToolTip(QStringLiteral("从商品列表中选择商品（F2）"));
+    BitBtn2 = ui::makeButton(page, "BitBtn2", QStringLiteral("数据导入"));
+    SpeedButton8 = ui::makeButton(page, "SpeedButton8", QStringLiteral("修改"));
+    SpeedButton9 = ui::makeButton(page, "SpeedButton9", QStringLiteral("删除"));
+    SpeedButton10 = ui::makeButton(page, "SpeedButton10", QStringLiteral("打印"));
+    QHBoxLayout* buttons = lineButtonRow();
+    for (QPushButton* b : {BitBtn1, BitBtn2}) buttons->addWidget(b);
+    buttons->addStretch();
+    for (QPushButton* b : {SpeedButton8, SpeedButton9, SpeedButton10}) buttons->addWidget(b);
+
+    CurrencyEdit1 = new ui::CurrencyEdit(page);
+    CurrencyEdit1->setObjectName("CurrencyEdit1");
+    CurrencyEdit2 = new ui::CurrencyEdit(page);
+    CurrencyEdit2->setObjectName("CurrencyEdit2");
+    ComboBox2 = pickList(page, "ComboBox2");
+    Edit2 = edit(page, "Edit2");
+    Edit3 = edit(page, "Edit3");
+    QGridLayout* footer = footerGrid();
+    footer->addWidget(caption(page, "应收金额："), 0, 0);
+    footer->addWidget(CurrencyEdit1, 0, 1);
+    footer->addWidget(caption(page, "实收金额："), 0, 2);
+    footer->addWidget(CurrencyEdit2, 0, 3);
+    footer->addWidget(caption(page, "经办人："), 0, 4);
+    footer->addWidget(ComboBox2, 0, 5);
+    footer->addWidget(caption(page, "原始单号："), 1, 0);
+    footer->addWidget(Edit2, 1, 1);
+    footer->addWidget(caption(page, "备    注："), 1, 2);
+    footer->addWidget(Edit3, 1, 3, 1, 3);
+
+    setLines(mLines.dataset(), LineWidths, QStringLiteral("总金额"));
+    DBGrid1->setColumnDecimals(8, 2);
+    setAmountBoxes(CurrencyEdit1, CurrencyEdit2);
+
+    // Enter and Tab go through the boxes in the order they are read.
+    QWidget* order[] = {Edit1, SpeedButton1, ComboBox1, DateEdit1, BitBtn1, BitBtn2, SpeedButton8, SpeedButton9,
+                        SpeedButton10, DBGrid1, CurrencyEdit2, ComboBox2, Edit2, Edit3, BitBtn3, BitBtn4};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    // The customer is picked by the button or F3; typing starts at the warehouse.
+    setFirstBox(ComboBox1);
+
+    setFixedSize(780, 560);
+
+    DBGrid1->installEventFilter(this);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TspxsForm::SpeedButton1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TspxsForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TspxsForm::BitBtn2Click);
+    connect(SpeedButton8, &QPushButton::clicked, this, &TspxsForm::SpeedButton8Click);
+    connect(DBGrid1, &ui::DBGrid::cellDoubleClicked, this, &TspxsForm::DBGrid1DblClick);
+    connect(SpeedButton9, &QPushButton::clicked, this, &TspxsForm::SpeedButton9Click);
+    connect(SpeedButton10, &QPushButton::clicked, this, &TspxsForm::SpeedButton10Click);
+}
+
+wholesale::WholesaleSale TspxsForm::sale() const
+{
+    wholesale::WholesaleSale s;
+    s.customer = Edit1->text().trimmed();
+    s.card = MemberCardNo;
+    s.warehouse = chosen(ComboBox1);
+    s.handler = chosen(ComboBox2);
+    s.originalNumber = Edit2->text().trimmed();
+    s.remark = Edit3->text().trimmed();
+    s.operatorName = app::currentOperator();
+    s.date = DateEdit1->date();
+    s.due = amountDue();
+    s.paid = amountPaid();
+    s.lines = mLines.lines();
+    return s;
+}
+
+void TspxsForm::setMember(const members::PickedMember& member)
+{
+    Edit1->setText(member.name);
+    MemberCardNo = member.card;
+    MemberDiscount = member.discount.value_or(1.0);
+}
+
+void TspxsForm::ShowNumber()
+{
+    basedata::ShowDocumentNumber(Label2, basedata::DocumentKind::Sale, DateEdit1->date());
+}
+
+int TspxsForm::askSaveChoice(const QString& question)
+{
+    return app::AskSaveChoice(question);
+}
+
+void TspxsForm::removeLine(int row)
+{
+    mLines.remove(row);
+}
+
+void TspxsForm::showProblem(const wholesale::SaleProblem& problem)
+{
+    ui::messageBox(problem.message, problem.warning ? ui::Icon::Warning : ui::Icon::Error);
+    using Box = wholesale::SaleProblem::Box;
+    switch (problem.box) {
+    case Box::Customer: Edit1->setFocus(); break;
+    case Box::Warehouse: ComboBox1->setFocus(); break;
+    case Box::Handler: ComboBox2->setFocus(); break;
+    case Box::None: break;
+    }
+}
+
+bool TspxsForm::checkSave()
+{
+    mSaving = sale();
+    const std::optional<wholesale::SaleProblem> problem = wholesale::CheckWholesaleSale(mSaving);
+    if (problem) showProblem(*problem);
+    return !problem;
+}
+
+bool TspxsForm::settleBeforeConfirm()
+{
+    // Worked out afresh by every save.
+    mSaving.cardPaid = Money();
+    mSaving.discount = Money();
+    if (mSaving.paid != mSaving.due) {
+        const Money difference = mSaving.due - mSaving.paid;
+        const QString x = difference.toString(4);
+        // The question reads the same whichever amount is larger.
+        switch (app::AskDifference(QStringLiteral("商品销售的实收金额小于应收金额，"),
+                                   QStringLiteral("该单据储值卡付款%1元").arg(x),
+                                   QStringLiteral("该单据对会员优惠%1元").arg(x))) {
+        case 1: mSaving.cardPaid = difference; break;
+        case 2: mSaving.discount = difference; break;
+        default: return false;
+        }
+    }
+    const std::optional<wholesale::SaleProblem> problem = wholesale::CheckCardPayment(mSaving);
+    if (problem) showProblem(*problem);
+    return !problem;
+}
+
+void TspxsForm::post()
+{
+    wholesale::PostWholesaleSale(mSaving);
+}
+
+void TspxsForm::resetAfterSave()
+{
+    Edit2->clear();
+    Edit3->clear();
+    mLines.clear();
+    linesChanged();
+    ShowNumber();
+}
+
+void TspxsForm::SpeedButton1Click()
+{
+    std::optional<members::PickedMember> picked;
+    ui::guarded([&] { picked = members::OpenMemberPicker(members::MemberPickerCaller::WholesaleSale); });
+    if (!picked) return;
+    setMember(*picked);
+    // The customer is chosen: the warehouse is next.
+    ComboBox1->setFocus(Qt::TabFocusReason);
+}
+
+void TspxsForm::BitBtn1Click()
+{
+    bool added = false;
+    ui::guarded([&] {
+        added = retail::PickSaleGoods(TspxszjspForm::Caller::Wholesale, mLines, chosen(ComboBox1), MemberDiscount);
+    });
+    if (added) linesChanged();
+}
+
+void TspxsForm::BitBtn2Click()
+{
+    // The amounts follow the lines, imported ones included.
+    if (basedata::OpenLineImport(basedata::ImportKind::Sale, mLines.count() + 1, CurrencyEdit1->value()))
+        linesChanged();
+}
+
+void TspxsForm::SpeedButton8Click()
+{
+    if (!hasLines()) return;
+    bool changed = false;
+    ui::guarded([&] {
+        const basedata::DocumentLine line = mLines.line();
+        const std::optional<basedata::GoodsFacts> goods = basedata::FindGoods(line.goodsNumber);
+        if (!goods) return;
+        changed = retail::OpenSaleLine(TspxsxgspForm::Caller::WholesaleLine, false, *goods,
+                                       db::displayText(goods->stock), line);
+    });
+    if (changed) linesChanged();
+}
+
+void TspxsForm::DBGrid1DblClick()
+{
+    SpeedButton8Click();
+}
+
+void TspxsForm::SpeedButton9Click()
+{
+    deleteCurrentLine();
+}
+
+void TspxsForm::SpeedButton10Click()
+{
+    wholesale::PrintEnteredSalesDocument(this);
+}
+
+bool TspxsForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // On the lines Enter changes the current line and Delete removes it; an
+    // empty grid lets Enter go on to the next box.
+    if (watched == DBGrid1 && hasLines()) {
+        if (isKey(event, {Qt::Key_Return, Qt::Key_Enter})) {
+            SpeedButton8Click();
+            return true;
+        }
+        if (isKey(event, {Qt::Key_Delete})) {
+            SpeedButton9Click();
+            return true;
+        }
+    }
+    return ui::DocumentForm::eventFilter(watched, event);
+}
+
+void TspxsForm::keyPressEvent(QKeyEvent* event)
+{
+    // Esc asks as 退出 does: the lines are never dropped unasked.
+    if (event->key() == Qt::Key_Escape && !event->modifiers()) {
+        BitBtn4Click();
+        event->accept();
+        return;
+    }
+    ui::DocumentForm::keyPressEvent(event);
+}
+
+namespace wholesale {
+
+void OpenWholesaleSale()
+{
+    TspxsForm* f = spxsForm;
+    fill(f->ComboBox1, basedata::ListValues(QStringLiteral("仓库"), QStringLiteral("仓库名称")));
+    f->ComboBox1->setCurrentIndex(f->ComboBox1->count() > 0 ? 0 : -1);
+    fill(f->ComboBox2, basedata::ListValues(QStringLiteral("员工信息"), QStringLiteral("员工姓名")));
+    f->ComboBox2->setCurrentIndex(-1);
+    f->Edit1->setText(WalkInName);
+    f->MemberCardNo = members::WalkInCard;
+    f->MemberDiscount = 1.0;
+    f->Edit2->clear();
+    f->Edit3->clear();
+    {
+        const QSignalBlocker quiet(f->DateEdit1);
+        f->DateEdit1->setDate(QDate::currentDate());
+    }
+    f->lines().clear();
+    f->linesChanged();
+    f->DateEdit1Change();
+    f->PageControl1->setCurrentIndex(0);
+    f->showModal();
+}
+
+} // namespace wholesale

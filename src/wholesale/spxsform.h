@@ -1,0 +1,80 @@
+#pragma once
+// The wholesale sale: one sale to a member or to the walk-in customer out
+// of one warehouse, its lines from the sale goods picker or an import,
+// changed in the sale line dialog; 保存 posts it and leaves the window
+// ready for the next sale to the same customer.
+
+#include "basedata/linebuffer.h"
+#include "platform/ui/documentform.h"
+#include "wholesale/sale.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace members {
+struct PickedMember;
+}
+
+class TspxsForm : public ui::DocumentForm {
+    Q_OBJECT
+public:
+    explicit TspxsForm(QWidget* parent = nullptr);
+
+    // The customer: set by the opener and by the member picker.
+    QString MemberCardNo;          // [会员卡号], "0000" for the walk-in customer
+    double MemberDiscount = 1.0;   // the level's price multiplier, proposed for new lines
+
+    QLineEdit* Edit1;                // 会员名称, read-only
+    QPushButton* SpeedButton1;       // the member picker
+    QComboBox* ComboBox1;            // 出货仓库
+    QPushButton* BitBtn1;            // 添加商品
+    QPushButton* BitBtn2;            // 数据导入
+    QPushButton* SpeedButton8;       // 修改
+    QPushButton* SpeedButton9;       // 删除
+    QPushButton* SpeedButton10;      // 打印
+    ui::CurrencyEdit* CurrencyEdit1; // 应收金额
+    ui::CurrencyEdit* CurrencyEdit2; // 实收金额
+    QComboBox* ComboBox2;            // 经办人
+    QLineEdit* Edit2;                // 原始单号
+    QLineEdit* Edit3;                // 备注
+
+    basedata::LineBuffer& lines() { return mLines; }
+    // The sale as the boxes and lines stand.
+    wholesale::WholesaleSale sale() const;
+    // The customer the member picker chose: name, card and the level's multiplier.
+    void setMember(const members::PickedMember& member);
+
+public slots:
+    void SpeedButton1Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void SpeedButton8Click();
+    void DBGrid1DblClick();
+    void SpeedButton9Click();
+    void SpeedButton10Click();
+
+protected:
+    void ShowNumber() override;
+    int askSaveChoice(const QString& question) override;
+    void removeLine(int row) override;
+    bool checkSave() override;
+    bool settleBeforeConfirm() override;
+    void post() override;
+    void resetAfterSave() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void showProblem(const wholesale::SaleProblem& problem);
+
+    basedata::LineBuffer mLines;
+    wholesale::WholesaleSale mSaving;
+};
+
+extern TspxsForm* spxsForm;
+
+namespace wholesale {
+// Command 批发销售 (after its right check): a new, empty sale dated today
+// for the walk-in customer.
+void OpenWholesaleSale();
+} // namespace wholesale
