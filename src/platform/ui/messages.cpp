@@ -19,7 +19,11 @@ Answer messageBox(const QString& text, Icon icon, Buttons buttons, const QString
 {
     if (gHook) return gHook->message({title, text, icon, buttons});
 
-    QMessageBox box(QApplication::activeWindow());
+    // The box belongs to the window that asked: the top modal one, even where no
+    // window manager has handed it the focus; closing the box gives the keys back to it.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner) owner = QApplication::activeWindow();
+    QMessageBox box(owner);
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {
@@ -47,7 +51,9 @@ Answer messageBox(const QString& text, Icon icon, Buttons buttons, const QString
         add(QMessageBox::Cancel, QStringLiteral("取消"));
         break;
     }
-    switch (box.exec()) {
+    const int answer = box.exec();
+    if (owner && owner->isVisible()) owner->activateWindow();
+    switch (answer) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
