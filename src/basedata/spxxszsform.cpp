@@ -32,13 +32,6 @@ namespace {
 
 constexpr int FormWidth = 600;
 
-QLineEdit* edit(QWidget* parent, const char* name)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    return e;
-}
-
 ui::CurrencyEdit* moneyBox(QWidget* parent, const char* name)
 {
     auto* e = new ui::CurrencyEdit(parent);
@@ -84,6 +77,8 @@ void addPair(QGridLayout* grid, int row, int column, const QString& label, QWidg
 }
 
 } // namespace
+
+using namespace ui::kit;
 
 TspxxszsForm::TspxxszsForm(QWidget* parent)
     : ui::EditDialog(QStringLiteral("商品信息设置"), parent)

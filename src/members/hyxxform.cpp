@@ -49,27 +49,6 @@ const QString ThyxxForm::PasswordPlaceholder = QString(8, QChar(0xE000));
 
 namespace {
 
-QLineEdit* edit(QWidget* parent, const char* name)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
-
-QComboBox* dropDown(QWidget* parent, const char* name)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    return c;
-}
-
-ui::DateEdit* dateBox(QWidget* parent, const char* name)
-{
-    auto* d = new ui::DateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    return d;
-}
-
 void put(QGridLayout* grid, int row, int column, const QString& label, QWidget* box, int span = 1)
 {
     if (!label.isEmpty()) grid->addWidget(new QLabel(label, box->parentWidget()), row, column);
@@ -93,6 +72,8 @@ bool isEnter(QEvent* event)
 
 } // namespace
 
+using namespace ui::kit;
+
 ThyxxForm::ThyxxForm(QWidget* parent)
     : ui::Form(parent)
 {
@@ -105,10 +86,10 @@ ThyxxForm::ThyxxForm(QWidget* parent)
     put(grid, 0, 0, QStringLiteral("会员卡号："), Edit1);
     Edit2 = edit(member, "Edit2");
     put(grid, 0, 2, QStringLiteral("会员姓名："), Edit2);
-    ComboBox4 = dropDown(member, "ComboBox4");
+    ComboBox4 = pickList(member, "ComboBox4");
     ComboBox4->addItems({members::CardUsable, members::CardUnusable});
     put(grid, 1, 0, QStringLiteral("当前状态："), ComboBox4);
-    ComboBox2 = dropDown(member, "ComboBox2");
+    ComboBox2 = pickList(member, "ComboBox2");
     put(grid, 1, 2, QStringLiteral("卡的级别："), ComboBox2);
     Edit3 = edit(member, "Edit3");
     Edit3->setEchoMode(QLineEdit::Password);
@@ -116,7 +97,7 @@ ThyxxForm::ThyxxForm(QWidget* parent)
     Edit4 = edit(member, "Edit4");
     Edit4->setEchoMode(QLineEdit::Password);
     put(grid, 2, 2, QStringLiteral("确认密码："), Edit4);
-    ComboBox3 = dropDown(member, "ComboBox3");
+    ComboBox3 = pickList(member, "ComboBox3");
     put(grid, 3, 0, QStringLiteral("优惠方式："), ComboBox3);
     Edit5 = edit(member, "Edit5");
     Edit5->setReadOnly(true);
@@ -137,7 +118,7 @@ ThyxxForm::ThyxxForm(QWidget* parent)
     auto* expiry = new QHBoxLayout;
     CheckBox1 = new QCheckBox(QStringLiteral("此会员卡的有效日期到"), member);
     CheckBox1->setObjectName("CheckBox1");
-    DateEdit1 = dateBox(member, "DateEdit1");
+    DateEdit1 = dateBox(member, "DateEdit1", 0);
     DateEdit1->setMinimumWidth(DateEdit1->fontMetrics().horizontalAdvance("2026-12-31") + 40);
     expiry->addWidget(CheckBox1);
     expiry->addWidget(DateEdit1, 1);
@@ -175,7 +156,7 @@ ThyxxForm::ThyxxForm(QWidget* parent)
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName("TabSheet1");
     auto* details = new QGridLayout(TabSheet1);
-    DateEdit2 = dateBox(TabSheet1, "DateEdit2");
+    DateEdit2 = dateBox(TabSheet1, "DateEdit2", 0);
     put(details, 0, 0, QStringLiteral("出生日期："), DateEdit2);
     Edit9 = edit(TabSheet1, "Edit9");
     put(details, 0, 2, QStringLiteral("单位职业："), Edit9);
@@ -187,7 +168,7 @@ ThyxxForm::ThyxxForm(QWidget* parent)
     put(details, 2, 0, QStringLiteral("联系地址："), Edit14, 3);
     Edit15 = edit(TabSheet1, "Edit15");
     put(details, 3, 0, QStringLiteral("其它信息："), Edit15, 3);
-    DateEdit3 = dateBox(TabSheet1, "DateEdit3");
+    DateEdit3 = dateBox(TabSheet1, "DateEdit3", 0);
     DateEdit3->setReadOnly(true);
     put(details, 4, 0, QStringLiteral("加入日期："), DateEdit3);
     auto* referrer = new QHBoxLayout;

@@ -35,35 +35,9 @@ namespace {
 
 const QList<int> LineWidths = {40, 150, 60, 100, 60, 60, 60, 70, 0};
 
-QLabel* caption(QWidget* parent, const char* text)
-{
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-QComboBox* pickList(QWidget* parent, const char* name)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setMinimumWidth(140);
-    return c;
-}
-
-QLineEdit* edit(QWidget* parent, const char* name)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
-
-void fill(QComboBox* box, const QStringList& values)
-{
-    box->clear();
-    box->addItems(values);
-}
-
 } // namespace
+
+using namespace ui::kit;
 
 TcgjhForm::TcgjhForm(QWidget* parent)
     : ui::DocumentForm(QStringLiteral("采购进货"), parent), mLines(purchasing::ReceiptLines())
@@ -76,7 +50,7 @@ TcgjhForm::TcgjhForm(QWidget* parent)
     SpeedButton1 = ui::makeButton(page, "SpeedButton1", QStringLiteral("…"));
     SpeedButton1->setToolTip(QStringLiteral("选择供货商"));
     SpeedButton1->setFixedWidth(26);
-    ComboBox1 = pickList(page, "ComboBox1");
+    ComboBox1 = pickList(page, "ComboBox1", 140);
     auto* supplier = new QHBoxLayout;
     supplier->setSpacing(2);
     supplier->addWidget(Edit1, 1);
@@ -106,7 +80,7 @@ TcgjhForm::TcgjhForm(QWidget* parent)
     CurrencyEdit1->setObjectName("CurrencyEdit1");
     CurrencyEdit2 = new ui::CurrencyEdit(page);
     CurrencyEdit2->setObjectName("CurrencyEdit2");
-    ComboBox2 = pickList(page, "ComboBox2");
+    ComboBox2 = pickList(page, "ComboBox2", 140);
     Edit2 = edit(page, "Edit2");
     Edit3 = edit(page, "Edit3");
     QGridLayout* footer = footerGrid();
@@ -283,9 +257,9 @@ namespace purchasing {
 void OpenPurchaseReceipt()
 {
     TcgjhForm* f = cgjhForm;
-    fill(f->ComboBox1, basedata::ListValues(QStringLiteral("仓库"), QStringLiteral("仓库名称")));
+    fillList(f->ComboBox1, basedata::ListValues(QStringLiteral("仓库"), QStringLiteral("仓库名称")));
     f->ComboBox1->setCurrentIndex(f->ComboBox1->count() > 0 ? 0 : -1);
-    fill(f->ComboBox2, basedata::ListValues(QStringLiteral("员工信息"), QStringLiteral("员工姓名")));
+    fillList(f->ComboBox2, basedata::ListValues(QStringLiteral("员工信息"), QStringLiteral("员工姓名")));
     f->ComboBox2->setCurrentIndex(-1);
     f->Edit1->setText(QStringLiteral("普通供货商"));
     f->Edit2->clear();

@@ -47,13 +47,6 @@ namespace {
 const QList<int> LineWidths = {40, 120, 60, 80, 60, 55, 55, 55, 60, 0};
 const QList<int> WarehouseGoodsWidths = {70, 90, 50, 70, 50, 60, 60};
 
-QLabel* caption(QWidget* parent, const char* text)
-{
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
 QLabel* shown(QWidget* parent, const char* name)
 {
     auto* l = new QLabel(parent);
@@ -63,21 +56,6 @@ QLabel* shown(QWidget* parent, const char* name)
     blue.setColor(QPalette::WindowText, QColor(0, 0, 192));
     l->setPalette(blue);
     return l;
-}
-
-QLineEdit* edit(QWidget* parent, const char* name)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
-
-QComboBox* pickList(QWidget* parent, const char* name)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setMinimumWidth(110);
-    return c;
 }
 
 QRadioButton* payment(QWidget* parent, const char* name, const char* text)
@@ -94,19 +72,9 @@ bool isEnter(QEvent* event)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-void fill(QComboBox* box, const QStringList& values)
-{
-    box->clear();
-    box->addItems(values);
-    box->setCurrentIndex(values.isEmpty() ? -1 : 0);
-}
-
-QString chosen(const QComboBox* box)
-{
-    return box->currentIndex() < 0 ? QString() : box->currentText().trimmed();
-}
-
 } // namespace
+
+using namespace ui::kit;
 
 TzjxfForm::TzjxfForm(QWidget* parent)
     : ui::DocumentForm(QStringLiteral("增加消费"), parent), mLines(retail::SaleLines())
@@ -187,8 +155,8 @@ TzjxfForm::TzjxfForm(QWidget* parent)
     QFont bold = Label14->font();
     bold.setBold(true);
     Label14->setFont(bold);
-    ComboBox1 = pickList(page, "ComboBox1");
-    ComboBox2 = pickList(page, "ComboBox2");
+    ComboBox1 = pickList(page, "ComboBox1", 110);
+    ComboBox2 = pickList(page, "ComboBox2", 110);
     Edit2 = edit(page, "Edit2");
     RadioButton1 = payment(page, "RadioButton1", "现金");
     RadioButton2 = payment(page, "RadioButton2", "储值卡");
@@ -649,8 +617,8 @@ namespace {
 // What 添加消费, 会员退货 and 取单 set alike before the window is shown.
 void prepareSale(TzjxfForm* f, bool sale, const SaleMember& member, Money balance)
 {
-    fill(f->ComboBox1, basedata::ListValues(QStringLiteral("仓库"), QStringLiteral("仓库名称")));
-    fill(f->ComboBox2, basedata::ListValues(QStringLiteral("员工信息"), QStringLiteral("员工姓名")));
+    fillList(f->ComboBox1, basedata::ListValues(QStringLiteral("仓库"), QStringLiteral("仓库名称")));
+    fillList(f->ComboBox2, basedata::ListValues(QStringLiteral("员工信息"), QStringLiteral("员工姓名")));
     const double discount = LevelDiscount(member.level);
     const SalePointsRule points = ReadSalePointsRule();
     f->CurrencyEdit2->setValue(points.yuanPerPoint);

@@ -39,39 +39,6 @@ namespace {
 const QList<int> LineWidths = {40, 120, 60, 80, 60, 55, 55, 55, 70, 0};
 const QString WalkInName = QStringLiteral("无卡客户");
 
-QLabel* caption(QWidget* parent, const char* text)
-{
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-QComboBox* pickList(QWidget* parent, const char* name)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setMinimumWidth(140);
-    return c;
-}
-
-QLineEdit* edit(QWidget* parent, const char* name)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
-
-void fill(QComboBox* box, const QStringList& values)
-{
-    box->clear();
-    box->addItems(values);
-}
-
-QString chosen(const QComboBox* box)
-{
-    return box->currentIndex() < 0 ? QString() : box->currentText().trimmed();
-}
-
 bool isKey(QEvent* event, std::initializer_list<int> keys)
 {
     if (event->type() != QEvent::KeyPress) return false;
@@ -81,6 +48,8 @@ bool isKey(QEvent* event, std::initializer_list<int> keys)
 }
 
 } // namespace
+
+using namespace ui::kit;
 
 TspxsForm::TspxsForm(QWidget* parent)
     : ui::DocumentForm(QStringLiteral("商品销售"), parent), MemberCardNo(members::WalkInCard), mLines(retail::SaleLines())
@@ -97,7 +66,7 @@ TspxsForm::TspxsForm(QWidget* parent)
     SpeedButton1->setToolTip(QStringLiteral("选择会员（F3）"));
     SpeedButton1->setShortcut(Qt::Key_F3);
     SpeedButton1->setFixedWidth(26);
-    ComboBox1 = pickList(page, "ComboBox1");
+    ComboBox1 = pickList(page, "ComboBox1", 140);
     auto* member = new QHBoxLayout;
     member->setSpacing(2);
     member->addWidget(Edit1, 1);
@@ -128,7 +97,7 @@ TspxsForm::TspxsForm(QWidget* parent)
     CurrencyEdit1->setObjectName("CurrencyEdit1");
     CurrencyEdit2 = new ui::CurrencyEdit(page);
     CurrencyEdit2->setObjectName("CurrencyEdit2");
-    ComboBox2 = pickList(page, "ComboBox2");
+    ComboBox2 = pickList(page, "ComboBox2", 140);
     Edit2 = edit(page, "Edit2");
     Edit3 = edit(page, "Edit3");
     QGridLayout* footer = footerGrid();
@@ -349,9 +318,9 @@ namespace wholesale {
 void OpenWholesaleSale()
 {
     TspxsForm* f = spxsForm;
-    fill(f->ComboBox1, basedata::ListValues(QStringLiteral("仓库"), QStringLiteral("仓库名称")));
+    fillList(f->ComboBox1, basedata::ListValues(QStringLiteral("仓库"), QStringLiteral("仓库名称")));
     f->ComboBox1->setCurrentIndex(f->ComboBox1->count() > 0 ? 0 : -1);
-    fill(f->ComboBox2, basedata::ListValues(QStringLiteral("员工信息"), QStringLiteral("员工姓名")));
+    fillList(f->ComboBox2, basedata::ListValues(QStringLiteral("员工信息"), QStringLiteral("员工姓名")));
     f->ComboBox2->setCurrentIndex(-1);
     f->Edit1->setText(WalkInName);
     f->MemberCardNo = members::WalkInCard;

@@ -6,6 +6,7 @@
 #include "platform/ui/listform.h"
 #include "platform/ui/messages.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -60,12 +61,39 @@ QLineEdit* edit(QWidget* parent, const char* name, int width)
     return e;
 }
 
-DateEdit* dateBox(QWidget* parent, const char* name)
+DateEdit* dateBox(QWidget* parent, const char* name, int width)
 {
     auto* d = new DateEdit(parent);
     d->setObjectName(QString::fromLatin1(name));
-    d->setFixedWidth(110);
+    if (width) d->setFixedWidth(width);
     return d;
+}
+
+QLabel* caption(QWidget* parent, const char* text)
+{
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QComboBox* pickList(QWidget* parent, const char* name, int minWidth)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    if (minWidth) c->setMinimumWidth(minWidth);
+    return c;
+}
+
+void fillList(QComboBox* box, const QStringList& values)
+{
+    box->clear();
+    box->addItems(values);
+    box->setCurrentIndex(values.isEmpty() ? -1 : 0);
+}
+
+QString chosen(const QComboBox* box)
+{
+    return box->currentIndex() < 0 ? QString() : box->currentText().trimmed();
 }
 
 DBGrid* grid(QWidget* parent, const char* name, db::Dataset* dataset)

@@ -10,6 +10,7 @@
 
 #include <initializer_list>
 
+class QComboBox;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
@@ -40,7 +41,16 @@ namespace kit {
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption);
 QLineEdit* edit(QWidget* parent, const char* name, int width = 0);
-ui::DateEdit* dateBox(QWidget* parent, const char* name);
+// A date box 110 wide; width 0 leaves its width to the layout.
+ui::DateEdit* dateBox(QWidget* parent, const char* name, int width = 110);
+// A label set right, beside the box it names.
+QLabel* caption(QWidget* parent, const char* text);
+// A drop-down list to choose from, at least minWidth wide.
+QComboBox* pickList(QWidget* parent, const char* name, int minWidth = 0);
+// The list holds exactly these values, the first one chosen.
+void fillList(QComboBox* box, const QStringList& values);
+// The trimmed chosen value; empty when none is chosen.
+QString chosen(const QComboBox* box);
 ui::DBGrid* grid(QWidget* parent, const char* name, db::Dataset* dataset);
 // A memo in which Enter writes a new line and Tab leaves.
 QPlainTextEdit* memo(QWidget* parent, const char* name);
