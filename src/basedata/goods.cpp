@@ -19,12 +19,6 @@ int change(const QString& sql, const db::Params& params = {})
     return vekoralDMForm->ADOQ_change->run(sql, params);
 }
 
-// Whether a "select 1 ... limit 1" finds a row.
-bool exists(const QString& sql, const db::Params& params)
-{
-    return conn().scalar(sql, params).isValid();
-}
-
 // A number box as typed; "1.2.3", a lone point or a value beyond the range
 // of amounts (36 typed digits) does not read as a number.
 std::optional<double> readNumber(const QString& text)
@@ -258,7 +252,7 @@ CategoryRefusal DeleteCategory(qint32 id, bool nodeHasChildren)
 {
     if (nodeHasChildren) return CategoryRefusal::HasChildren;
     return db::inTransaction(conn(), [&] {
-        if (exists("select 1 from [商品信息] where [类别编号]=:fjd limit 1", {{"fjd", id}}))
+        if (conn().exists("select 1 from [商品信息] where [类别编号]=:fjd limit 1", {{"fjd", id}}))
             return CategoryRefusal::HasGoods;
         change("delete from [商品类型] where [编号]=:bh", {{"bh", id}});
         return CategoryRefusal::None;
@@ -282,7 +276,7 @@ std::optional<GoodsProblem> SaveGoods(const GoodsRecord& r, bool add)
     try {
         return db::inTransaction(conn(), [&]() -> std::optional<GoodsProblem> {
             // Checked inside the save, so no other copy can add the number in between.
-            if (add && exists("select 1 from [商品信息] where [商品编号]=:spbh limit 1", {{"spbh", number}})) return taken;
+            if (add && conn().exists("select 1 from [商品信息] where [商品编号]=:spbh limit 1", {{"spbh", number}})) return taken;
             return writeGoods(r, add, number);
         });
     } catch (const db::DbError& e) {
@@ -302,7 +296,7 @@ QString GoodsInUseTable(const QString& number)
                                          "会员挂帐单明细"};
     for (const char* t : tables) {
         const QString table = QString::fromUtf8(t);
-        if (exists(QStringLiteral("select 1 from [%1] where [商品编号]=:spbh limit 1").arg(table), {{"spbh", number}}))
+        if (conn().exists(QStringLiteral("select 1 from [%1] where [商品编号]=:spbh limit 1").arg(table), {{"spbh", number}}))
             return table;
     }
     return {};

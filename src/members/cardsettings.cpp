@@ -11,10 +11,7 @@ namespace {
 
 using app::conn;
 
-QVariant money(Money m)
-{
-    return QVariant::fromValue(m);
-}
+using db::money;
 
 QString textOf(const QString& sql, const db::Params& params)
 {

@@ -18,10 +18,7 @@ namespace {
 
 using app::conn;
 
-QVariant money(Money m)
-{
-    return QVariant::fromValue(m);
-}
+using db::money;
 
 // A date box: blank is none (written as Null); anything else must be a date.
 struct DateBox {

@@ -12,10 +12,7 @@ namespace {
 
 using app::conn;
 
-QVariant money(Money m)
-{
-    return QVariant::fromValue(m);
-}
+using db::money;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "purchasing/receipt.h"
 
 #include "app/vekoraldmform.h"
+#include "basedata/linechecks.h"
 #include "basedata/numbering.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
@@ -12,12 +13,7 @@ namespace {
 
 using app::conn;
 
-bool exists(const QString& sql, const db::Params& params)
-{
-    return conn().scalar(sql, params).isValid();
-}
-
-QVariant money(Money m) { return QVariant::fromValue(m); }
+using db::money;
 
 } // namespace
 
@@ -28,14 +24,10 @@ std::optional<ReceiptProblem> CheckPurchaseReceipt(const PurchaseReceipt& r)
     if (r.supplier.isEmpty()) return ReceiptProblem{QStringLiteral("供货商名称不能为空！"), Box::Supplier};
     if (r.warehouse.isEmpty()) return ReceiptProblem{QStringLiteral("收货仓库不能为空！"), Box::Warehouse};
     if (r.handler.isEmpty()) return ReceiptProblem{QStringLiteral("经办人不能为空！"), Box::Handler};
-    if (!exists("select 1 from [供货商] where [供货商名称]=:ghsmc limit 1", {{"ghsmc", r.supplier}}))
+    if (!conn().exists("select 1 from [供货商] where [供货商名称]=:ghsmc limit 1", {{"ghsmc", r.supplier}}))
         return ReceiptProblem{QStringLiteral("供货商名称不正确，请重新输入！"), Box::Supplier};
-    for (const basedata::DocumentLine& l : r.lines) {
-        if (l.goodsNumber.trimmed().isEmpty())
-            return ReceiptProblem{QStringLiteral("该行商品编号为空，请核查！"), Box::None, true};
-        if (!exists("select 1 from [商品信息] where [商品编号]=:spbh limit 1", {{"spbh", l.goodsNumber}}))
-            return ReceiptProblem{QStringLiteral("该行商品编号不正确，请核查！"), Box::None, true};
-    }
+    const QString lineProblem = basedata::CheckLinesGoods(r.lines);
+    if (!lineProblem.isEmpty()) return ReceiptProblem{lineProblem, Box::None, true};
     return std::nullopt;
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 using app::conn;
 
-QVariant money(Money m) { return QVariant::fromValue(m); }
+using db::money;
 
 // The settlement kinds in the order their lines are written.
 struct Part {

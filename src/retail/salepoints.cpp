@@ -14,8 +14,8 @@ SalePointsRule ReadSalePointsRule()
     return {s.enabled && s.rule == 1, s.base};
 }
 
-std::optional<qint64> ComputeSalePoints(const SalePointsRule& rule, const QList<basedata::DocumentLine>& lines,
-                                        Money charged)
+std::optional<qint64> UnflooredSalePoints(const SalePointsRule& rule, const QList<basedata::DocumentLine>& lines,
+                                          Money charged)
 {
     if (!rule.onSale || rule.yuanPerPoint == Money()) return std::nullopt;
     db::Connection& conn = *vekoralDMForm->mainADOC;
@@ -36,8 +36,15 @@ std::optional<qint64> ComputeSalePoints(const SalePointsRule& rule, const QList<
         rest -= line.amount;
     }
     // Both amounts are whole ten-thousandths: their quotient cut toward zero is exact.
-    points += rest.raw() / rule.yuanPerPoint.raw();
-    return points < 0 ? 0 : points;
+    return points + rest.raw() / rule.yuanPerPoint.raw();
+}
+
+std::optional<qint64> ComputeSalePoints(const SalePointsRule& rule, const QList<basedata::DocumentLine>& lines,
+                                        Money charged)
+{
+    const std::optional<qint64> points = UnflooredSalePoints(rule, lines, charged);
+    if (points && *points < 0) return 0;
+    return points;
 }
 
 } // namespace retail

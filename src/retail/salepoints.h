@@ -19,12 +19,16 @@ struct SalePointsRule {
 };
 SalePointsRule ReadSalePointsRule();
 
-// The points of the bill. For each line of a points goods, in order, its
-// quantity × [每件积分] is added and the running total taken to a whole
-// number, halves to the even number; the line's amount is left out of the
-// spend. The rest of the charged amount, divided by the yuan per point and
-// cut toward zero, is added; a negative result is 0. Nothing when the till
-// books no points or a point costs 0 yuan.
+// The points of a document, not floored at zero. For each line of a points
+// goods, in order, its quantity × [每件积分] is added and the running total
+// taken to a whole number, halves to the even number; the line's amount is
+// left out of the spend. The rest of the charged amount, divided by the yuan
+// per point and cut toward zero, is added. Nothing when points are not
+// earned on sales or a point costs 0 yuan.
+std::optional<qint64> UnflooredSalePoints(const SalePointsRule& rule, const QList<basedata::DocumentLine>& lines,
+                                          Money charged);
+
+// The points of the till's bill: UnflooredSalePoints, a negative result 0.
 std::optional<qint64> ComputeSalePoints(const SalePointsRule& rule, const QList<basedata::DocumentLine>& lines,
                                         Money charged);
 

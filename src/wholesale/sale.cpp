@@ -1,6 +1,7 @@
 #include "wholesale/sale.h"
 
 #include "app/vekoraldmform.h"
+#include "basedata/linechecks.h"
 #include "basedata/numbering.h"
 #include "members/cardbooking.h"
 #include "platform/db/connection.h"
@@ -8,19 +9,12 @@
 #include "retail/postings.h"
 #include "retail/salepoints.h"
 
-#include <QHash>
-
 namespace wholesale {
 namespace {
 
 using app::conn;
 
-bool exists(const QString& sql, const db::Params& params)
-{
-    return conn().scalar(sql, params).isValid();
-}
-
-QVariant money(Money m) { return QVariant::fromValue(m); }
+using db::money;
 
 } // namespace
 
@@ -32,14 +26,10 @@ std::optional<SaleProblem> CheckWholesaleSale(const WholesaleSale& s)
     if (s.warehouse.isEmpty()) return SaleProblem{QStringLiteral("出货仓库不能为空！"), Box::Warehouse};
     if (s.handler.isEmpty()) return SaleProblem{QStringLiteral("经办人不能为空！"), Box::Handler};
     // A card deleted since it was picked would book the sale on nobody.
-    if (!exists("select 1 from [会员信息] where [会员卡号]=:hykh limit 1", {{"hykh", s.card}}))
+    if (!conn().exists("select 1 from [会员信息] where [会员卡号]=:hykh limit 1", {{"hykh", s.card}}))
         return SaleProblem{QStringLiteral("会员名称不正确，请重新输入！"), Box::Customer};
-    for (const basedata::DocumentLine& l : s.lines) {
-        if (l.goodsNumber.trimmed().isEmpty())
-            return SaleProblem{QStringLiteral("该行商品编号为空，请核查！"), Box::None, true};
-        if (!exists("select 1 from [商品信息] where [商品编号]=:spbh limit 1", {{"spbh", l.goodsNumber}}))
-            return SaleProblem{QStringLiteral("该行商品编号不正确，请核查！"), Box::None, true};
-    }
+    const QString lineProblem = basedata::CheckLinesGoods(s.lines);
+    if (!lineProblem.isEmpty()) return SaleProblem{lineProblem, Box::None, true};
     return std::nullopt;
 }
 
@@ -58,27 +48,8 @@ std::optional<SaleProblem> CheckCardPayment(const WholesaleSale& s)
 
 std::optional<qint64> DocumentPoints(const QList<basedata::DocumentLine>& lines, Money base)
 {
-    const retail::SalePointsRule rule = retail::ReadSalePointsRule();
-    // Points switched on with a point costing 0 yuan earn nothing, as at the till.
-    if (!rule.onSale || rule.yuanPerPoint == Money()) return std::nullopt;
-    // The first points row of a goods counts, looked up once per document.
-    QHash<QString, std::optional<double>> perUnit;
-    qint64 points = 0;
-    Money rest = base;
-    for (const basedata::DocumentLine& line : lines) {
-        auto it = perUnit.find(line.goodsNumber);
-        if (it == perUnit.end()) {
-            const QVariant v = conn().scalar(
-                "select [每件积分] from [积分商品] where [商品编号]=:spbh order by [编号] limit 1",
-                {{"spbh", line.goodsNumber}});
-            it = perUnit.insert(line.goodsNumber, v.isValid() ? std::optional<double>(v.toDouble()) : std::nullopt);
-        }
-        if (!*it) continue;
-        points = money::nearestInt(double(points) + line.quantity * **it);
-        rest -= line.amount;
-    }
-    // Both amounts are whole ten-thousandths: the quotient cut toward zero is exact.
-    return points + rest.raw() / rule.yuanPerPoint.raw();
+    // The till's rule without its floor: a line of a negative amount takes points away.
+    return retail::UnflooredSalePoints(retail::ReadSalePointsRule(), lines, base);
 }
 
 QString PostWholesaleSale(const WholesaleSale& s)

@@ -3,6 +3,8 @@
 // statements, the binding of parameters in their storage forms, and the
 // notice of the tables each committed transaction wrote.
 
+#include "platform/money.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QSet>
@@ -23,6 +25,9 @@ namespace db {
 // Named parameters without their leading colon: {{"spbh", "1001"}}. Every
 // parameter the SQL names must be given; an invalid QVariant binds null.
 using Params = QVariantMap;
+
+// A money parameter: bound as its decimal value.
+inline QVariant money(money::Money m) { return QVariant::fromValue(m); }
 
 // Table names as the SQL spells them.
 using Tables = QSet<QString>;
@@ -54,6 +59,8 @@ public:
     int exec(const QString& sql, const Params& params = {});
     // The first column of the first row, or an invalid QVariant when there is none.
     QVariant scalar(const QString& sql, const Params& params = {});
+    // Whether the query gives a row whose first column is not null ("select 1 … limit 1").
+    bool exists(const QString& sql, const Params& params = {}) { return scalar(sql, params).isValid(); }
     qint64 lastInsertRowId() const;
 
     sqlite3* handle() const { return mDb; }
