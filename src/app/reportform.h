@@ -1,11 +1,18 @@
 #pragma once
 // Base of the report layouts: one banded report, QuickRep1, made once at
 // start-up; callers fill its free labels, bind its dataset and preview it.
+// DocumentReportForm is the A4 document print the sales and purchase
+// documents share: their layouts add only their parties and amounts.
 
 #include "platform/report/listreport.h"
 #include "platform/report/report.h"
+#include "platform/ui/guard.h"
 
+#include <QList>
 #include <QObject>
+#include <QString>
+
+#include <initializer_list>
 
 class TWolaPreview;
 
@@ -27,12 +34,82 @@ public:
     // The report's preview event: the shared preview with the report as it stands now.
     TWolaPreview* preview();
 
+    // Fills the layout and previews it, a database failure shown instead;
+    // fill returns false when it refused (and said why). Returns the
+    // preview, or nullptr.
+    template <typename Fill>
+    TWolaPreview* guardedPreview(Fill&& fill)
+    {
+        TWolaPreview* shown = nullptr;
+        ui::guarded([&] {
+            if (fill()) shown = preview();
+        });
+        return shown;
+    }
+
 protected:
     // The common list print on QuickRep1 (caption and page from the layout).
     void buildList(report::ListLayout layout);
+    // Every free label of every band emptied, so that no print shows what an earlier one left.
+    void emptyLabels();
 
 private:
     report::Report mReport;
+};
+
+class DocumentReportForm : public ReportForm {
+    Q_OBJECT
+public:
+    // A line column: its caption, which is also the column of the buffer and
+    // of the document tables, its width, the number of its data field
+    // (QRDBTextN) and what the summary row shows under it: the text, or
+    // nullptr for the column's sum (QRExpr1, QRExpr2 in order). The first
+    // two columns are the goods' number and name, under 汇总合计.
+    struct LineColumn {
+        const char* caption;
+        double width;
+        int field;
+        const char* total;
+    };
+
+protected:
+    // An A4 page, printed also without lines: the title QRLabel1 (caption)
+    // over its double rule, then 单号 QRLabel23, 仓库名称 QRLabel24, 经办人
+    // QRLabel25 and 开单日期 QRLabel26; the column headers and data fields;
+    // a summary of the totals and 备注 QRLabel40. The layout adds its
+    // parties to the title and the summary after them.
+    DocumentReportForm(const QString& objectName, const QString& caption, QList<LineColumn> columns,
+                       QObject* parent = nullptr);
+
+    static constexpr double RowHeight = 6.6;
+    static constexpr double BlockBox = 10.6;   // the box with the party's word
+    // An unframed row's text is centred in it: the row starts this much
+    // above where its text is to stand.
+    static constexpr double TextInRow = 1.5;
+
+    report::Band& titleBand() { return QuickRep1->band(report::BandKind::Title); }
+    report::Band& summaryBand() { return QuickRep1->band(report::BandKind::Summary); }
+
+    // A caption and the free label after it on one unframed row.
+    static void captioned(report::Band& band, double x, double y, const QString& caption, const QString& name,
+                          double width);
+    // The box of a party block: the party's word (a free label) above a fixed word.
+    static void partyBox(report::Band& band, double y, const QString& party, const QString& design,
+                         const QString& below);
+    // One framed row of a party block beside its box: fixed captions and free labels in turn.
+    struct Cell {
+        const char* text;   // a caption, or the free label's name when `label`
+        double width;
+        bool label;
+    };
+    static void framedRow(report::Band& band, double y, std::initializer_list<Cell> cells);
+
+    // The data fields bound to their columns afresh (other prints bind this
+    // layout to other datasets), then the report to the lines.
+    void bindLines(db::Dataset* lines);
+
+private:
+    QList<LineColumn> mColumns;
 };
 
 } // namespace app

@@ -12,62 +12,19 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <iterator>
+#include <array>
 
 TcgjhreportForm* cgjhreportForm = nullptr;
 
 namespace {
 
 using report::Band;
-using report::BandKind;
 
-constexpr double RowHeight = 6.6;
-constexpr double BlockBox = 10.6;   // the box with the party's word above 单位
-// An unframed row's text is centred in it: the row starts this much above
-// where its text is to stand.
-constexpr double TextInRow = 1.5;
-
-// The line columns: the caption, which is also the column of the buffer and of
-// the document tables, and the width.
-struct LineColumn {
-    const char* caption;
-    double width;
-};
-const LineColumn Columns[] = {{"商品编号", 21.2}, {"商品名称", 42.3}, {"单位", 18.5}, {"规格型号", 26.5},
-                              {"颜色", 18.5},     {"单价", 18.5},     {"数量", 18.5}, {"总金额", 23.8}};
-
-QString fieldName(int i) { return QStringLiteral("QRDBText%1").arg(i + 1); }
-
-// A caption and the free label after it on one unframed row.
-void captioned(Band& band, double x, double y, const QString& caption, const QString& name, double width)
-{
-    band.text(caption).at(x, y).size(0, RowHeight);
-    band.label(name).geometry(x + report::textWidthMm({}, caption) + 0.5, y, width, RowHeight);
-}
-
-// A party block of two framed rows: the box with the party's word (a free
-// label) above 单位, then 单位名称 | name | 联系电话 | phone and
-// 联系地址 | address | 单据说明 | note.
-void partyBlock(Band& band, double y, const QString& party, const QString& design, const QStringList& names)
-{
-    band.rect(0, y, BlockBox, 2 * RowHeight);
-    band.label(party, design).geometry(0, y, BlockBox, RowHeight).align(Qt::AlignHCenter);
-    band.text(QStringLiteral("单位")).geometry(0, y + RowHeight, BlockBox, RowHeight).align(Qt::AlignHCenter);
-    const QStringList captions = {QStringLiteral("单位名称"), QStringLiteral("联系电话"), QStringLiteral("联系地址"),
-                                  QStringLiteral("单据说明")};
-    const double widths[] = {26.5, 71.4, 26.5, 52.9};
-    for (int row = 0; row < 2; ++row) {
-        double x = BlockBox;
-        for (int cell = 0; cell < 4; ++cell) {
-            const double top = y + row * RowHeight;
-            if (cell % 2 == 0)
-                band.text(captions[row * 2 + cell / 2]).geometry(x, top, widths[cell], RowHeight).boxed();
-            else
-                band.label(names[row * 2 + cell / 2]).geometry(x, top, widths[cell], RowHeight).boxed();
-            x += widths[cell];
-        }
-    }
-}
+// The line columns with their data fields and the summary row's texts.
+const QList<app::DocumentReportForm::LineColumn> Columns = {
+    {"商品编号", 21.2, 1, ""},         {"商品名称", 42.3, 2, ""},  {"单位", 18.5, 3, "----"},
+    {"规格型号", 26.5, 4, "--------"}, {"颜色", 18.5, 5, "----"},  {"单价", 18.5, 6, "----"},
+    {"数量", 18.5, 7, nullptr},        {"总金额", 23.8, 8, nullptr}};
 
 // The window's boxes as the print reads them; the return window reads its own the same way.
 template <typename Window>
@@ -94,45 +51,11 @@ purchasing::PurchaseDocumentPrint enteredDocument(purchasing::PurchaseDocumentKi
 } // namespace
 
 TcgjhreportForm::TcgjhreportForm(QObject* parent)
-    : app::ReportForm("cgjhreportForm", QStringLiteral("采购进货单"), parent)
+    : app::DocumentReportForm("cgjhreportForm", QStringLiteral("采购进货单"), Columns, parent)
 {
-    report::Report& r = *QuickRep1;
-    r.setPage(report::PageSetup::a4());
-    r.setPrintIfEmpty(true);
-    const double width = r.page().bandWidth();
+    partyBlock(titleBand(), 18.5, "QRLabel6", QStringLiteral("供货"), {"QRLabel27", "QRLabel28", "QRLabel29", "QRLabel30"});
 
-    Band& title = r.title(31.8);
-    title.label("QRLabel1", QStringLiteral("采购进货单")).geometry(0, 0, 0, 7.5).acrossBand()
-        .align(Qt::AlignHCenter).font(16, true);
-    title.hline((width - 41.3) / 2, 7.6, 41.3);
-    title.hline((width - 38.1) / 2, 8.4, 38.1);
-    captioned(title, 143.9, 7.9 - TextInRow, QStringLiteral("单    号："), "QRLabel23", 30);
-    captioned(title, 0, 13.2 - TextInRow, QStringLiteral("仓库名称："), "QRLabel24", 62);
-    captioned(title, 80.4, 13.2 - TextInRow, QStringLiteral("经办人："), "QRLabel25", 50);
-    captioned(title, 143.9, 13.2 - TextInRow, QStringLiteral("开单日期："), "QRLabel26", 30);
-    partyBlock(title, 18.5, "QRLabel6", QStringLiteral("供货"), {"QRLabel27", "QRLabel28", "QRLabel29", "QRLabel30"});
-
-    QList<report::TextCell> headers;
-    QList<report::FieldCell> fields;
-    double linesWidth = 0;
-    for (int i = 0; i < int(std::size(Columns)); ++i) {
-        linesWidth += Columns[i].width;
-        const QString column = QString::fromUtf8(Columns[i].caption);
-        headers.append({Columns[i].width, column});
-        fields.append({fieldName(i), column, Columns[i].width});
-    }
-    r.columnHeader(RowHeight).textRow(0, RowHeight, headers);
-    r.detail(RowHeight).fieldRow(0, RowHeight, fields);
-
-    Band& summary = r.summary(34.9);
-    const double sums = summary.textRow(0, RowHeight,
-        {{Columns[0].width + Columns[1].width, QStringLiteral("汇总合计")}, {Columns[2].width, QStringLiteral("----")},
-         {Columns[3].width, QStringLiteral("--------")}, {Columns[4].width, QStringLiteral("----")},
-         {Columns[5].width, QStringLiteral("----")}});
-    summary.sum("QRExpr1", QStringLiteral("数量")).geometry(sums, 0, Columns[6].width, RowHeight).boxed();
-    summary.sum("QRExpr2", QStringLiteral("总金额")).geometry(sums + Columns[6].width, 0, Columns[7].width, RowHeight).boxed();
-    const double remark = summary.textRow(RowHeight, RowHeight, {{Columns[0].width + Columns[1].width, QStringLiteral("备    注")}});
-    summary.label("QRLabel40").geometry(remark, RowHeight, linesWidth - remark, RowHeight).boxed();
+    Band& summary = summaryBand();
     partyBlock(summary, 2 * RowHeight, "QRLabel51", QStringLiteral("销货"), {"QRLabel41", "QRLabel42", "QRLabel43", "QRLabel44"});
     // The capitals of large amounts are long: each has room for about eighteen characters.
     summary.label("QRLabel20", QStringLiteral("应付金额：")).geometry(0, 28.3, 16.5, RowHeight);
@@ -142,14 +65,16 @@ TcgjhreportForm::TcgjhreportForm(QObject* parent)
     captioned(summary, 152, 28.3, QStringLiteral("操作员："), "QRLabel33", 24);
 }
 
-void TcgjhreportForm::emptyLabels()
+// A party block: the box with the party's word (a free label) above 单位,
+// then 单位名称 | name | 联系电话 | phone and 联系地址 | address | 单据说明 | note.
+void TcgjhreportForm::partyBlock(Band& band, double y, const QString& party, const QString& design,
+                                 const std::array<const char*, 4>& names)
 {
-    for (BandKind kind : {BandKind::PageHeader, BandKind::Title, BandKind::ColumnHeader, BandKind::Detail,
-                          BandKind::Summary, BandKind::PageFooter}) {
-        if (!QuickRep1->hasBand(kind)) continue;
-        for (report::ReportItem& item : QuickRep1->band(kind).items())
-            if (item.kind() == report::ReportItem::Kind::Label) item.setText({});
-    }
+    partyBox(band, y, party, design, QStringLiteral("单位"));
+    framedRow(band, y, {{"单位名称", 26.5, false}, {names[0], 71.4, true}, {"联系电话", 26.5, false},
+                        {names[1], 52.9, true}});
+    framedRow(band, y + RowHeight, {{"联系地址", 26.5, false}, {names[2], 71.4, true}, {"单据说明", 26.5, false},
+                                    {names[3], 52.9, true}});
 }
 
 void TcgjhreportForm::fill(const purchasing::PurchaseDocumentPrint& d, db::Dataset* lines)
@@ -178,39 +103,32 @@ void TcgjhreportForm::fill(const purchasing::PurchaseDocumentPrint& d, db::Datas
     setLabel("QRLabel33", d.operatorName);
     setLabel("QRLabel40", d.remark);
 
-    // Other prints bind this layout to other datasets: the fields are bound afresh each time.
-    for (int i = 0; i < int(std::size(Columns)); ++i)
-        QuickRep1->setFieldColumn(fieldName(i), QString::fromUtf8(Columns[i].caption));
-    setDataset(lines);
+    bindLines(lines);
 }
 
 namespace purchasing {
 
 TWolaPreview* PrintPurchaseDocument(const QString& number, PurchaseDocumentKind kind)
 {
-    TWolaPreview* shown = nullptr;
-    ui::guarded([&] {
+    return cgjhreportForm->guardedPreview([&] {
         cgjhreportForm->fill(ReadPurchaseDocument(number, kind), OpenPurchaseDocumentLines(number, kind));
-        shown = cgjhreportForm->preview();
+        return true;
     });
-    return shown;
 }
 
 TWolaPreview* PrintEnteredPurchaseDocument(TcgjhForm* window)
 {
-    TWolaPreview* shown = nullptr;
-    ui::guarded([&] {
+    return cgjhreportForm->guardedPreview([&] {
         const QString supplier = window->Edit1->text().trimmed();
         if (supplier.isEmpty()) {
             ui::showError(QStringLiteral("供货商名称不能为空！"));
             window->Edit1->setFocus();
-            return;
+            return false;
         }
         cgjhreportForm->fill(enteredDocument(PurchaseDocumentKind::Receipt, window, supplier, window->Edit3),
                              window->lines().dataset());
-        shown = cgjhreportForm->preview();
+        return true;
     });
-    return shown;
 }
 
 } // namespace purchasing

@@ -8,9 +8,11 @@
 #include "app/reportform.h"
 #include "purchasing/documentprint.h"
 
+#include <array>
+
 class TcgjhForm;
 
-class TcgjhreportForm : public app::ReportForm {
+class TcgjhreportForm : public app::DocumentReportForm {
     Q_OBJECT
 public:
     explicit TcgjhreportForm(QObject* parent = nullptr);
@@ -20,7 +22,8 @@ public:
     void fill(const purchasing::PurchaseDocumentPrint& document, db::Dataset* lines);
 
 private:
-    void emptyLabels();
+    static void partyBlock(report::Band& band, double y, const QString& party, const QString& design,
+                           const std::array<const char*, 4>& names);
 };
 
 extern TcgjhreportForm* cgjhreportForm;

@@ -10,7 +10,6 @@ TjzdreportForm* jzdreportForm = nullptr;
 namespace {
 
 using report::Band;
-using report::BandKind;
 
 constexpr double PaperWidth = 58;
 constexpr double Margin = 5;
@@ -83,15 +82,6 @@ TjzdreportForm::TjzdreportForm(QObject* parent)
     summary.label("QRLabel15").geometry(1, 2 + 3 * Row, width - 2, Row);
     summary.text(QStringLiteral("欢迎光临 谢谢惠顾")).geometry(0, 2.5 + 4 * Row, 0, Row + 1).acrossBand()
         .align(Qt::AlignHCenter).font(9, true);
-}
-
-void TjzdreportForm::emptyLabels()
-{
-    for (BandKind kind : {BandKind::Title, BandKind::ColumnHeader, BandKind::Detail, BandKind::Summary}) {
-        if (!QuickRep1->hasBand(kind)) continue;
-        for (report::ReportItem& item : QuickRep1->band(kind).items())
-            if (item.kind() == report::ReportItem::Kind::Label) item.setText({});
-    }
 }
 
 void TjzdreportForm::fill(const retail::TillReceipt& r, db::Dataset* lines)

@@ -17,9 +17,6 @@ public:
     // data fields and the report bound to the lines, the page 58 mm wide
     // and 6 mm per line + 70 mm long.
     void fill(const retail::TillReceipt& receipt, db::Dataset* lines);
-
-private:
-    void emptyLabels();
 };
 
 extern TjzdreportForm* jzdreportForm;

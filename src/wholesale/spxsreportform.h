@@ -10,7 +10,7 @@
 
 class TspxsForm;
 
-class TspxsreportForm : public app::ReportForm {
+class TspxsreportForm : public app::DocumentReportForm {
     Q_OBJECT
 public:
     explicit TspxsreportForm(QObject* parent = nullptr);
@@ -18,9 +18,6 @@ public:
     // Every free label emptied, then written from the document; the nine
     // data fields and the report bound to the lines.
     void fill(const wholesale::SalesDocumentPrint& document, db::Dataset* lines);
-
-private:
-    void emptyLabels();
 };
 
 extern TspxsreportForm* spxsreportForm;
