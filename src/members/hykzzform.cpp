@@ -10,6 +10,7 @@
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/keyfilters.h"
 #include "platform/ui/messages.h"
 
 #include <QEvent>
@@ -42,13 +43,6 @@ QGroupBox* cardGroup(const QString& caption, QLabel** labels, int firstNumber, Q
         grid->addWidget(labels[i], i / 2, (i % 2) * 2 + 1);
     }
     return group;
-}
-
-bool isEnter(QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace
@@ -143,7 +137,7 @@ bool ThykzzForm::eventFilter(QObject* watched, QEvent* event)
         BitBtn5Click();
         return true;
     }
-    if (isEnter(event)) {
+    if (ui::isEnterKey(event)) {
         if (watched == Edit1) {
             BitBtn1Click();
             return true;

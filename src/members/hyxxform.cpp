@@ -63,13 +63,6 @@ QString yearAhead(const QDate& today)
     return QStringLiteral("%1-%2-%3").arg(d.year()).arg(d.month()).arg(d.day());
 }
 
-bool isEnter(QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 } // namespace
 
 using namespace ui::kit;
@@ -280,7 +273,7 @@ bool ThyxxForm::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (watched == DBGrid2 && isEnter(event)) {
+    if (watched == DBGrid2 && ui::isEnterKey(event)) {
         BitBtn7Click();
         return true;
     }

@@ -61,13 +61,6 @@ void chooseNumber(QComboBox* box, const QString& text)
     if (index >= 0) box->setCurrentIndex(index);
 }
 
-bool isEnter(QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 } // namespace
 
 TtxnrForm::TtxnrForm(QWidget* parent)
@@ -186,11 +179,11 @@ TtxnrForm::TtxnrForm(QWidget* parent)
 bool TtxnrForm::eventFilter(QObject* watched, QEvent* event)
 {
     // Enter in the search box searches; on the picker's grid it takes the member.
-    if (isEnter(event) && watched == Edit1) {
+    if (ui::isEnterKey(event) && watched == Edit1) {
         BitBtn1Click();
         return true;
     }
-    if (isEnter(event) && watched == DBGrid1) {
+    if (ui::isEnterKey(event) && watched == DBGrid1) {
         BitBtn7Click();
         return true;
     }

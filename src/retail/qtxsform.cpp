@@ -13,6 +13,7 @@
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/keyfilters.h"
 #include "platform/ui/listreopener.h"
 #include "platform/ui/messages.h"
 #include "retail/datasets.h"
@@ -76,27 +77,11 @@ QWidget* titled(QWidget* parent, const char* title, ui::DBGrid* grid)
     return box;
 }
 
-ui::DBGrid* grid(QWidget* parent, const char* name, db::Dataset* ds, const QList<int>& widths)
-{
-    auto* g = new ui::DBGrid(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->setDataset(ds);
-    g->setColumnWidths(widths);
-    return g;
-}
-
 void reopen(db::Dataset* ds, const QString& param, const QString& value)
 {
     ds->close();
     ds->setParam(param, value);
     ds->open();
-}
-
-bool isEnter(QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace
@@ -181,8 +166,8 @@ TqtxsForm::TqtxsForm(QWidget* parent)
     saleButtons->addStretch();
     salesLayout->addLayout(saleButtons);
     // Wide enough for a whole date and document number.
-    DBGrid1 = grid(sales, "DBGrid1", retail::ADOQ_hyxflb(), {85, 100, 70, 160});
-    DBGrid2 = grid(sales, "DBGrid2", retail::ADOQ_cgxsmx(), {0, 120, 50, 50, 50, 60});
+    DBGrid1 = ui::kit::grid(sales, "DBGrid1", retail::ADOQ_hyxflb(), {85, 100, 70, 160});
+    DBGrid2 = ui::kit::grid(sales, "DBGrid2", retail::ADOQ_cgxsmx(), {0, 120, 50, 50, 50, 60});
     DBGrid1->setColumnDecimals(2, 2);
     DBGrid2->setColumnDecimals(5, 2);
     salesLayout->addWidget(titled(sales, "会员消费列表", DBGrid1), 1);
@@ -198,7 +183,7 @@ TqtxsForm::TqtxsForm(QWidget* parent)
     for (QPushButton* b : {BitBtn6, BitBtn8, BitBtn9}) giftButtons->addWidget(b);
     giftButtons->addStretch();
     giftsLayout->addLayout(giftButtons);
-    DBGrid3 = grid(gifts, "DBGrid3", retail::ADOQ_jfhsp(), {0, 80, 130, 60, 60, 80, 80, 60, 80, 80});
+    DBGrid3 = ui::kit::grid(gifts, "DBGrid3", retail::ADOQ_jfhsp(), {0, 80, 130, 60, 60, 80, 80, 60, 80, 80});
     giftsLayout->addWidget(DBGrid3, 1);
     PageControl1->addTab(gifts, QStringLiteral("积分换商品"));
 
@@ -232,7 +217,7 @@ TqtxsForm::TqtxsForm(QWidget* parent)
     Edit2->setPlaceholderText(QStringLiteral("会员卡号或姓名"));
     find->addWidget(Edit2, 1);
     search->addLayout(find);
-    DBGrid4 = grid(Panel11, "DBGrid4", retail::ADODS_qthy(), {80, 80, 90, 136});
+    DBGrid4 = ui::kit::grid(Panel11, "DBGrid4", retail::ADODS_qthy(), {80, 80, 90, 136});
     search->addWidget(DBGrid4, 1);
     BitBtn11 = ui::makeButton(Panel11, "BitBtn11", QStringLiteral("确定"));
     BitBtn12 = ui::makeButton(Panel11, "BitBtn12", QStringLiteral("取消"));
@@ -383,7 +368,7 @@ void TqtxsForm::enableShortcuts()
 
 bool TqtxsForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (isEnter(event)) {
+    if (ui::isEnterKey(event)) {
         if (watched == Edit1) {
             Edit1KeyPress();
             return true;
@@ -498,19 +483,24 @@ void TqtxsForm::BitBtn3Click()
     Edit1->setFocus();
 }
 
-void TqtxsForm::startSale(bool sale)
+std::optional<members::Member> TqtxsForm::passedCheck(retail::TillAction action)
 {
     retail::TillCheck check;
-    if (!ui::guarded([&] { check = retail::CheckTillAction(sale ? retail::TillAction::Sale : retail::TillAction::Return,
-                                                           card()); }))
-        return;
+    if (!ui::guarded([&] { check = retail::CheckTillAction(action, card()); })) return std::nullopt;
     // The panel shows the member as the check found it, a refused one too.
     if (check.member) showMember(&*check.member);
     if (!check.refusal.isEmpty()) {
         ui::showWarning(check.refusal);
-        return;
+        return std::nullopt;
     }
-    const members::Member& m = *check.member;
+    return check.member;
+}
+
+void TqtxsForm::startSale(bool sale)
+{
+    const std::optional<members::Member> checked = passedCheck(sale ? retail::TillAction::Sale : retail::TillAction::Return);
+    if (!checked) return;
+    const members::Member& m = *checked;
     if (!m.password.isEmpty() && !members::AskMemberPassword(m.card, Label22->text(), members::PasswordMode::Verify))
         return;
     const retail::SaleMember member{m.card,          Label22->text(), Label23->text(), Label24->text(),
@@ -550,14 +540,9 @@ void TqtxsForm::BitBtn4Click()
 
 void TqtxsForm::BitBtn5Click()
 {
-    retail::TillCheck check;
-    if (!ui::guarded([&] { check = retail::CheckTillAction(retail::TillAction::TopUp, card()); })) return;
-    if (check.member) showMember(&*check.member);
-    if (!check.refusal.isEmpty()) {
-        ui::showWarning(check.refusal);
-        return;
-    }
-    const members::Member& m = *check.member;
+    const std::optional<members::Member> checked = passedCheck(retail::TillAction::TopUp);
+    if (!checked) return;
+    const members::Member& m = *checked;
     members::OpenMemberTopUp({m.card, m.name, m.state, m.scheme, m.level, m.balance}, [this](qint64 points, Money balance) {
         Label26->setText(QString::number(points) + QStringLiteral("分"));
         Label28->setText(balance.toString(2) + QStringLiteral("元"));
@@ -566,14 +551,9 @@ void TqtxsForm::BitBtn5Click()
 
 void TqtxsForm::BitBtn7Click()
 {
-    retail::TillCheck check;
-    if (!ui::guarded([&] { check = retail::CheckTillAction(retail::TillAction::PendingBill, card()); })) return;
-    if (check.member) showMember(&*check.member);
-    if (!check.refusal.isEmpty()) {
-        ui::showWarning(check.refusal);
-        return;
-    }
-    const members::Member& m = *check.member;
+    const std::optional<members::Member> checked = passedCheck(retail::TillAction::PendingBill);
+    if (!checked) return;
+    const members::Member& m = *checked;
     if (!m.password.isEmpty() && !members::AskMemberPassword(m.card, Label22->text(), members::PasswordMode::Verify))
         return;
     const retail::SaleMember member{m.card,          Label22->text(), Label23->text(), Label24->text(),
@@ -585,16 +565,11 @@ void TqtxsForm::BitBtn7Click()
 
 void TqtxsForm::BitBtn6Click()
 {
-    retail::TillCheck check;
-    if (!ui::guarded([&] { check = retail::CheckTillAction(retail::TillAction::Gifts, card()); })) return;
-    if (check.member) showMember(&*check.member);
-    if (!check.refusal.isEmpty()) {
-        ui::showWarning(check.refusal);
-        return;
-    }
+    const std::optional<members::Member> checked = passedCheck(retail::TillAction::Gifts);
+    if (!checked) return;
     // The points as the member's row holds them now.
     std::optional<qint64> points;
-    ui::guarded([&] { points = retail::OpenGiftPicker(check.member->card, check.member->name, check.member->points); });
+    ui::guarded([&] { points = retail::OpenGiftPicker(checked->card, checked->name, checked->points); });
     if (points) Label26->setText(QString::number(*points) + QStringLiteral("分"));
 }
 

@@ -7,6 +7,8 @@
 
 #include "platform/ui/form.h"
 
+#include <optional>
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -19,6 +21,7 @@ struct Member;
 }
 namespace retail {
 struct CheckedOutSale;
+enum class TillAction;
 }
 namespace ui {
 class DBGrid;
@@ -125,6 +128,9 @@ private:
     void clearPanel();
     void openLists(const QString& card);
     void showLinesOf(int row);
+    // The till's checks of an action on the member there: the panel shows
+    // the member as found, a refusal is warned; the member when it may go on.
+    std::optional<members::Member> passedCheck(retail::TillAction action);
     // 添加消费 and 会员退货: the checks on the member's row as it is now, the
     // password, then the sale window.
     void startSale(bool sale);

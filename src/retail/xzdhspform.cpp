@@ -25,15 +25,6 @@ namespace {
 const QList<int> GiftWidths = {60, 80, 50, 60};
 const QList<int> BasketWidths = {60, 80, 50, 60, 0};
 
-ui::DBGrid* grid(QWidget* parent, const char* name, db::Dataset* ds, const QList<int>& widths)
-{
-    auto* g = new ui::DBGrid(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->setDataset(ds);
-    g->setColumnWidths(widths);
-    return g;
-}
-
 bool isKey(QEvent* event, std::initializer_list<int> keys)
 {
     if (event->type() != QEvent::KeyPress) return false;
@@ -53,7 +44,7 @@ TxzdhspForm::TxzdhspForm(QWidget* parent)
 
     auto* gifts = new QGroupBox(QStringLiteral("兑换商品清单"), this);
     auto* giftsLayout = new QVBoxLayout(gifts);
-    DBGrid1 = grid(gifts, "DBGrid1", retail::ADODS_dhspqd(), GiftWidths);
+    DBGrid1 = ui::kit::grid(gifts, "DBGrid1", retail::ADODS_dhspqd(), GiftWidths);
     giftsLayout->addWidget(DBGrid1, 1);
     auto* add = new QHBoxLayout;
     add->addWidget(new QLabel(QStringLiteral("兑换数量："), gifts));
@@ -72,7 +63,7 @@ TxzdhspForm::TxzdhspForm(QWidget* parent)
 
     auto* basket = new QGroupBox(QStringLiteral("已选商品"), this);
     auto* basketLayout = new QVBoxLayout(basket);
-    DBGrid2 = grid(basket, "DBGrid2", retail::ADODS_tmpdhsp(), BasketWidths);
+    DBGrid2 = ui::kit::grid(basket, "DBGrid2", retail::ADODS_tmpdhsp(), BasketWidths);
     basketLayout->addWidget(DBGrid2, 1);
     Label1 = new QLabel(basket);
     Label1->setObjectName("Label1");

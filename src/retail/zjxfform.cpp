@@ -65,13 +65,6 @@ QRadioButton* payment(QWidget* parent, const char* name, const char* text)
     return r;
 }
 
-bool isEnter(QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 } // namespace
 
 using namespace ui::kit;
@@ -272,7 +265,7 @@ void TzjxfForm::setCaption(const QString& text)
 
 bool TzjxfForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (isEnter(event)) {
+    if (ui::isEnterKey(event)) {
         // A scanner ends each code with Enter: it adds the line and the entry waits for the next.
         if (watched == Edit1) {
             Edit1KeyPress();

@@ -96,11 +96,12 @@ QString chosen(const QComboBox* box)
     return box->currentIndex() < 0 ? QString() : box->currentText().trimmed();
 }
 
-DBGrid* grid(QWidget* parent, const char* name, db::Dataset* dataset)
+DBGrid* grid(QWidget* parent, const char* name, db::Dataset* dataset, const QList<int>& widths)
 {
     auto* g = new DBGrid(parent);
     g->setObjectName(QString::fromLatin1(name));
     g->setDataset(dataset);
+    if (!widths.isEmpty()) g->setColumnWidths(widths);
     return g;
 }
 

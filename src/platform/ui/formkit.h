@@ -51,7 +51,8 @@ QComboBox* pickList(QWidget* parent, const char* name, int minWidth = 0);
 void fillList(QComboBox* box, const QStringList& values);
 // The trimmed chosen value; empty when none is chosen.
 QString chosen(const QComboBox* box);
-ui::DBGrid* grid(QWidget* parent, const char* name, db::Dataset* dataset);
+// widths: the columns' widths from the first on, when given.
+ui::DBGrid* grid(QWidget* parent, const char* name, db::Dataset* dataset, const QList<int>& widths = {});
 // A memo in which Enter writes a new line and Tab leaves.
 QPlainTextEdit* memo(QWidget* parent, const char* name);
 // A label that shows a value: selectable, at least minWidth wide.

@@ -76,4 +76,11 @@ void DefaultOnEmptyExit(QLineEdit* edit, const QString& defaultText)
     edit->installEventFilter(new EmptyExit(edit, defaultText));
 }
 
+bool isEnterKey(QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 } // namespace ui

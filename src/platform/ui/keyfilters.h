@@ -4,8 +4,9 @@
 #include <QChar>
 #include <QString>
 
-class QWidget;
+class QEvent;
 class QLineEdit;
+class QWidget;
 
 namespace ui {
 
@@ -20,5 +21,8 @@ void DecimalKeyFilter(QWidget* box);
 void DigitKeyFilter(QWidget* box);
 // An edit left exactly empty becomes `defaultText` ("0"; "1" for discount boxes).
 void DefaultOnEmptyExit(QLineEdit* edit, const QString& defaultText = QStringLiteral("0"));
+
+// A press of Return or of the keypad's Enter, whatever the modifiers.
+bool isEnterKey(QEvent* event);
 
 } // namespace ui
