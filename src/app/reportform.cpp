@@ -119,6 +119,16 @@ void DocumentReportForm::framedRow(report::Band& band, double y, std::initialize
     }
 }
 
+void DocumentReportForm::fillHeader(const QString& number, const QString& warehouse, const QString& handler,
+                                    const QString& date, const QString& remark)
+{
+    setLabel("QRLabel23", number);
+    setLabel("QRLabel24", warehouse);
+    setLabel("QRLabel25", handler);
+    setLabel("QRLabel26", date);
+    setLabel("QRLabel40", remark);
+}
+
 void DocumentReportForm::bindLines(db::Dataset* lines)
 {
     for (const LineColumn& c : mColumns) QuickRep1->setFieldColumn(fieldName(c.field), QString::fromUtf8(c.caption));

@@ -104,6 +104,9 @@ protected:
     };
     static void framedRow(report::Band& band, double y, std::initializer_list<Cell> cells);
 
+    // The labels the document base laid out: 单号, 仓库名称, 经办人, 开单日期 and 备注.
+    void fillHeader(const QString& number, const QString& warehouse, const QString& handler, const QString& date,
+                    const QString& remark);
     // The data fields bound to their columns afresh (other prints bind this
     // layout to other datasets), then the report to the lines.
     void bindLines(db::Dataset* lines);

@@ -80,6 +80,7 @@ void TcgjhreportForm::partyBlock(Band& band, double y, const QString& party, con
 void TcgjhreportForm::fill(const purchasing::PurchaseDocumentPrint& d, db::Dataset* lines)
 {
     emptyLabels();
+    fillHeader(d.number, d.warehouse, d.handler, d.date, d.remark);
     const bool isReturn = d.kind == purchasing::PurchaseDocumentKind::Return;
     setLabel("QRLabel1", isReturn ? QStringLiteral("采购退货单") : QStringLiteral("采购进货单"));
     setLabel("QRLabel6", QStringLiteral("购货"));
@@ -90,10 +91,6 @@ void TcgjhreportForm::fill(const purchasing::PurchaseDocumentPrint& d, db::Datas
     setLabel("QRLabel27", d.shop.name);
     setLabel("QRLabel28", d.shop.phone);
     setLabel("QRLabel29", d.shop.address);
-    setLabel("QRLabel23", d.number);
-    setLabel("QRLabel24", d.warehouse);
-    setLabel("QRLabel25", d.handler);
-    setLabel("QRLabel26", d.date);
     setLabel("QRLabel41", d.supplier);
     setLabel("QRLabel42", d.contact.phone);
     setLabel("QRLabel43", d.contact.address);
@@ -101,7 +98,6 @@ void TcgjhreportForm::fill(const purchasing::PurchaseDocumentPrint& d, db::Datas
     setLabel("QRLabel31", d.dueInCapitals);
     setLabel("QRLabel32", d.paidInCapitals);
     setLabel("QRLabel33", d.operatorName);
-    setLabel("QRLabel40", d.remark);
 
     bindLines(lines);
 }

@@ -81,15 +81,12 @@ TspxsreportForm::TspxsreportForm(QObject* parent)
 void TspxsreportForm::fill(const wholesale::SalesDocumentPrint& d, db::Dataset* lines)
 {
     emptyLabels();
+    fillHeader(d.number, d.warehouse, d.handler, d.date, d.remark);
     const bool isReturn = d.kind == SalesDocumentKind::Return;
     setLabel("QRLabel1", isReturn ? QStringLiteral("顾客退货单") : QStringLiteral("商品销售单"));
     setLabel("QRLabel6", isReturn ? QStringLiteral("退货") : QStringLiteral("要货"));
     setLabel("QRLabel20", isReturn ? QStringLiteral("应退金额：") : QStringLiteral("应收金额："));
     setLabel("QRLabel51", QStringLiteral("销货"));
-    setLabel("QRLabel23", d.number);
-    setLabel("QRLabel24", d.warehouse);
-    setLabel("QRLabel25", d.handler);
-    setLabel("QRLabel26", d.date);
     setLabel("QRLabel43", d.card);
     setLabel("QRLabel47", d.customer);
     setLabel("QRLabel44", d.member.spend);
@@ -101,7 +98,6 @@ void TspxsreportForm::fill(const wholesale::SalesDocumentPrint& d, db::Dataset* 
     setLabel("QRLabel32", d.paid);
     setLabel("QRLabel50", d.cardPaid);
     setLabel("QRLabel33", d.operatorName);
-    setLabel("QRLabel40", d.remark);
     setLabel("QRLabel55", d.shop.name);
     setLabel("QRLabel56", d.shop.phone);
     setLabel("QRLabel57", d.shop.address);
