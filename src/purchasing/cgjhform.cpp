@@ -55,15 +55,7 @@ TcgjhForm::TcgjhForm(QWidget* parent)
     supplier->setSpacing(2);
     supplier->addWidget(Edit1, 1);
     supplier->addWidget(SpeedButton1);
-    QGridLayout* header = headerGrid();
-    header->addWidget(caption(page, "供货商："), 0, 0);
-    header->addLayout(supplier, 0, 1);
-    header->addWidget(caption(page, "收货仓库："), 0, 2);
-    header->addWidget(ComboBox1, 0, 3);
-    header->addWidget(caption(page, "收货日期："), 0, 4);
-    header->addWidget(DateEdit1, 0, 5);
-    header->setColumnStretch(1, 2);
-    header->setColumnStretch(3, 1);
+    layOutHeaderRow("供货商：", supplier, "收货仓库：", ComboBox1, "收货日期：", DateEdit1);
 
     BitBtn1 = ui::makeButton(page, "BitBtn1", QStringLiteral("添加商品"));
     BitBtn2 = ui::makeButton(page, "BitBtn2", QStringLiteral("新商品添加"));
@@ -83,17 +75,7 @@ TcgjhForm::TcgjhForm(QWidget* parent)
     ComboBox2 = pickList(page, "ComboBox2", 140);
     Edit2 = edit(page, "Edit2");
     Edit3 = edit(page, "Edit3");
-    QGridLayout* footer = footerGrid();
-    footer->addWidget(caption(page, "应付金额："), 0, 0);
-    footer->addWidget(CurrencyEdit1, 0, 1);
-    footer->addWidget(caption(page, "实付金额："), 0, 2);
-    footer->addWidget(CurrencyEdit2, 0, 3);
-    footer->addWidget(caption(page, "经办人："), 0, 4);
-    footer->addWidget(ComboBox2, 0, 5);
-    footer->addWidget(caption(page, "原始单号："), 1, 0);
-    footer->addWidget(Edit2, 1, 1);
-    footer->addWidget(caption(page, "备    注："), 1, 2);
-    footer->addWidget(Edit3, 1, 3, 1, 3);
+    layOutAmountsFooter("应付金额：", CurrencyEdit1, "实付金额：", CurrencyEdit2, ComboBox2, Edit2, Edit3);
 
     setLines(mLines.dataset(), LineWidths, QStringLiteral("总金额"));
     setAmountBoxes(CurrencyEdit1, CurrencyEdit2);

@@ -71,15 +71,7 @@ TspxsForm::TspxsForm(QWidget* parent)
     member->setSpacing(2);
     member->addWidget(Edit1, 1);
     member->addWidget(SpeedButton1);
-    QGridLayout* header = headerGrid();
-    header->addWidget(caption(page, "会员名称："), 0, 0);
-    header->addLayout(member, 0, 1);
-    header->addWidget(caption(page, "出货仓库："), 0, 2);
-    header->addWidget(ComboBox1, 0, 3);
-    header->addWidget(caption(page, "销售日期："), 0, 4);
-    header->addWidget(DateEdit1, 0, 5);
-    header->setColumnStretch(1, 2);
-    header->setColumnStretch(3, 1);
+    layOutHeaderRow("会员名称：", member, "出货仓库：", ComboBox1, "销售日期：", DateEdit1);
 
     BitBtn1 = ui::makeButton(page, "BitBtn1", QStringLiteral("添加商品"));
     BitBtn1->setShortcut(Qt::Key_F2);
@@ -100,17 +92,7 @@ TspxsForm::TspxsForm(QWidget* parent)
     ComboBox2 = pickList(page, "ComboBox2", 140);
     Edit2 = edit(page, "Edit2");
     Edit3 = edit(page, "Edit3");
-    QGridLayout* footer = footerGrid();
-    footer->addWidget(caption(page, "应收金额："), 0, 0);
-    footer->addWidget(CurrencyEdit1, 0, 1);
-    footer->addWidget(caption(page, "实收金额："), 0, 2);
-    footer->addWidget(CurrencyEdit2, 0, 3);
-    footer->addWidget(caption(page, "经办人："), 0, 4);
-    footer->addWidget(ComboBox2, 0, 5);
-    footer->addWidget(caption(page, "原始单号："), 1, 0);
-    footer->addWidget(Edit2, 1, 1);
-    footer->addWidget(caption(page, "备    注："), 1, 2);
-    footer->addWidget(Edit3, 1, 3, 1, 3);
+    layOutAmountsFooter("应收金额：", CurrencyEdit1, "实收金额：", CurrencyEdit2, ComboBox2, Edit2, Edit3);
 
     setLines(mLines.dataset(), LineWidths, QStringLiteral("总金额"));
     DBGrid1->setColumnDecimals(8, 2);

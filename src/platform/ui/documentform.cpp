@@ -81,6 +81,36 @@ void DocumentForm::setLines(db::Dataset* lines, const QList<int>& widths, const 
     DBGrid1->setDataset(lines);
 }
 
+void DocumentForm::layOutHeaderRow(const char* party, QLayout* partyBox, const char* warehouse, QWidget* warehouseBox,
+                                   const char* date, QWidget* dateBox)
+{
+    QWidget* page = entryPage();
+    mHeader->addWidget(kit::caption(page, party), 0, 0);
+    mHeader->addLayout(partyBox, 0, 1);
+    mHeader->addWidget(kit::caption(page, warehouse), 0, 2);
+    mHeader->addWidget(warehouseBox, 0, 3);
+    mHeader->addWidget(kit::caption(page, date), 0, 4);
+    mHeader->addWidget(dateBox, 0, 5);
+    mHeader->setColumnStretch(1, 2);
+    mHeader->setColumnStretch(3, 1);
+}
+
+void DocumentForm::layOutAmountsFooter(const char* due, QWidget* dueBox, const char* paid, QWidget* paidBox,
+                                       QWidget* handlerBox, QWidget* originalBox, QWidget* remarkBox)
+{
+    QWidget* page = entryPage();
+    mFooter->addWidget(kit::caption(page, due), 0, 0);
+    mFooter->addWidget(dueBox, 0, 1);
+    mFooter->addWidget(kit::caption(page, paid), 0, 2);
+    mFooter->addWidget(paidBox, 0, 3);
+    mFooter->addWidget(kit::caption(page, "经办人："), 0, 4);
+    mFooter->addWidget(handlerBox, 0, 5);
+    mFooter->addWidget(kit::caption(page, "原始单号："), 1, 0);
+    mFooter->addWidget(originalBox, 1, 1);
+    mFooter->addWidget(kit::caption(page, "备    注："), 1, 2);
+    mFooter->addWidget(remarkBox, 1, 3, 1, 3);
+}
+
 void DocumentForm::setAmountBoxes(CurrencyEdit* due, CurrencyEdit* paid)
 {
     mDue = due;

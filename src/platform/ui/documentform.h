@@ -16,6 +16,7 @@
 
 class QDateEdit;
 class QGridLayout;
+class QLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -79,6 +80,14 @@ protected:
     QGridLayout* headerGrid() const { return mHeader; }
     QHBoxLayout* lineButtonRow() const { return mLineButtons; }
     QGridLayout* footerGrid() const { return mFooter; }
+    // The header row of a goods document: the party's caption and its box
+    // (widened), the warehouse's and the date's.
+    void layOutHeaderRow(const char* party, QLayout* partyBox, const char* warehouse, QWidget* warehouseBox,
+                         const char* date, QWidget* dateBox);
+    // The footer of a goods document: the amount due, the amount paid and
+    // the handler on one row, the original number and the remark across below.
+    void layOutAmountsFooter(const char* due, QWidget* dueBox, const char* paid, QWidget* paidBox,
+                             QWidget* handlerBox, QWidget* originalBox, QWidget* remarkBox);
     // The bottom row holding 保存 and 退出, for the document's own closing buttons before them.
     QHBoxLayout* closingButtonRow() const { return mClosingButtons; }
 
