@@ -27,7 +27,6 @@
 #include "support/pairedtiming.h"
 
 #include <QDateTime>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,17 +37,14 @@ namespace {
 
 using bench::BareWrites;
 using bench::conn;
-using bench::goodsNumber;
 using bench::memberCard;
 using bench::SalesShop;
 
-constexpr int LinesPerSale = SalesShop::LinesPerSale;
 // Members start just below 金卡: every sale's points take its member over.
 constexpr int StartPoints = 990;
 constexpr bench::Columns Columns{40, 26};
 
-// A member's bill: every third line a points goods (a multiple of 20),
-// paid 300 in cash and the rest from the card.
+// A member's bill paid 300 in cash and the rest from the card.
 retail::TillCheckout bill(int round)
 {
     retail::TillCheckout b;
@@ -59,19 +55,7 @@ retail::TillCheckout bill(int round)
     b.operatorName = "超级用户";
     b.date = QDate(2026, 1, 1).addDays(round / 9000);
     b.points = {true, *Money::parse("10")};
-    for (int l = 0; l < LinesPerSale; ++l) {
-        basedata::DocumentLine line;
-        line.number = l + 1;
-        line.goodsNumber = goodsNumber(l % 3 == 0 ? (round * 60 + l * 20) % SalesShop::Goods
-                                                : (round * 97 + l * 613) % SalesShop::Goods);
-        line.name = "婴儿奶瓶";
-        line.unit = "盒";
-        line.price = *Money::parse("19.9");
-        line.discount = 0.9;
-        line.quantity = 3;
-        line.amount = lineAmount(line.quantity, line.price, line.discount);
-        b.lines << line;
-    }
+    b.lines = bench::memberSaleLines(round, true);
     b.charged = retail::BillTotal(b.lines);
     b.parts.cash = *Money::parse("300");
     b.parts.storedValue = b.charged - b.parts.cash;
@@ -133,42 +117,18 @@ struct BareCheckout {
 
     void run(const Values& v, const retail::TillCheckout& b)
     {
-        using W = BareWrites;
         st.begin();
-        W::text(st[0], 1, v.date);
-        W::text(st[0], 2, v.number);
-        W::step(st[0]);
+        st.write(0, v.date, v.number);
         bench::insertSaleLines(st[1], v.number, v.sold, b.lines);
-        W::text(st[2], 1, v.number);
-        W::text(st[2], 2, v.date);
-        W::text(st[2], 3, v.card);
-        W::real(st[2], 4, v.due);
-        W::step(st[2]);
-        W::text(st[3], 1, v.number);
-        W::text(st[3], 2, v.date);
-        W::real(st[3], 3, v.due);
-        W::real(st[3], 4, v.cash);
-        W::real(st[3], 5, v.onCard);
-        W::step(st[3]);
+        st.write(2, v.number, v.date, v.card, v.due);
+        st.write(3, v.number, v.date, v.due, v.cash, v.onCard);
         bench::insertSettlement(st[4], v.date, v.number, v.cash, v.onCard);
-        W::text(st[5], 1, v.date);
-        W::text(st[5], 2, v.number);
-        W::real(st[5], 3, v.cash);
-        W::step(st[5]);
-        W::real(st[6], 1, v.cashBook);
-        W::step(st[6]);
+        st.write(5, v.date, v.number, v.cash);
+        st.write(6, v.cashBook);
         bench::updateSoldGoods(st[7], st[8], v.sold);
-        W::real(st[9], 1, v.after.balance);
-        W::real(st[9], 2, v.after.spend);
-        W::integer(st[9], 3, v.after.visits);
-        W::text(st[9], 4, v.card);
-        W::step(st[9]);
-        W::integer(st[10], 1, v.after.points);
-        W::text(st[10], 2, v.card);
-        W::step(st[10]);
-        W::text(st[11], 1, v.level);
-        W::text(st[11], 2, v.card);
-        W::step(st[11]);
+        st.write(9, v.after.balance, v.after.spend, v.after.visits, v.card);
+        st.write(10, v.after.points, v.card);
+        st.write(11, v.level, v.card);
         st.commit();
     }
 };
@@ -177,15 +137,12 @@ struct BareCheckout {
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    ui::Application app(argc, argv);
-    const int rounds = argc > 1 ? std::max(3, atoi(argv[1])) : 15;
-
-    QTemporaryDir folder;
+    bench::Run run(argc, argv, 15);
+    const int rounds = run.rounds;
     std::printf("making the shop: %d goods, %d members, %d sale lines...\n", SalesShop::Goods, SalesShop::Members,
                 SalesShop::YearLines);
     std::fflush(stdout);
-    bench::makeSalesShop(folder.path(), StartPoints);
+    bench::makeSalesShop(run.folder(), StartPoints);
     // The shop's address and telephone, for the receipt's foot.
     conn().exec("update [用户信息] set [联系地址]='东大街1号',[联系电话]='0571-88886666'");
     sqlite3* h = conn().handle();

@@ -29,7 +29,6 @@
 #include "support/benchshop.h"
 #include "support/pairedtiming.h"
 
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -137,14 +136,11 @@ double timedLoad(Load&& load)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    ui::Application app(argc, argv);
-    const int rounds = argc > 1 ? std::max(3, atoi(argv[1])) : 21;
-
-    QTemporaryDir folder;
+    bench::Run run(argc, argv, 21);
+    const int rounds = run.rounds;
     std::printf("making the shop: %d document headers, %d of one supplier and of one salesman...\n", Headers, OfOne);
     std::fflush(stdout);
-    makeShop(folder.path());
+    makeShop(run.folder());
     sqlite3* h = conn().handle();
     std::printf("the supplier's documents: %d, the salesman's: %d\n",
                 conn().scalar("select count(*) from [单据汇总] where [客户名称]=:n and [客户对象]=1", {{"n", Supplier}}).toInt(),

@@ -38,7 +38,6 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -178,54 +177,20 @@ struct BareReceipt {
 
     void run(const Values& v, const purchasing::PurchaseReceipt& r)
     {
-        using W = BareWrites;
         st.begin();
-        W::text(st[0], 1, v.date);
-        W::text(st[0], 2, v.number);
-        W::step(st[0]);
+        st.write(0, v.date, v.number);
         const QByteArray name = "婴儿奶瓶", unit = "盒";
+        for (int i = 0; i < r.lines.size(); ++i)
+            st.write(1, v.number, v.goods[i], name, unit, r.lines[i].price.toDouble(), r.lines[i].quantity,
+                     r.lines[i].amount.toDouble());
+        st.write(2, v.number, v.date, v.supplier, v.warehouse, v.due, v.paid, v.debt, v.handler, v.op);
+        st.write(3, v.payable, v.supplier);
+        st.write(4, v.date, v.number, -v.paid, v.handler, v.supplier);
+        st.write(5, v.balance);
         for (int i = 0; i < r.lines.size(); ++i) {
-            W::text(st[1], 1, v.number);
-            W::text(st[1], 2, v.goods[i]);
-            W::text(st[1], 3, name);
-            W::text(st[1], 4, unit);
-            W::real(st[1], 5, r.lines[i].price.toDouble());
-            W::real(st[1], 6, r.lines[i].quantity);
-            W::real(st[1], 7, r.lines[i].amount.toDouble());
-            W::step(st[1]);
-        }
-        W::text(st[2], 1, v.number);
-        W::text(st[2], 2, v.date);
-        W::text(st[2], 3, v.supplier);
-        W::text(st[2], 4, v.warehouse);
-        W::real(st[2], 5, v.due);
-        W::real(st[2], 6, v.paid);
-        W::real(st[2], 7, v.debt);
-        W::text(st[2], 8, v.handler);
-        W::text(st[2], 9, v.op);
-        W::step(st[2]);
-        W::real(st[3], 1, v.payable);
-        W::text(st[3], 2, v.supplier);
-        W::step(st[3]);
-        W::text(st[4], 1, v.date);
-        W::text(st[4], 2, v.number);
-        W::real(st[4], 3, -v.paid);
-        W::text(st[4], 4, v.handler);
-        W::text(st[4], 5, v.supplier);
-        W::step(st[4]);
-        W::real(st[5], 1, v.balance);
-        W::step(st[5]);
-        for (int i = 0; i < r.lines.size(); ++i) {
-            W::real(st[6], 1, v.stock[size_t(i)]);
-            W::real(st[6], 2, r.lines[i].price.toDouble());
-            W::real(st[6], 3, v.cost[size_t(i)]);
-            W::text(st[6], 4, v.date);
-            W::text(st[6], 5, v.goods[i]);
-            W::step(st[6]);
-            W::real(st[7], 1, v.warehouseStock[size_t(i)]);
-            W::text(st[7], 2, v.goods[i]);
-            W::text(st[7], 3, v.warehouse);
-            W::step(st[7]);
+            const size_t k = size_t(i);
+            st.write(6, v.stock[k], r.lines[i].price.toDouble(), v.cost[k], v.date, v.goods[i]);
+            st.write(7, v.warehouseStock[k], v.goods[i], v.warehouse);
         }
         st.commit();
     }
@@ -253,14 +218,11 @@ double bareListLoop(sqlite3* h, db::Dataset* ds)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    ui::Application app(argc, argv);
-    const int rounds = argc > 1 ? std::max(3, atoi(argv[1])) : 15;
-
-    QTemporaryDir folder;
+    bench::Run run(argc, argv, 15);
+    const int rounds = run.rounds;
     std::printf("making the shop: %d goods, %d receipt lines...\n", Goods, YearLines);
     std::fflush(stdout);
-    makeShop(folder.path());
+    makeShop(run.folder());
     sqlite3* h = conn().handle();
 
     // Posting against its bare floor, alternating.

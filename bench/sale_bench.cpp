@@ -22,7 +22,6 @@
 
 #include <QDialog>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -133,14 +132,11 @@ struct Bare {
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    ui::Application app(argc, argv);
-    const int rounds = argc > 1 ? std::max(3, atoi(argv[1])) : 15;
-
-    QTemporaryDir folder;
+    bench::Run run(argc, argv, 15);
+    const int rounds = run.rounds;
     std::printf("making the shop: %d goods, %d extra barcodes, %d points goods...\n", Goods, ExtraBarcodes, PointsGoods);
     std::fflush(stdout);
-    makeShop(folder.path());
+    makeShop(run.folder());
     retail::registerWindows();
     app::createRegisteredWindows();
 

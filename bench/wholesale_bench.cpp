@@ -25,7 +25,6 @@
 #include "wholesale/salesprint.h"
 #include "wholesale/spxsreportform.h"
 
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -36,11 +35,9 @@ namespace {
 
 using bench::BareWrites;
 using bench::conn;
-using bench::goodsNumber;
 using bench::memberCard;
 using bench::SalesShop;
 
-constexpr int LinesPerSale = SalesShop::LinesPerSale;
 // Members start well within 银卡.
 constexpr int StartPoints = 100;
 constexpr bench::Columns Columns{36, 26};
@@ -54,20 +51,8 @@ wholesale::WholesaleSale sale(int round)
     s.handler = "张三";
     s.operatorName = "超级用户";
     s.date = QDate(2026, 1, 1).addDays(round / 9000);
-    for (int l = 0; l < LinesPerSale; ++l) {
-        basedata::DocumentLine line;
-        // Every third line a points goods (a multiple of 20).
-        line.goodsNumber = goodsNumber(l % 3 == 0 ? (round * 60 + l * 20) % SalesShop::Goods
-                                                : (round * 97 + l * 613) % SalesShop::Goods);
-        line.name = "婴儿奶瓶";
-        line.unit = "盒";
-        line.price = *Money::parse("19.9");
-        line.discount = 0.9;
-        line.quantity = 3;
-        line.amount = lineAmount(line.quantity, line.price, line.discount);
-        s.lines << line;
-        s.due += line.amount;
-    }
+    s.lines = bench::memberSaleLines(round, false);
+    for (const basedata::DocumentLine& line : s.lines) s.due += line.amount;
     s.paid = *Money::parse("300");
     s.cardPaid = s.due - s.paid;
     return s;
@@ -125,39 +110,16 @@ struct BareSale {
 
     void run(const Values& v, const wholesale::WholesaleSale& s)
     {
-        using W = BareWrites;
         st.begin();
-        W::text(st[0], 1, v.date);
-        W::text(st[0], 2, v.number);
-        W::step(st[0]);
+        st.write(0, v.date, v.number);
         bench::insertSaleLines(st[1], v.number, v.sold, s.lines);
-        W::text(st[2], 1, v.number);
-        W::text(st[2], 2, v.date);
-        W::text(st[2], 3, v.card);
-        W::real(st[2], 4, v.due);
-        W::real(st[2], 5, v.paid);
-        W::step(st[2]);
-        W::text(st[3], 1, v.number);
-        W::text(st[3], 2, v.date);
-        W::real(st[3], 3, v.due);
-        W::real(st[3], 4, v.paid);
-        W::real(st[3], 5, v.onCard);
-        W::step(st[3]);
+        st.write(2, v.number, v.date, v.card, v.due, v.paid);
+        st.write(3, v.number, v.date, v.due, v.paid, v.onCard);
         bench::insertSettlement(st[4], v.date, v.number, v.paid, v.onCard);
-        W::text(st[5], 1, v.date);
-        W::text(st[5], 2, v.number);
-        W::real(st[5], 3, v.paid);
-        W::step(st[5]);
-        W::real(st[6], 1, v.cash);
-        W::step(st[6]);
-        W::real(st[7], 1, v.after.balance);
-        W::real(st[7], 2, v.after.spend);
-        W::integer(st[7], 3, v.after.visits);
-        W::text(st[7], 4, v.card);
-        W::step(st[7]);
-        W::integer(st[8], 1, v.after.points);
-        W::text(st[8], 2, v.card);
-        W::step(st[8]);
+        st.write(5, v.date, v.number, v.paid);
+        st.write(6, v.cash);
+        st.write(7, v.after.balance, v.after.spend, v.after.visits, v.card);
+        st.write(8, v.after.points, v.card);
         bench::updateSoldGoods(st[9], st[10], v.sold);
         st.commit();
     }
@@ -167,15 +129,12 @@ struct BareSale {
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    ui::Application app(argc, argv);
-    const int rounds = argc > 1 ? std::max(3, atoi(argv[1])) : 15;
-
-    QTemporaryDir folder;
+    bench::Run run(argc, argv, 15);
+    const int rounds = run.rounds;
     std::printf("making the shop: %d goods, %d members, %d sale lines...\n", SalesShop::Goods, SalesShop::Members,
                 SalesShop::YearLines);
     std::fflush(stdout);
-    bench::makeSalesShop(folder.path(), StartPoints);
+    bench::makeSalesShop(run.folder(), StartPoints);
     sqlite3* h = conn().handle();
 
     // Posting against its bare floor, alternating.

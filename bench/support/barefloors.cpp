@@ -27,12 +27,13 @@ BareWrites::~BareWrites()
 void BareWrites::begin() { sqlite3_exec(mH, "BEGIN", nullptr, nullptr, nullptr); }
 void BareWrites::commit() { sqlite3_exec(mH, "COMMIT", nullptr, nullptr, nullptr); }
 
-void BareWrites::text(sqlite3_stmt* st, int i, const QByteArray& t)
+// The text stays the caller's until the step: write() steps before it returns.
+void BareWrites::bind(sqlite3_stmt* st, int i, const QByteArray& text)
 {
-    sqlite3_bind_text(st, i, t.constData(), int(t.size()), SQLITE_STATIC);
+    sqlite3_bind_text(st, i, text.constData(), int(text.size()), SQLITE_STATIC);
 }
-void BareWrites::real(sqlite3_stmt* st, int i, double v) { sqlite3_bind_double(st, i, v); }
-void BareWrites::integer(sqlite3_stmt* st, int i, qint64 v) { sqlite3_bind_int64(st, i, v); }
+void BareWrites::bind(sqlite3_stmt* st, int i, double real) { sqlite3_bind_double(st, i, real); }
+void BareWrites::bind(sqlite3_stmt* st, int i, qint64 integer) { sqlite3_bind_int64(st, i, integer); }
 
 void BareWrites::step(sqlite3_stmt* st)
 {
@@ -72,44 +73,25 @@ void insertSaleLines(sqlite3_stmt* insert, const QByteArray& number, const SoldG
                      const QList<basedata::DocumentLine>& lines)
 {
     const QByteArray name = "婴儿奶瓶", unit = "盒";
-    for (int i = 0; i < lines.size(); ++i) {
-        BareWrites::text(insert, 1, number);
-        BareWrites::text(insert, 2, sold.goods[i]);
-        BareWrites::text(insert, 3, name);
-        BareWrites::text(insert, 4, unit);
-        sqlite3_bind_double(insert, 5, lines[i].price.toDouble());
-        sqlite3_bind_double(insert, 6, lines[i].discount);
-        sqlite3_bind_double(insert, 7, lines[i].quantity);
-        sqlite3_bind_double(insert, 8, lines[i].amount.toDouble());
-        BareWrites::step(insert);
-    }
+    for (int i = 0; i < lines.size(); ++i)
+        BareWrites::write(insert, number, sold.goods[i], name, unit, lines[i].price.toDouble(), lines[i].discount,
+                          lines[i].quantity, lines[i].amount.toDouble());
 }
 
 void insertSettlement(sqlite3_stmt* insert, const QByteArray& date, const QByteArray& number, double cash, double onCard)
 {
     const QByteArray cashWay = "现金", storedValue = "储值卡";
-    for (const auto& [amount, way] : {std::pair{cash, &cashWay}, std::pair{onCard, &storedValue}}) {
-        BareWrites::text(insert, 1, date);
-        BareWrites::text(insert, 2, number);
-        sqlite3_bind_double(insert, 3, amount);
-        BareWrites::text(insert, 4, *way);
-        BareWrites::step(insert);
-    }
+    for (const auto& [amount, way] : {std::pair{cash, &cashWay}, std::pair{onCard, &storedValue}})
+        BareWrites::write(insert, date, number, amount, *way);
 }
 
 void updateSoldGoods(sqlite3_stmt* goods, sqlite3_stmt* warehouse, const SoldGoods& sold)
 {
     const QByteArray mainWarehouse = "主仓库";
     for (int i = 0; i < sold.goods.size(); ++i) {
-        sqlite3_bind_double(goods, 1, sold.stock[size_t(i)]);
-        sqlite3_bind_double(goods, 2, sold.sold[size_t(i)]);
-        sqlite3_bind_double(goods, 3, sold.takings[size_t(i)]);
-        BareWrites::text(goods, 4, sold.goods[i]);
-        BareWrites::step(goods);
-        sqlite3_bind_double(warehouse, 1, sold.warehouseStock[size_t(i)]);
-        BareWrites::text(warehouse, 2, sold.goods[i]);
-        BareWrites::text(warehouse, 3, mainWarehouse);
-        BareWrites::step(warehouse);
+        const size_t k = size_t(i);
+        BareWrites::write(goods, sold.stock[k], sold.sold[k], sold.takings[k], sold.goods[i]);
+        BareWrites::write(warehouse, sold.warehouseStock[k], sold.goods[i], mainWarehouse);
     }
 }
 

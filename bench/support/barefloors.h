@@ -31,9 +31,23 @@ public:
     void begin();
     void commit();
 
-    static void text(sqlite3_stmt* st, int i, const QByteArray& t);
-    static void real(sqlite3_stmt* st, int i, double v);
-    static void integer(sqlite3_stmt* st, int i, qint64 v);
+    // Binds the values to ?1, ?2, … in order (texts, reals, integers) and steps the statement once.
+    template <typename... Values>
+    void write(int statement, const Values&... values) const
+    {
+        write((*this)[statement], values...);
+    }
+    template <typename... Values>
+    static void write(sqlite3_stmt* st, const Values&... values)
+    {
+        int i = 0;
+        (bind(st, ++i, values), ...);
+        step(st);
+    }
+
+    static void bind(sqlite3_stmt* st, int i, const QByteArray& text);
+    static void bind(sqlite3_stmt* st, int i, double real);
+    static void bind(sqlite3_stmt* st, int i, qint64 integer);
     static void step(sqlite3_stmt* st);
 
 private:

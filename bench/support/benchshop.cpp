@@ -77,4 +77,23 @@ void makeSalesShop(const QString& folder, int startPoints)
     tx.commit();
 }
 
+QList<basedata::DocumentLine> memberSaleLines(int round, bool numbered)
+{
+    using S = SalesShop;
+    QList<basedata::DocumentLine> lines;
+    for (int l = 0; l < S::LinesPerSale; ++l) {
+        basedata::DocumentLine line;
+        if (numbered) line.number = l + 1;
+        line.goodsNumber = goodsNumber(l % 3 == 0 ? (round * 60 + l * 20) % S::Goods : (round * 97 + l * 613) % S::Goods);
+        line.name = "婴儿奶瓶";
+        line.unit = "盒";
+        line.price = *Money::parse("19.9");
+        line.discount = 0.9;
+        line.quantity = 3;
+        line.amount = lineAmount(line.quantity, line.price, line.discount);
+        lines << line;
+    }
+    return lines;
+}
+
 } // namespace bench

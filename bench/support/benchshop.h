@@ -3,13 +3,44 @@
 // on it, and the big sales shop of 20,000 goods, 1,000 members and a year of
 // sales that the posting benchmarks share.
 
+#include "basedata/linebuffer.h"
+#include "platform/ui/application.h"
+
+#include <QList>
+
 #include <QString>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace db {
 class Connection;
 }
 
 namespace bench {
+
+// What a benchmark's main starts with: the offscreen platform, the
+// application, the rounds asked for on the command line (at least 3) and a
+// folder for its shop.
+class Run {
+    struct Offscreen {
+        Offscreen() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+    } mOffscreen;
+    ui::Application mApp;
+
+public:
+    Run(int& argc, char** argv, int defaultRounds)
+        : mApp(argc, argv), rounds(argc > 1 ? std::max(3, atoi(argv[1])) : defaultRounds)
+    {
+    }
+
+    const int rounds;
+    QString folder() const { return mFolder.path(); }
+
+private:
+    QTemporaryDir mFolder;
+};
 
 // The form the preparation tool writes: a raw key in hex.
 inline const QString BenchKey = QStringLiteral("8f1e2d3c4b5a69788796a5b4c3d2e1f00f1e2d3c4b5a69788796a5b4c3d2e1f0");
@@ -37,5 +68,8 @@ struct SalesShop {
     static constexpr int LinesPerSale = 30;
 };
 void makeSalesShop(const QString& folder, int startPoints);
+// A round's 30 lines of a member sale in that shop: every third a points
+// goods (a multiple of 20), each 3 at 19.9 less 10%; numbered 1…30 or left 0.
+QList<basedata::DocumentLine> memberSaleLines(int round, bool numbered);
 
 } // namespace bench
