@@ -19,21 +19,21 @@
 //
 //   build/bench/hub_bench [rounds]
 
-#include "app/schema.h"
 #include "app/vekoraldmform.h"
 #include "basedata/gysglform.h"
 #include "basedata/ywyglform.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/application.h"
+#include "support/barefloors.h"
+#include "support/benchshop.h"
+#include "support/pairedtiming.h"
 
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 namespace {
@@ -43,21 +43,13 @@ constexpr int OfOne = 2000;
 const QString Supplier = QStringLiteral("贝亲");
 const QString Salesman = QStringLiteral("张三");
 
-db::Connection& conn() { return *vekoralDMForm->mainADOC; }
+using bench::conn;
 
-double cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
+constexpr bench::Columns Columns{40, 16, 8, 2};
 
 void makeShop(const QString& folder)
 {
-    const QString path = folder + "/data/vekor.wod";
-    app::createDatabaseFile(path, "benchpass123", "1234");
-    vekoralDMForm = new TvekoralDMForm();
-    conn().open(path, "benchpass123");
+    bench::openShop(folder, "benchpass123");
     db::Transaction tx(conn());
     for (int i = 0; i < 200; ++i) {
         conn().exec("insert into [供货商] ([供货商名称],[联系人],[联系电话],[联系地址],[我方应付金额],[备注信息]) "
@@ -93,28 +85,11 @@ void makeShop(const QString& folder)
 // The queries a load runs, stepped bare with every column read.
 double bareLoop(sqlite3* h, const std::vector<std::pair<const char*, QString>>& queries)
 {
-    const double start = cpuMs();
-    int64_t touched = 0;
-    for (const auto& [sql, key] : queries) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(h, sql, -1, &st, nullptr);
-        const QByteArray k = key.toUtf8();
-        sqlite3_bind_text(st, 1, k.constData(), k.size(), SQLITE_TRANSIENT);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const int n = sqlite3_column_count(st);
-            for (int i = 0; i < n; ++i) {
-                switch (sqlite3_column_type(st, i)) {
-                case SQLITE_INTEGER: touched += sqlite3_column_int64(st, i); break;
-                case SQLITE_FLOAT: touched += int64_t(sqlite3_column_double(st, i)); break;
-                case SQLITE_TEXT: touched += sqlite3_column_bytes(st, i); break;
-                default: break;
-                }
-            }
-        }
-        sqlite3_finalize(st);
-    }
-    if (touched == 42) std::printf(" ");
-    return cpuMs() - start;
+    return bench::timed(
+        [&] {
+            for (const auto& [sql, key] : queries) bench::stepAll(h, sql, {key.toUtf8()});
+        },
+        bench::cpuMs);
 }
 
 const std::vector<std::pair<const char*, QString>> SupplierQueries = {
@@ -136,42 +111,36 @@ const std::vector<std::pair<const char*, QString>> SalesmanQueries = {
     {"select [编号],[日期],[内容] from [员工日志] where [员工姓名]=?1 order by [编号]", Salesman},
 };
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 // The median of the rounds, and the first round on its own: a first load counts as much as a warm one.
-void report(const char* what, const std::vector<double>& figure, const char* floorName, const std::vector<double>& floor)
+void printLoad(const char* what, const std::vector<double>& figure, const char* floorName, const std::vector<double>& floor)
 {
-    const double f = median(figure), b = median(floor);
-    std::printf("%-40s %8.2f ms   %-16s %8.2f ms   ratio %.2f   (first: %.2f ms against %.2f ms)\n", what, f,
-                floorName, b, b > 0 ? f / b : 0, figure.empty() ? 0 : figure.front(), floor.empty() ? 0 : floor.front());
+    char first[80];
+    std::snprintf(first, sizeof first, "   (first: %.2f ms against %.2f ms)", figure.empty() ? 0 : figure.front(),
+                  floor.empty() ? 0 : floor.front());
+    bench::printFigures(Columns, what, figure, floorName, floor, first);
 }
 
 // The hub told of a name as its picker tells it, then drawn.
 template <typename Load>
 double timedLoad(Load&& load)
 {
-    const double start = cpuMs();
-    load();
-    QCoreApplication::processEvents();
-    return cpuMs() - start;
+    return bench::timed(
+        [&] {
+            load();
+            QCoreApplication::processEvents();
+        },
+        bench::cpuMs);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    ui::Application app(argc, argv);
-    const int rounds = argc > 1 ? std::max(3, atoi(argv[1])) : 21;
-
-    QTemporaryDir folder;
+    bench::Run run(argc, argv, 21);
+    const int rounds = run.rounds;
     std::printf("making the shop: %d document headers, %d of one supplier and of one salesman...\n", Headers, OfOne);
     std::fflush(stdout);
-    makeShop(folder.path());
+    makeShop(run.folder());
     sqlite3* h = conn().handle();
     std::printf("the supplier's documents: %d, the salesman's: %d\n",
                 conn().scalar("select count(*) from [单据汇总] where [客户名称]=:n and [客户对象]=1", {{"n", Supplier}}).toInt(),
@@ -218,26 +187,25 @@ int main(int argc, char** argv)
 
     std::vector<double> supplier, supplierFloor, salesmanLoad, salesmanFloor;
     measure(supplier, supplierFloor, salesmanLoad, salesmanFloor, true);
-    report("load a supplier into the hub (2,000 docs)", supplier, "bare step loop", supplierFloor);
-    report("load a salesman into the hub (2,000 docs)", salesmanLoad, "bare step loop", salesmanFloor);
+    printLoad("load a supplier into the hub (2,000 docs)", supplier, "bare step loop", supplierFloor);
+    printLoad("load a salesman into the hub (2,000 docs)", salesmanLoad, "bare step loop", salesmanFloor);
 
     cold = true;
     std::vector<double> coldSupplier, coldSupplierFloor, coldSalesman, coldSalesmanFloor;
     measure(coldSupplier, coldSupplierFloor, coldSalesman, coldSalesmanFloor, true);
-    report("  the supplier, cold page cache", coldSupplier, "bare, cold", coldSupplierFloor);
-    report("  the salesman, cold page cache", coldSalesman, "bare, cold", coldSalesmanFloor);
+    printLoad("  the supplier, cold page cache", coldSupplier, "bare, cold", coldSupplierFloor);
+    printLoad("  the salesman, cold page cache", coldSalesman, "bare, cold", coldSalesmanFloor);
     cold = false;
 
     conn().exec("drop index [ix_单据汇总_经办人]");
     std::vector<double> none, noSupplierFloor, noIndex, noIndexFloor;
     measure(none, noSupplierFloor, noIndex, noIndexFloor, false);
-    report("  the same without the handler index", noIndex, "bare step loop", noIndexFloor);
+    printLoad("  the same without the handler index", noIndex, "bare step loop", noIndexFloor);
 
     delete ywyglForm;
     ywyglForm = nullptr;
     delete gysglForm;
     gysglForm = nullptr;
-    delete vekoralDMForm;
-    vekoralDMForm = nullptr;
+    bench::closeShop();
     return 0;
 }

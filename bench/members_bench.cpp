@@ -15,7 +15,6 @@
 //
 //   build/bench/members_bench [rounds]
 
-#include "app/schema.h"
 #include "app/vekoraldmform.h"
 #include "members/datasets.h"
 #include "members/hyglform.h"
@@ -23,17 +22,17 @@
 #include "platform/db/transaction.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dateedit.h"
+#include "support/barefloors.h"
+#include "support/benchshop.h"
+#include "support/pairedtiming.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
-#include <functional>
 #include <vector>
 
 #include <sqlite3.h>
@@ -44,16 +43,16 @@ constexpr int Members = 10000;
 constexpr int SaleLines = 100000;
 constexpr int LinesPerSale = 5;
 
-db::Connection& conn() { return *vekoralDMForm->mainADOC; }
+using bench::conn;
+using bench::stepAll;
+
+constexpr bench::Columns Columns{30, 36};
 
 QString card(int i) { return QStringLiteral("%1").arg(100000 + i); }
 
 void makeShop(const QString& folder)
 {
-    const QString path = folder + "/data/vekor.wod";
-    app::createDatabaseFile(path, "benchpass123", "1234");
-    vekoralDMForm = new TvekoralDMForm();
-    conn().open(path, "benchpass123");
+    bench::openShop(folder, "benchpass123");
     QRandomGenerator random(42);
     db::Transaction tx(conn());
     for (int i = 0; i < Members; ++i) {
@@ -81,53 +80,6 @@ void makeShop(const QString& folder)
     tx.commit();
 }
 
-double cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-void report(const char* what, const std::vector<double>& figure, const char* floorName, const std::vector<double>& floor)
-{
-    const double f = median(figure), b = median(floor);
-    std::printf("%-30s %9.3f ms   %-36s %9.3f ms   ratio %.2f\n", what, f, floorName, b, b > 0 ? f / b : 0);
-}
-
-// Steps the query to its end, reading every value; sets as given.
-int bareLoop(sqlite3* h, const QString& sql, const QList<QByteArray>& params = {},
-             const std::function<void(sqlite3_stmt*)>& eachRow = nullptr)
-{
-    const QByteArray text = sql.toUtf8();
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(h, text.constData(), -1, &st, nullptr);
-    for (int i = 0; i < params.size(); ++i) sqlite3_bind_text(st, i + 1, params[i].constData(), -1, SQLITE_TRANSIENT);
-    int rows = 0;
-    int64_t touched = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        ++rows;
-        const int n = sqlite3_column_count(st);
-        for (int i = 0; i < n; ++i) {
-            switch (sqlite3_column_type(st, i)) {
-            case SQLITE_INTEGER: touched += sqlite3_column_int64(st, i); break;
-            case SQLITE_FLOAT: touched += int64_t(sqlite3_column_double(st, i)); break;
-            case SQLITE_TEXT: touched += sqlite3_column_bytes(st, i); break;
-            default: break;
-            }
-        }
-        if (eachRow) eachRow(st);
-    }
-    sqlite3_finalize(st);
-    if (touched == 42) std::printf(" ");
-    return rows;
-}
-
 // The :named SQL with ? in their place, for the bare loop.
 QString positional(QString sql)
 {
@@ -139,14 +91,11 @@ QString positional(QString sql)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    ui::Application app(argc, argv);
-    const int rounds = argc > 1 ? std::max(3, atoi(argv[1])) : 15;
-
-    QTemporaryDir folder;
+    bench::Run run(argc, argv, 15);
+    const int rounds = run.rounds;
     std::printf("making the shop: %d members, %d sale lines...\n", Members, SaleLines);
     std::fflush(stdout);
-    makeShop(folder.path());
+    makeShop(run.folder());
     sqlite3* h = conn().handle();
 
     hyglForm = new ThyglForm();
@@ -159,20 +108,19 @@ int main(int argc, char** argv)
     std::vector<double> tree, treeFloor;
     const QString treeSql = members::ADODS_listdjhy()->sql();
     for (int round = 0; round < rounds; ++round) {
-        double t = cpuMs();
-        hyglForm->BuildReferralTree();
-        tree.push_back(cpuMs() - t);
-
-        t = cpuMs();
-        bareTree.clear();
-        auto* root = new QTreeWidgetItem(QStringList{QStringLiteral("所有会员")});
-        bareLoop(h, treeSql, {}, [root](sqlite3_stmt* st) {
-            root->addChild(new QTreeWidgetItem(QStringList{
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + ':'
-                + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)))}));
-        });
-        bareTree.addTopLevelItem(root);
-        treeFloor.push_back(cpuMs() - t);
+        bench::pairedRound(
+            true, tree, [] { hyglForm->BuildReferralTree(); }, treeFloor,
+            [&] {
+                bareTree.clear();
+                auto* root = new QTreeWidgetItem(QStringList{QStringLiteral("所有会员")});
+                stepAll(h, treeSql, {}, [root](sqlite3_stmt* st) {
+                    root->addChild(new QTreeWidgetItem(QStringList{
+                        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + ':'
+                        + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)))}));
+                });
+                bareTree.addTopLevelItem(root);
+            },
+            bench::cpuMs);
     }
     int nodes = 0;
     for (QTreeWidgetItemIterator it(hyglForm->TreeView1); *it; ++it) ++nodes;
@@ -182,17 +130,20 @@ int main(int argc, char** argv)
     for (int round = 0; round < rounds; ++round) {
         hyglForm->hide();
         QApplication::processEvents();
-        double t = cpuMs();
-        hyglForm->prepare();
-        hyglForm->show();
-        QApplication::processEvents();
-        opening.push_back(cpuMs() - t);
-
-        t = cpuMs();
-        bareLoop(h, members::ADODS_hyxx()->sql());
-        bareLoop(h, members::ADODS_hydjxx()->sql());
-        bareLoop(h, treeSql);
-        openingFloor.push_back(cpuMs() - t);
+        bench::pairedRound(
+            true, opening,
+            [] {
+                hyglForm->prepare();
+                hyglForm->show();
+                QApplication::processEvents();
+            },
+            openingFloor,
+            [&] {
+                stepAll(h, members::ADODS_hyxx()->sql());
+                stepAll(h, members::ADODS_hydjxx()->sql());
+                stepAll(h, treeSql);
+            },
+            bench::cpuMs);
     }
 
     // A month's purchases.
@@ -203,28 +154,26 @@ int main(int argc, char** argv)
     const QString purchaseSql = positional(members::ADOQ_hyxf()->sql());
     int monthRows = 0;
     for (int round = 0; round < rounds; ++round) {
-        double t = cpuMs();
-        hyglForm->BitBtn1Click();
-        QApplication::processEvents();
-        month.push_back(cpuMs() - t);
-
-        t = cpuMs();
-        monthRows = bareLoop(h, purchaseSql, {"2025-06-01", "2025-06-30"});
-        monthFloor.push_back(cpuMs() - t);
+        bench::pairedRound(
+            true, month,
+            [] {
+                hyglForm->BitBtn1Click();
+                QApplication::processEvents();
+            },
+            monthFloor, [&] { monthRows = stepAll(h, purchaseSql, {"2025-06-01", "2025-06-30"}); }, bench::cpuMs);
     }
 
     std::printf("\n%d members (%d in the tree), %d sale lines; %d rounds, medians of this thread's CPU time\n\n",
                 Members, nodes - 1, SaleLines, rounds);
-    report("BuildReferralTree", tree, "bare loop, a node per row", treeFloor);
-    report("open the member hub", opening, "bare loops of its three lists", openingFloor);
-    report("a month's purchases", month, "bare loop of the same query", monthFloor);
+    bench::printFigures(Columns, "BuildReferralTree", tree, "bare loop, a node per row", treeFloor);
+    bench::printFigures(Columns, "open the member hub", opening, "bare loops of its three lists", openingFloor);
+    bench::printFigures(Columns, "a month's purchases", month, "bare loop of the same query", monthFloor);
     std::printf("\nmonth: %d lines (the hub shows %d); member list %d rows in %.1f KB\n", monthRows,
                 members::ADOQ_hyxf()->recordCount(), members::ADODS_hyxx()->recordCount(),
                 double(members::ADODS_hyxx()->memoryUsed()) / 1024.0);
 
     delete hyglForm;
     hyglForm = nullptr;
-    delete vekoralDMForm;
-    vekoralDMForm = nullptr;
+    bench::closeShop();
     return 0;
 }

@@ -17,7 +17,6 @@
 //
 //   build/bench/purchase_bench [rounds]
 
-#include "app/schema.h"
 #include "app/vekoraldmform.h"
 #include "basedata/linebuffer.h"
 #include "platform/db/dataset.h"
@@ -31,12 +30,14 @@
 #include "purchasing/documentprint.h"
 #include "purchasing/movingaverage.h"
 #include "purchasing/receipt.h"
+#include "support/barefloors.h"
+#include "support/benchshop.h"
+#include "support/pairedtiming.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -47,23 +48,18 @@
 
 namespace {
 
-// The form the preparation tool writes: a raw key in hex.
-const QString BenchKey = QStringLiteral("8f1e2d3c4b5a69788796a5b4c3d2e1f00f1e2d3c4b5a69788796a5b4c3d2e1f0");
+using bench::BareWrites;
+using bench::conn;
+using bench::goodsNumber;
 
 constexpr int Goods = 20000;
 constexpr int YearLines = 100000;
 constexpr int LinesPerReceipt = 30;
-
-QString goodsNumber(int i) { return QStringLiteral("%1").arg(i + 1, 5, 10, QChar('0')); }
-
-db::Connection& conn() { return *vekoralDMForm->mainADOC; }
+constexpr bench::Columns Columns{34, 28};
 
 void makeShop(const QString& folder)
 {
-    const QString path = folder + "/data/vekor.wod";
-    app::createDatabaseFile(path, BenchKey, "1234");
-    vekoralDMForm = new TvekoralDMForm();
-    conn().open(path, BenchKey);
+    bench::openShop(folder, bench::BenchKey);
     db::Transaction tx(conn());
     QList<qint64> leaves;
     for (int top = 0; top < 20; ++top) {
@@ -128,34 +124,24 @@ purchasing::PurchaseReceipt receipt(int round)
 
 // The posting's writes, their values worked out before the clock starts.
 struct BareReceipt {
-    sqlite3* h;
-    std::vector<sqlite3_stmt*> statements;
+    BareWrites st;
 
-    explicit BareReceipt(sqlite3* db) : h(db)
+    explicit BareReceipt(sqlite3* h)
+        : st(h, {
+              "insert into [进货单号] ([开单日期],[单据号]) values(?1,?2)",
+              "insert into [单据明细] ([单据号],[商品编号],[商品名称],[规格型号],[颜色],[单位],[单价],[折扣率],[数量],[总金额]) "
+              "values(?1,?2,?3,'','',?4,?5,1,?6,?7)",
+              "insert into [单据汇总] ([单据号],[开单日期],[会员编号],[客户名称],[仓库名称],[应付金额],[实付金额],[欠款金额],"
+              "[优惠金额],[经办人],[操作员],[原始单号],[备注],[退货],[业务类型],[单据说明],[销售类型],[单据类型],[客户对象]) "
+              "values(?1,?2,'',?3,?4,?5,?6,?7,0,?8,?9,'','',0,'采购进货','进货支付','','进货单',1)",
+              "update [供货商] set [我方应付金额]=?1 where [供货商名称]=?2",
+              "insert into [现金银行明细] ([日期],[单据号],[科目名称],[单据类型],[金额],[经办人],[供货商/客户],[备注]) "
+              "values(?1,?2,'现金','采购进货',?3,?4,?5,'')",
+              "update [帐户信息] set [累计余额]=?1 where [现金及银行]='现金'",
+              "update [商品信息] set [库存数量]=?1,[最近进价]=?2,[成本价]=?3,[进货日期]=?4 where [商品编号]=?5",
+              "update [商品库存] set [数量]=?1 where [商品编号]=?2 and [收货仓库]=?3",
+          })
     {
-        const char* sql[] = {
-            "insert into [进货单号] ([开单日期],[单据号]) values(?1,?2)",
-            "insert into [单据明细] ([单据号],[商品编号],[商品名称],[规格型号],[颜色],[单位],[单价],[折扣率],[数量],[总金额]) "
-            "values(?1,?2,?3,'','',?4,?5,1,?6,?7)",
-            "insert into [单据汇总] ([单据号],[开单日期],[会员编号],[客户名称],[仓库名称],[应付金额],[实付金额],[欠款金额],"
-            "[优惠金额],[经办人],[操作员],[原始单号],[备注],[退货],[业务类型],[单据说明],[销售类型],[单据类型],[客户对象]) "
-            "values(?1,?2,'',?3,?4,?5,?6,?7,0,?8,?9,'','',0,'采购进货','进货支付','','进货单',1)",
-            "update [供货商] set [我方应付金额]=?1 where [供货商名称]=?2",
-            "insert into [现金银行明细] ([日期],[单据号],[科目名称],[单据类型],[金额],[经办人],[供货商/客户],[备注]) "
-            "values(?1,?2,'现金','采购进货',?3,?4,?5,'')",
-            "update [帐户信息] set [累计余额]=?1 where [现金及银行]='现金'",
-            "update [商品信息] set [库存数量]=?1,[最近进价]=?2,[成本价]=?3,[进货日期]=?4 where [商品编号]=?5",
-            "update [商品库存] set [数量]=?1 where [商品编号]=?2 and [收货仓库]=?3",
-        };
-        for (const char* s : sql) {
-            sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(h, s, -1, &st, nullptr);
-            statements.push_back(st);
-        }
-    }
-    ~BareReceipt()
-    {
-        for (sqlite3_stmt* st : statements) sqlite3_finalize(st);
     }
 
     struct Values {
@@ -189,65 +175,24 @@ struct BareReceipt {
         return v;
     }
 
-    static void text(sqlite3_stmt* st, int i, const QByteArray& t) { sqlite3_bind_text(st, i, t.constData(), t.size(), SQLITE_STATIC); }
-    void step(sqlite3_stmt* st)
-    {
-        sqlite3_step(st);
-        sqlite3_reset(st);
-    }
-
     void run(const Values& v, const purchasing::PurchaseReceipt& r)
     {
-        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt** s = statements.data();
-        text(s[0], 1, v.date);
-        text(s[0], 2, v.number);
-        step(s[0]);
+        st.begin();
+        st.write(0, v.date, v.number);
         const QByteArray name = "婴儿奶瓶", unit = "盒";
+        for (int i = 0; i < r.lines.size(); ++i)
+            st.write(1, v.number, v.goods[i], name, unit, r.lines[i].price.toDouble(), r.lines[i].quantity,
+                     r.lines[i].amount.toDouble());
+        st.write(2, v.number, v.date, v.supplier, v.warehouse, v.due, v.paid, v.debt, v.handler, v.op);
+        st.write(3, v.payable, v.supplier);
+        st.write(4, v.date, v.number, -v.paid, v.handler, v.supplier);
+        st.write(5, v.balance);
         for (int i = 0; i < r.lines.size(); ++i) {
-            text(s[1], 1, v.number);
-            text(s[1], 2, v.goods[i]);
-            text(s[1], 3, name);
-            text(s[1], 4, unit);
-            sqlite3_bind_double(s[1], 5, r.lines[i].price.toDouble());
-            sqlite3_bind_double(s[1], 6, r.lines[i].quantity);
-            sqlite3_bind_double(s[1], 7, r.lines[i].amount.toDouble());
-            step(s[1]);
+            const size_t k = size_t(i);
+            st.write(6, v.stock[k], r.lines[i].price.toDouble(), v.cost[k], v.date, v.goods[i]);
+            st.write(7, v.warehouseStock[k], v.goods[i], v.warehouse);
         }
-        text(s[2], 1, v.number);
-        text(s[2], 2, v.date);
-        text(s[2], 3, v.supplier);
-        text(s[2], 4, v.warehouse);
-        sqlite3_bind_double(s[2], 5, v.due);
-        sqlite3_bind_double(s[2], 6, v.paid);
-        sqlite3_bind_double(s[2], 7, v.debt);
-        text(s[2], 8, v.handler);
-        text(s[2], 9, v.op);
-        step(s[2]);
-        sqlite3_bind_double(s[3], 1, v.payable);
-        text(s[3], 2, v.supplier);
-        step(s[3]);
-        text(s[4], 1, v.date);
-        text(s[4], 2, v.number);
-        sqlite3_bind_double(s[4], 3, -v.paid);
-        text(s[4], 4, v.handler);
-        text(s[4], 5, v.supplier);
-        step(s[4]);
-        sqlite3_bind_double(s[5], 1, v.balance);
-        step(s[5]);
-        for (int i = 0; i < r.lines.size(); ++i) {
-            sqlite3_bind_double(s[6], 1, v.stock[size_t(i)]);
-            sqlite3_bind_double(s[6], 2, r.lines[i].price.toDouble());
-            sqlite3_bind_double(s[6], 3, v.cost[size_t(i)]);
-            text(s[6], 4, v.date);
-            text(s[6], 5, v.goods[i]);
-            step(s[6]);
-            sqlite3_bind_double(s[7], 1, v.warehouseStock[size_t(i)]);
-            text(s[7], 2, v.goods[i]);
-            text(s[7], 3, v.warehouse);
-            step(s[7]);
-        }
-        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        st.commit();
     }
 };
 
@@ -263,81 +208,21 @@ public:
     }
 };
 
-// A report holding the laid-out items of a page as fixed items of one band:
-// what the layout places, without reading or binding anything.
-void bareCopy(report::Report& bare, const report::Document& doc)
-{
-    bare.setPage(doc.setup);
-    const report::Page& page = doc.pages.front();
-    const double left = doc.setup.leftMargin, top = doc.setup.topMargin;
-    report::Band& band = bare.title(page.size.height() - top - doc.setup.bottomMargin);
-    for (const report::PageItem& i : page.items) {
-        const QRectF r = i.rect.translated(-left, -top);
-        switch (i.kind) {
-        case report::PageItem::Kind::Text:
-            band.text(i.text).geometry(r.x(), r.y(), r.width(), r.height()).frame(i.frame).align(i.alignment);
-            break;
-        case report::PageItem::Kind::Line:
-            band.hline(r.x(), r.y(), r.width());
-            break;
-        default:
-            band.rect(r.x(), r.y(), r.width(), r.height());
-            break;
-        }
-    }
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-void printFigures(const char* what, const std::vector<double>& figure, const char* floorName, const std::vector<double>& floor)
-{
-    const double f = median(figure), b = median(floor);
-    std::printf("%-34s %9.3f ms   %-28s %9.3f ms   ratio %.2f\n", what, f, floorName, b, b > 0 ? f / b : 0);
-}
-
+// The bare step loop over a list's query.
 double bareListLoop(sqlite3* h, db::Dataset* ds)
 {
-    QElapsedTimer t;
-    t.start();
-    int64_t touched = 0;
-    {
-        const QByteArray sql = ds->sql().toUtf8();
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const int n = sqlite3_column_count(st);
-            for (int i = 0; i < n; ++i) {
-                switch (sqlite3_column_type(st, i)) {
-                case SQLITE_INTEGER: touched += sqlite3_column_int64(st, i); break;
-                case SQLITE_FLOAT: touched += int64_t(sqlite3_column_double(st, i)); break;
-                case SQLITE_TEXT: touched += sqlite3_column_bytes(st, i); break;
-                default: break;
-                }
-            }
-        }
-        sqlite3_finalize(st);
-    }
-    const double ms = double(t.nsecsElapsed()) / 1e6;
-    if (touched == 42) std::printf(" ");
-    return ms;
+    return bench::timed([&] { bench::stepAll(h, ds->sql()); });
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    ui::Application app(argc, argv);
-    const int rounds = argc > 1 ? std::max(3, atoi(argv[1])) : 15;
-
-    QTemporaryDir folder;
+    bench::Run run(argc, argv, 15);
+    const int rounds = run.rounds;
     std::printf("making the shop: %d goods, %d receipt lines...\n", Goods, YearLines);
     std::fflush(stdout);
-    makeShop(folder.path());
+    makeShop(run.folder());
     sqlite3* h = conn().handle();
 
     // Posting against its bare floor, alternating.
@@ -347,52 +232,31 @@ int main(int argc, char** argv)
         BareReceipt floor(h);
         for (int round = 0; round < rounds; ++round) {
             const purchasing::PurchaseReceipt r = receipt(round);
-            QElapsedTimer t;
-            t.start();
-            posted = purchasing::PostPurchaseReceipt(r);
-            posting.push_back(double(t.nsecsElapsed()) / 1e6);
-
-            const purchasing::PurchaseReceipt b = receipt(round + 1000);
-            const BareReceipt::Values v = floor.prepare(b, round);
-            t.restart();
-            floor.run(v, b);
-            bare.push_back(double(t.nsecsElapsed()) / 1e6);
+            bench::pairedRound(
+                true, posting, [&] { posted = purchasing::PostPurchaseReceipt(r); }, bare,
+                [&] {
+                    const purchasing::PurchaseReceipt b = receipt(round + 1000);
+                    const BareReceipt::Values v = floor.prepare(b, round);
+                    return bench::timed([&] { floor.run(v, b); });
+                });
         }
     }
-    printFigures("post a 30-line receipt", posting, "bare BEGIN..COMMIT", bare);
+    bench::printFigures(Columns, "post a 30-line receipt", posting, "bare BEGIN..COMMIT", bare);
 
     // The print of the last receipt posted, against a bare report of what it lays out.
     {
         cgjhreportForm = new TcgjhreportForm();
-        auto layOut = [&] {
-            cgjhreportForm->fill(purchasing::ReadPurchaseDocument(posted, purchasing::PurchaseDocumentKind::Receipt),
-                                 purchasing::OpenPurchaseDocumentLines(posted, purchasing::PurchaseDocumentKind::Receipt));
-            return cgjhreportForm->layout();
-        };
-        QElapsedTimer first;
-        first.start();
-        const report::Document sample = layOut();
-        const double firstMs = double(first.nsecsElapsed()) / 1e6;
-        report::Report floor;
-        bareCopy(floor, sample);
-        first.restart();
-        floor.layout();
-        const double firstFloorMs = double(first.nsecsElapsed()) / 1e6;
-        std::vector<double> print, printFloor;
-        size_t items = 0;
-        for (int round = 0; round < rounds; ++round) {
-            QElapsedTimer t;
-            t.start();
-            items = layOut().pages.front().items.size();
-            print.push_back(double(t.nsecsElapsed()) / 1e6);
-            t.restart();
-            const size_t bareItems = floor.layout().pages.front().items.size();
-            printFloor.push_back(double(t.nsecsElapsed()) / 1e6);
-            if (bareItems != items) std::printf("the bare report lays out %zu items, the print %zu\n", bareItems, items);
-        }
-        std::printf("(the print lays out %zu items; the first time %.3f ms, its floor %.3f ms)\n", items, firstMs,
-                    firstFloorMs);
-        printFigures("lay out a 30-line receipt print", print, "bare report, same items", printFloor);
+        const bench::LayoutTimes print = bench::timeLayout(
+            rounds, false,
+            [&] {
+                cgjhreportForm->fill(purchasing::ReadPurchaseDocument(posted, purchasing::PurchaseDocumentKind::Receipt),
+                                     purchasing::OpenPurchaseDocumentLines(posted, purchasing::PurchaseDocumentKind::Receipt));
+                return cgjhreportForm->layout();
+            },
+            "print");
+        std::printf("(the print lays out %zu items; the first time %.3f ms, its floor %.3f ms)\n", print.items,
+                    print.firstMs, print.firstFloorMs);
+        bench::printFigures(Columns, "lay out a 30-line receipt print", print.figure, "bare report, same items", print.floor);
         delete cgjhreportForm;
         cgjhreportForm = nullptr;
     }
@@ -407,10 +271,7 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     hook.whileShown = [&](QDialog*) {
         opening.push_back(double(clock.nsecsElapsed()) / 1e6);
-        QElapsedTimer t;
-        t.start();
-        cgjhzjspForm->PageControl1->setCurrentIndex(1);
-        tab.push_back(double(t.nsecsElapsed()) / 1e6);
+        tab.push_back(bench::timed([] { cgjhzjspForm->PageControl1->setCurrentIndex(1); }));
     };
     for (int round = 0; round < rounds; ++round) {
         clock.start();
@@ -432,27 +293,25 @@ int main(int argc, char** argv)
         }
         for (int round = 0; round < rounds; ++round) {
             const QString typed = round % 2 ? QStringLiteral("奶瓶97") : QStringLiteral("0123");
-            QElapsedTimer t;
-            t.start();
-            cgjhzjspForm->Edit1->setText(typed);
-            keystroke.push_back(double(t.nsecsElapsed()) / 1e6);
-            t.restart();
             int hits = 0;
-            for (qsizetype i = 0; i < numbers.size(); ++i)
-                if (numbers[i].contains(typed, Qt::CaseInsensitive) || names[i].contains(typed, Qt::CaseInsensitive)) ++hits;
-            keystrokeFloor.push_back(double(t.nsecsElapsed()) / 1e6);
+            bench::pairedRound(
+                true, keystroke, [&] { cgjhzjspForm->Edit1->setText(typed); }, keystrokeFloor,
+                [&] {
+                    for (qsizetype i = 0; i < numbers.size(); ++i)
+                        if (numbers[i].contains(typed, Qt::CaseInsensitive) || names[i].contains(typed, Qt::CaseInsensitive))
+                            ++hits;
+                });
             if (hits < 0) std::printf(" ");
         }
     };
     cgjhzjspForm->pick(target, "主仓库");
-    printFigures("open the picker (20,000 goods)", opening, "bare step loop, its list", openingFloor);
-    printFigures("first show of the category tab", tab, "bare step loop, its list", tabFloor);
-    printFigures("search keystroke, two lists", keystroke, "plain scan of the texts", keystrokeFloor);
+    bench::printFigures(Columns, "open the picker (20,000 goods)", opening, "bare step loop, its list", openingFloor);
+    bench::printFigures(Columns, "first show of the category tab", tab, "bare step loop, its list", tabFloor);
+    bench::printFigures(Columns, "search keystroke, two lists", keystroke, "plain scan of the texts", keystrokeFloor);
 
     ui::setTestHook(nullptr);
     delete cgjhzjspForm;
     cgjhzjspForm = nullptr;
-    delete vekoralDMForm;
-    vekoralDMForm = nullptr;
+    bench::closeShop();
     return 0;
 }

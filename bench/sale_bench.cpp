@@ -10,7 +10,6 @@
 //
 //   build/bench/sale_bench [rounds]
 
-#include "app/schema.h"
 #include "app/vekoraldmform.h"
 #include "app/windowregistry.h"
 #include "platform/db/transaction.h"
@@ -18,11 +17,11 @@
 #include "platform/ui/testhook.h"
 #include "retail/registration.h"
 #include "retail/zjxfform.h"
+#include "support/benchshop.h"
+#include "support/pairedtiming.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -33,22 +32,21 @@
 
 namespace {
 
+using bench::conn;
+using bench::goodsNumber;
+
 constexpr int Goods = 20000;
 constexpr int ExtraBarcodes = 30000;
 constexpr int PointsGoods = 1000;
 constexpr int BillLines = 50;
 
-QString goodsNumber(int i) { return QStringLiteral("%1").arg(i + 1, 5, 10, QChar('0')); }
 QString extraBarcode(int i) { return QStringLiteral("69%1").arg(i, 11, 10, QChar('0')); }
 
-db::Connection& conn() { return *vekoralDMForm->mainADOC; }
+constexpr bench::Columns Columns{40, 36, 8};
 
 void makeShop(const QString& folder)
 {
-    const QString path = folder + "/data/vekor.wod";
-    app::createDatabaseFile(path, "benchpass123", "1234");
-    vekoralDMForm = new TvekoralDMForm();
-    conn().open(path, "benchpass123");
+    bench::openShop(folder, "benchpass123");
     db::Transaction tx(conn());
     for (int i = 0; i < Goods; ++i)
         conn().exec("insert into [商品信息] ([商品编号],[商品名称],[单位],[规格型号],[颜色],[禁用],[类别编号],[预设售价],"
@@ -77,28 +75,11 @@ public:
     }
 };
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-void printFigures(const char* what, const std::vector<double>& figure, const char* floorName, const std::vector<double>& floor)
-{
-    const double f = median(figure), b = median(floor);
-    std::printf("%-40s %8.3f ms   %-36s %8.3f ms   ratio %.2f\n", what, f, floorName, b, b > 0 ? f / b : 0);
-}
-
-double ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
-
 // The window's code entry, as a scanner ends a code with Enter.
 double scan(TzjxfForm* w, const QString& code)
 {
     w->Edit1->setText(code);
-    QElapsedTimer t;
-    t.start();
-    w->Edit1KeyPress();
-    return ms(t);
+    return bench::timed([w] { w->Edit1KeyPress(); });
 }
 
 struct Bare {
@@ -122,29 +103,28 @@ struct Bare {
 
     double find(const QByteArray& barcode)
     {
-        QElapsedTimer t;
-        t.start();
-        sqlite3_bind_text(lookup, 1, barcode.constData(), int(barcode.size()), SQLITE_STATIC);
-        const bool found = sqlite3_step(lookup) == SQLITE_ROW;
-        sqlite3_reset(lookup);
-        const double took = ms(t);
+        bool found = false;
+        const double took = bench::timed([&] {
+            sqlite3_bind_text(lookup, 1, barcode.constData(), int(barcode.size()), SQLITE_STATIC);
+            found = sqlite3_step(lookup) == SQLITE_ROW;
+            sqlite3_reset(lookup);
+        });
         if (!found) std::printf("barcode not found\n");
         return took;
     }
 
     double addLine(int number, const QByteArray& goods)
     {
-        QElapsedTimer t;
-        t.start();
-        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_bind_int(insert, 1, number);
-        sqlite3_bind_text(insert, 2, goods.constData(), int(goods.size()), SQLITE_STATIC);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_step(sum);
-        sqlite3_reset(sum);
-        return ms(t);
+        return bench::timed([&] {
+            sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+            sqlite3_bind_int(insert, 1, number);
+            sqlite3_bind_text(insert, 2, goods.constData(), int(goods.size()), SQLITE_STATIC);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+            sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_step(sum);
+            sqlite3_reset(sum);
+        });
     }
 };
 
@@ -152,14 +132,11 @@ struct Bare {
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    ui::Application app(argc, argv);
-    const int rounds = argc > 1 ? std::max(3, atoi(argv[1])) : 15;
-
-    QTemporaryDir folder;
+    bench::Run run(argc, argv, 15);
+    const int rounds = run.rounds;
     std::printf("making the shop: %d goods, %d extra barcodes, %d points goods...\n", Goods, ExtraBarcodes, PointsGoods);
     std::fflush(stdout);
-    makeShop(folder.path());
+    makeShop(run.folder());
     retail::registerWindows();
     app::createRegisteredWindows();
 
@@ -172,9 +149,9 @@ int main(int argc, char** argv)
         for (int round = 0; round < rounds; ++round) {
             const QString code = extraBarcode((round * 7919) % ExtraBarcodes);
             // Taking turns to go first.
-            if (round % 2) entryFloor.push_back(bare.find(code.toUtf8()));
-            entry.push_back(scan(w, code));
-            if (!(round % 2)) entryFloor.push_back(bare.find(code.toUtf8()));
+            const bool figureFirst = round % 2 == 0;
+            bench::pairedRound(
+                figureFirst, entry, [&] { return scan(w, code); }, entryFloor, [&] { return bare.find(code.toUtf8()); });
             if (w->lines().count() != 1) std::printf("the scan made no line\n");
             w->lines().clear();
             w->linesChanged();
@@ -182,24 +159,26 @@ int main(int argc, char** argv)
             // A bill of 49 lines, then the 50th.
             for (int l = 0; l < BillLines - 1; ++l) scan(w, goodsNumber((round * 131 + l * 37) % Goods));
             const QString last = extraBarcode((round * 104729 + 11) % ExtraBarcodes);
-            if (round % 2) {
-                fiftiethFloor.push_back(bare.addLine(BillLines, goodsNumber(round).toUtf8()));
-                conn().exec("delete from [临时销售单] where rowid=(select max(rowid) from [临时销售单])");
-                vekoralDMForm->ADODS_tmpxsd->reopen();
-            }
-            fiftieth.push_back(scan(w, last));
-            if (!(round % 2)) fiftiethFloor.push_back(bare.addLine(BillLines + 1, goodsNumber(round).toUtf8()));
+            bench::pairedRound(
+                figureFirst, fiftieth, [&] { return scan(w, last); }, fiftiethFloor,
+                [&] {
+                    if (figureFirst) return bare.addLine(BillLines + 1, goodsNumber(round).toUtf8());
+                    // Going first, the floor's line is taken out again before the window's 50th.
+                    const double took = bare.addLine(BillLines, goodsNumber(round).toUtf8());
+                    conn().exec("delete from [临时销售单] where rowid=(select max(rowid) from [临时销售单])");
+                    vekoralDMForm->ADODS_tmpxsd->reopen();
+                    return took;
+                });
             w->lines().clear();
             w->linesChanged();
         }
     };
     retail::OpenSale(retail::SaleKind::Sale, {"0000", "无卡客户", "不优惠", "无卡客户", "0分", "0.00元", "0.00元", Money()});
-    printFigures("scan an extra barcode into the bill", entry, "bare indexed lookup of the barcode", entryFloor);
-    printFigures("the 50th line with totals and points", fiftieth, "bare insert and sum of the lines", fiftiethFloor);
+    bench::printFigures(Columns, "scan an extra barcode into the bill", entry, "bare indexed lookup of the barcode", entryFloor);
+    bench::printFigures(Columns, "the 50th line with totals and points", fiftieth, "bare insert and sum of the lines", fiftiethFloor);
 
     ui::setTestHook(nullptr);
     app::destroyRegisteredWindows();
-    delete vekoralDMForm;
-    vekoralDMForm = nullptr;
+    bench::closeShop();
     return 0;
 }

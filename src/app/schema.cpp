@@ -188,6 +188,7 @@ const IndexDef Indexes[] = {
     {"单据汇总", "开单日期", false, nullptr},
     {"单据汇总", "客户名称", false, nullptr},
     {"单据汇总", "经办人", false, nullptr},
+    {"单据汇总", "会员编号", false, nullptr},
     {"单据明细", "单据号", false, nullptr},
     {"单据明细", "商品编号", false, nullptr},
     {"销售单据", "单号", true, nullptr},

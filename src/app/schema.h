@@ -24,8 +24,9 @@ struct TableDef {
 
 // The format of a database this program makes, kept in PRAGMA user_version.
 // 1: the first tables and plain indexes; 2: unique indexes on the unique
-// columns and an index on every lookup key; 3: the documents' handler indexed.
-inline constexpr int SchemaVersion = 3;
+// columns and an index on every lookup key; 3: the documents' handler indexed;
+// 4: the documents' member card indexed, for the till's and the hub's lists.
+inline constexpr int SchemaVersion = 4;
 
 const QList<TableDef>& databaseTables();
 const TableDef* findTable(const QString& name);

@@ -227,6 +227,8 @@ TEST(Schema, EveryLookupKeyIsIndexed)
         {"会员挂帐单", "挂单日期"}, {"费用收入", "日期"}, {"调拨单", "调拨日期"}, {"盘点单", "盘点时间"},
     };
     for (const auto& [t, col] : dates) EXPECT_TRUE(usesIndex(t, col)) << t << "." << col;
+    // The documents of one member and of one handler: the till's, the hubs' lists.
+    for (const char* col : {"会员编号", "经办人", "客户名称"}) EXPECT_TRUE(usesIndex("单据汇总", col)) << col;
 }
 
 TEST(Schema, DuplicateAddsFromTwoConnectionsAtOnceLeaveOneRow)

@@ -300,7 +300,9 @@ TEST_F(HubWindows, ContractPanelSavesTheContractItShowsAndTracksItsState)
             EXPECT_EQ(hook.lastText(), "是否要删除该合同信息？");
             EXPECT_EQ(contracts->recordCount(), left);
             EXPECT_EQ(g->AddMode, left == 0);
-            if (left > 0) EXPECT_EQ(g->Edit2->text(), contracts->field("合同名称").asString());
+            if (left > 0) {
+                EXPECT_EQ(g->Edit2->text(), contracts->field("合同名称").asString());
+            }
         }
         EXPECT_TRUE(g->Edit2->text().isEmpty());
         EXPECT_EQ(g->loadedContract(), 0);

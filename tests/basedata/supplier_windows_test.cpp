@@ -254,7 +254,9 @@ TEST_F(SupplierWindows, TheEditorOpenedFromThePickerHandsTheSavedNameOver)
         });
         app::runCommand("N35");
         EXPECT_EQ(hook.modalsShown, QStringList({"TgysglForm", "TxzghsForm", "TghsszsForm"})) << c.what;
-        if (c.mode != TxzghsForm::Caller::SupplierHub) EXPECT_EQ(handed.value_or(""), c.name) << c.what;
+        if (c.mode != TxzghsForm::Caller::SupplierHub) {
+            EXPECT_EQ(handed.value_or(""), c.name) << c.what;
+        }
     }
     EXPECT_EQ(count("select count(*) from [供货商] where [供货商名称] in ('贝亲','爱婴')"), 2);
     EXPECT_EQ(count("select count(*) from [供货商] where [供货商名称]='好孩子' and [联系电话]='0512'"), 1);

@@ -26,15 +26,6 @@
 
 namespace {
 
-Money yuan(const char* text) { return *Money::parse(QString::fromLatin1(text)); }
-
-QStringList column(db::Dataset* ds, const QString& name)
-{
-    QStringList out;
-    for (int r = 0; r < ds->recordCount(); ++r) out << db::displayText(ds->value(r, name));
-    return out;
-}
-
 // The goods a list shows once its tab is brought up.
 QStringList goodsShown(TcgjhzjspForm* p, int list)
 {

@@ -2,6 +2,7 @@
 #include "app/ceclform.h"
 #include "app/operators.h"
 #include "app/runcommand.h"
+#include "documentwindow.h"
 #include "basedata/sjdrform.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/currencyedit.h"
@@ -23,37 +24,9 @@
 
 namespace {
 
-const QString Confirmation = "单据保存后不能再修改，是否确认保存！\n\n管理员可以在往来帐目中整单删除错误的单据！";
-
-QString todays(const QString& prefix, int counter)
-{
-    return prefix + QDate::currentDate().toString("yyMMdd") + QStringLiteral("%1").arg(counter, 4, 10, QChar('0'));
-}
-
-QStringList items(QComboBox* box)
-{
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
-    return out;
-}
-
-Money yuan(const char* text) { return *Money::parse(QString::fromLatin1(text)); }
-
 db::Dataset* receiptLines() { return vekoralDMForm->ADODS_tmpdj; }
 
-QStringList lineColumn(const QString& column)
-{
-    QStringList out;
-    for (int r = 0; r < receiptLines()->recordCount(); ++r) out << db::displayText(receiptLines()->value(r, column));
-    return out;
-}
-
-// Lines straight into the open receipt, as the picker leaves them.
-void enter(TcgjhForm* f, const QList<basedata::DocumentLine>& lines)
-{
-    for (const basedata::DocumentLine& l : lines) f->lines().append(l);
-    f->linesChanged();
-}
+QStringList lineColumn(const QString& name) { return column(receiptLines(), name); }
 
 // A receipt with a handler and lines, ready to save.
 void ready(TcgjhForm* f, PurchaseShop& s)
@@ -89,7 +62,7 @@ TEST(PurchaseReceiptWindow, OpensOnAnEmptyReceiptForTodayAndTheNumberFollowsTheD
     PurchaseShop s;
     s.exec("insert into [仓库] ([仓库名称]) values ('二号仓')");
     s.exec("insert into [临时单据] ([序号],[商品名称]) values (1,'上次留下的')");
-    s.exec("insert into [进货单号] values (:d,:n)", {{"d", QDate::currentDate()}, {"n", todays("CJ", 4)}});
+    s.exec("insert into [进货单号] values (:d,:n)", {{"d", QDate::currentDate()}, {"n", todaysNumber("CJ", 4)}});
     s.hook.onModal<TcgjhForm>([&](TcgjhForm* f) {
         EXPECT_EQ(f->windowTitle(), "采购进货");
         EXPECT_EQ(items(f->ComboBox1), (QStringList{"主仓库", "二号仓"}));
@@ -101,7 +74,7 @@ TEST(PurchaseReceiptWindow, OpensOnAnEmptyReceiptForTodayAndTheNumberFollowsTheD
         EXPECT_EQ(f->CurrencyEdit1->value(), Money());
         EXPECT_EQ(f->CurrencyEdit2->value(), Money());
         EXPECT_TRUE(f->CurrencyEdit1->isReadOnly());
-        EXPECT_EQ(f->Label2->text(), "单号：" + todays("CJ", 5));
+        EXPECT_EQ(f->Label2->text(), "单号：" + todaysNumber("CJ", 5));
         EXPECT_EQ(receiptLines()->recordCount(), 0);
         EXPECT_EQ(f->DBGrid1->columnWidth(1), 150);
         EXPECT_TRUE(f->DBGrid1->isColumnHidden(8));
@@ -158,19 +131,19 @@ TEST(PurchaseReceiptWindow, PickedGoodsArePricedSavedWithTheDifferenceAndTheWind
         EXPECT_TRUE(f->Edit3->text().isEmpty());
         EXPECT_EQ(f->CurrencyEdit1->value(), Money());
         EXPECT_EQ(f->CurrencyEdit2->value(), Money());
-        EXPECT_EQ(f->Label2->text(), "单号：" + todays("CJ", 2));
+        EXPECT_EQ(f->Label2->text(), "单号：" + todaysNumber("CJ", 2));
         EXPECT_EQ(receiptLines()->recordCount(), 0);
         EXPECT_TRUE(f->DBGrid1->isColumnHidden(8));
         f->close();
     });
     app::runCommand("N10");
-    EXPECT_EQ(s.hook.texts(), (QStringList{Confirmation, "数据保存成功！"}));
+    EXPECT_EQ(s.hook.texts(), (QStringList{SaveConfirmation, "数据保存成功！"}));
     EXPECT_EQ(s.hook.messages[0].icon, ui::Icon::Question);
     EXPECT_EQ(s.hook.messages[0].buttons, ui::Buttons::OkCancel);
     EXPECT_EQ(s.hook.messages[1].icon, ui::Icon::Warning);
     EXPECT_EQ(s.value("select [单据号]||'|'||[应付金额]||'|'||[实付金额]||'|'||[欠款金额]||'|'||[优惠金额]||'|'||[经办人]"
                       "||'|'||[原始单号]||'|'||[备注] from [单据汇总]").toString(),
-              todays("CJ", 1) + "|1.0|0.5|0.0|0.5|李四|原单1|五月");
+              todaysNumber("CJ", 1) + "|1.0|0.5|0.0|0.5|李四|原单1|五月");
     EXPECT_EQ(s.value("select [数量]||'|'||[单价]||'|'||[总金额] from [单据明细]").toString(), "3.0|0.335|1.0");
     EXPECT_EQ(s.value("select [金额] from [现金银行明细]").toDouble(), -0.5);
     EXPECT_EQ(s.goodsValue("1001", "库存数量"), 13);
@@ -204,7 +177,7 @@ TEST(PurchaseReceiptWindow, EachRefusalStopsTheSaveWritingNothingAndKeepsTheLine
          },
          {}, ui::Icon::Error, nullptr},
         {"the confirmation cancelled",
-         [](TcgjhForm*, PurchaseShop& s) { s.hook.answers = {ui::Answer::Cancel}; }, Confirmation,
+         [](TcgjhForm*, PurchaseShop& s) { s.hook.answers = {ui::Answer::Cancel}; }, SaveConfirmation,
          ui::Icon::Question, nullptr},
     };
     for (const Case& c : cases) {
@@ -268,7 +241,7 @@ TEST(PurchaseReceiptWindow, ExitAsksWhatToDoWithTheLines)
         EXPECT_EQ(s.count("单据汇总"), c.posted ? 1 : 0);
         EXPECT_EQ(s.count("单据明细"), c.posted ? 2 : 0);
         // 是 asks the confirmation but says nothing after posting.
-        EXPECT_EQ(s.hook.texts(), c.posted ? QStringList{Confirmation} : QStringList{});
+        EXPECT_EQ(s.hook.texts(), c.posted ? QStringList{SaveConfirmation} : QStringList{});
     }
 }
 
@@ -285,7 +258,7 @@ TEST(PurchaseReceiptWindow, AFailedPostingKeepsTheReceiptSoSavingAgainPostsItOnc
         EXPECT_EQ(s.hook.messages.back().icon, ui::Icon::Error);
         EXPECT_EQ(receiptLines()->recordCount(), 2);
         EXPECT_EQ(f->CurrencyEdit1->value(), yuan("13"));
-        EXPECT_EQ(f->Label2->text(), "单号：" + todays("CJ", 1));
+        EXPECT_EQ(f->Label2->text(), "单号：" + todaysNumber("CJ", 1));
         s.exec("drop trigger [refuse]");
         f->BitBtn3->click();
         EXPECT_EQ(s.hook.lastText(), "数据保存成功！");
@@ -295,7 +268,7 @@ TEST(PurchaseReceiptWindow, AFailedPostingKeepsTheReceiptSoSavingAgainPostsItOnc
     EXPECT_EQ(s.count("进货单号"), 1);
     EXPECT_EQ(s.count("单据汇总"), 1);
     EXPECT_EQ(s.count("单据明细"), 2);
-    EXPECT_EQ(s.value("select [单据号] from [单据汇总]").toString(), todays("CJ", 1));
+    EXPECT_EQ(s.value("select [单据号] from [单据汇总]").toString(), todaysNumber("CJ", 1));
     EXPECT_EQ(s.goodsValue("1001", "库存数量"), 3);
 }
 

@@ -15,13 +15,6 @@ namespace {
 
 const QDate Day(2025, 3, 8);
 
-// The shop's gift list as the card settings keep it.
-void gift(RetailShop& s, const QString& goods, double points, const QString& warehouse = QStringLiteral("主仓库"))
-{
-    s.exec("insert into [兑换商品] ([商品编号],[商品名称],[所需积分],[出货仓库]) values(:b,:n,:p,:w)",
-           {{"b", goods}, {"n", "赠品" + goods}, {"p", points}, {"w", warehouse}});
-}
-
 retail::BasketGift basketGift(const QString& goods, qint64 quantity, double perUnit)
 {
     return {goods, "赠品" + goods, quantity, double(quantity) * perUnit, QStringLiteral("主仓库")};

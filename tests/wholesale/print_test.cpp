@@ -1,7 +1,7 @@
 #include "app/runcommand.h"
 #include "members/xzhyform.h"
-#include "platform/report/page.h"
 #include "platform/ui/currencyedit.h"
+#include "printedpage.h"
 #include "wholesale/sale.h"
 #include "wholesale/salesprint.h"
 #include "wholesale/spxsform.h"
@@ -19,35 +19,6 @@
 namespace {
 
 using wholesale::SalesDocumentKind;
-using Labels = QList<QPair<const char*, QString>>;
-
-const report::Page& firstPage(const TWolaPreview* preview)
-{
-    static const report::Page none;
-    if (!preview || preview->document().pages.empty()) {
-        ADD_FAILURE() << "nothing printed";
-        return none;
-    }
-    return preview->document().pages.front();
-}
-
-void expectLabels(const report::Page& page, const Labels& labels, const char* what)
-{
-    for (const auto& [name, text] : labels) {
-        const report::PageItem* item = page.find(QString::fromLatin1(name));
-        ASSERT_NE(item, nullptr) << what << " " << name;
-        EXPECT_EQ(item->text, text) << what << " " << name;
-    }
-}
-
-// The texts of every item of that name on the page, top to bottom: a data field's rows.
-QStringList cells(const report::Page& page, const char* name)
-{
-    QStringList out;
-    for (const report::PageItem& i : page.items)
-        if (i.name == QString::fromLatin1(name)) out << i.text;
-    return out;
-}
 
 // The member's figures, none of them.
 const Labels NoMember = {{"QRLabel44", ""}, {"QRLabel45", ""}, {"QRLabel46", ""}, {"QRLabel48", ""}, {"QRLabel49", ""}};

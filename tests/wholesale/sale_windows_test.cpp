@@ -2,6 +2,7 @@
 #include "app/ceclform.h"
 #include "app/operators.h"
 #include "app/runcommand.h"
+#include "documentwindow.h"
 #include "basedata/sjdrform.h"
 #include "members/xzhyform.h"
 #include "platform/ui/currencyedit.h"
@@ -25,35 +26,11 @@
 
 namespace {
 
-const QString Confirmation = "单据保存后不能再修改，是否确认保存！\n\n管理员可以在往来帐目中整单删除错误的单据！";
-
-QString todays(int counter)
-{
-    return "XS" + QDate::currentDate().toString("yyMMdd") + QStringLiteral("%1").arg(counter, 4, 10, QChar('0'));
-}
-
-QStringList items(QComboBox* box)
-{
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
-    return out;
-}
+QString todays(int counter) { return todaysNumber("XS", counter); }
 
 db::Dataset* saleLines() { return vekoralDMForm->ADODS_tmpxsd; }
 
-QStringList lineColumn(const QString& column)
-{
-    QStringList out;
-    for (int r = 0; r < saleLines()->recordCount(); ++r) out << db::displayText(saleLines()->value(r, column));
-    return out;
-}
-
-// Lines straight into the open sale, as the picker leaves them.
-void enter(TspxsForm* f, const QList<basedata::DocumentLine>& lines)
-{
-    for (const basedata::DocumentLine& l : lines) f->lines().append(l);
-    f->linesChanged();
-}
+QStringList lineColumn(const QString& name) { return column(saleLines(), name); }
 
 // The member picker chooses the card.
 void pickMember(WholesaleShop& s, const QString& card)
@@ -275,7 +252,7 @@ TEST_F(SaleWindow, SavingAPartOnTheCardPostsItAndTheWindowStartsTheNextSaleForTh
         f->close();
     });
     app::runCommand("N16");
-    EXPECT_EQ(s.hook.texts(), (QStringList{Confirmation, "数据保存成功！"}));
+    EXPECT_EQ(s.hook.texts(), (QStringList{SaveConfirmation, "数据保存成功！"}));
     EXPECT_EQ(s.hook.messages[0].icon, ui::Icon::Question);
     EXPECT_EQ(s.hook.messages[0].buttons, ui::Buttons::OkCancel);
     EXPECT_EQ(s.hook.messages[1].icon, ui::Icon::Warning);
@@ -342,7 +319,7 @@ TEST(SaleWindowSave, EachRefusalStopsTheSaveWritingNothingAndKeepsTheLines)
              difference(s, 2);
              s.hook.answers = {ui::Answer::Cancel};
          },
-         Confirmation, ui::Icon::Question, nullptr},
+         SaveConfirmation, ui::Icon::Question, nullptr},
     };
     for (const Case& c : cases) {
         WholesaleShop s;
@@ -388,7 +365,7 @@ TEST(SaleWindowExit, AsksWhatToDoWithTheLines)
     };
     const Case cases[] = {
         // 是: posted and closed without a word after the confirmation.
-        {"是", [](TbcxwForm* d) { d->BitBtn1->click(); }, true, true, true, {Confirmation}},
+        {"是", [](TbcxwForm* d) { d->BitBtn1->click(); }, true, true, true, {SaveConfirmation}},
         {"是 on a card that is gone", [](TbcxwForm* d) { d->BitBtn1->click(); }, false, false, false,
          {"会员名称不正确，请重新输入！"}},
         {"否", [](TbcxwForm* d) { d->BitBtn2->click(); }, true, false, true, {}},

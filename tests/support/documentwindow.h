@@ -1,0 +1,37 @@
+#pragma once
+// Helpers for the tests of the document windows (sale, receipt, …): their
+// boxes, their line buffers and their document numbers.
+
+#include "basedata/linebuffer.h"
+#include "platform/db/dataset.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The question before a document is saved.
+inline const QString SaveConfirmation =
+    "单据保存后不能再修改，是否确认保存！\n\n管理员可以在往来帐目中整单删除错误的单据！";
+
+// A document number of today: prefix, yyMMdd and the counter in four digits.
+inline QString todaysNumber(const QString& prefix, int counter)
+{
+    return prefix + QDate::currentDate().toString("yyMMdd") + QStringLiteral("%1").arg(counter, 4, 10, QChar('0'));
+}
+
+inline QStringList items(QComboBox* box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+    return out;
+}
+
+// Lines straight into the window's open document, as the picker leaves them.
+template <typename Window>
+void enter(Window* f, const QList<basedata::DocumentLine>& lines)
+{
+    for (const basedata::DocumentLine& l : lines) f->lines().append(l);
+    f->linesChanged();
+}
