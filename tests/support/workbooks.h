@@ -47,15 +47,15 @@ inline void writeWorkbook(const QString& path, const QList<Sheet>& sheets)
     const QByteArray input = QJsonDocument(QJsonObject{{"path", path}, {"sheets", book}}).toJson();
     const QString error = runPython(QStringLiteral(R"(
 import json, sys, xlwt
-spec = json.load(sys.stdin)
+book_plan = json.load(sys.stdin)
 book = xlwt.Workbook(encoding='utf-8')
-for s in spec['sheets']:
+for s in book_plan['sheets']:
     sheet = book.add_sheet(s['name'])
     for r, row in enumerate(s['rows']):
         for c, v in enumerate(row):
             if v is not None:
                 sheet.write(r, c, v)
-book.save(spec['path'])
+book.save(book_plan['path'])
 )"),
                                     input);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
