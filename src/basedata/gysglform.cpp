@@ -43,20 +43,6 @@ void reopenWith(db::Dataset* ds, const QString& param, const QString& value)
     ds->reopen();
 }
 
-bool hasRow(const db::Dataset* ds)
-{
-    return ds->isOpen() && !ds->isEmpty() && ds->recNo() >= 0;
-}
-
-QString yuan(Money m)
-{
-    return m.toString(2) + QStringLiteral("元");
-}
-
-
-
-
-
 } // namespace
 
 using namespace ui::kit;
@@ -308,9 +294,9 @@ void TgysglForm::showFigures()
     Label10->setText(s->fields.contact);
     Label11->setText(s->fields.phone);
     Label12->setText(s->fields.address);
-    Label13->setText(yuan(sums.due));
-    Label14->setText(yuan(sums.paid));
-    Label15->setText(yuan(s->payable));
+    Label13->setText(sums.due.yuanText());
+    Label14->setText(sums.paid.yuanText());
+    Label15->setText(s->payable.yuanText());
 }
 
 void TgysglForm::BitBtn2Click()
@@ -336,7 +322,7 @@ void TgysglForm::showLines(const QString& number)
 void TgysglForm::DBGrid1Click()
 {
     db::Dataset* docs = basedata::ADOQ_ghqk();
-    ui::guarded([&] { showLines(hasRow(docs) ? docs->field("单据号").asString() : QString()); });
+    ui::guarded([&] { showLines(docs->hasCurrentRow() ? docs->field("单据号").asString() : QString()); });
 }
 
 void TgysglForm::BitBtn5Click()
@@ -359,7 +345,7 @@ void TgysglForm::BitBtn6Click()
 void TgysglForm::BitBtn7Click()
 {
     db::Dataset* records = basedata::ADOQ_ghslxjl();
-    if (!hasRow(records)) return;
+    if (!records->hasCurrentRow()) return;
     ui::guarded([&] {
         basedata::OpenContactRecordForChange(supplier(), records->field("编号").asInteger(),
                                              {records->field("联系时间").asDate(), records->field("联系内容").asString(),
@@ -370,7 +356,7 @@ void TgysglForm::BitBtn7Click()
 void TgysglForm::BitBtn8Click()
 {
     db::Dataset* records = basedata::ADOQ_ghslxjl();
-    if (!hasRow(records)) return;
+    if (!records->hasCurrentRow()) return;
     if (!ui::confirm(QStringLiteral("是否要删除该供货商联系记录？"))) return;
     ui::guarded([&] { basedata::DeleteContactRecord(records->field("编号").asInteger()); });
 }
@@ -399,7 +385,7 @@ void TgysglForm::showCurrentContract()
     clearContractPanel();
     AddMode = true;
     db::Dataset* contracts = basedata::ADOQ_ghsht();
-    if (!hasRow(contracts)) return;
+    if (!contracts->hasCurrentRow()) return;
     AddMode = false;
     loadContract(contracts->field("编号").asInteger());
 }
@@ -420,7 +406,7 @@ void TgysglForm::BitBtn9Click()
 void TgysglForm::BitBtn10Click()
 {
     db::Dataset* contracts = basedata::ADOQ_ghsht();
-    if (!hasRow(contracts)) return;
+    if (!contracts->hasCurrentRow()) return;
     ui::guarded([&] {
         clearContractPanel();
         loadContract(contracts->field("编号").asInteger());
@@ -432,7 +418,7 @@ void TgysglForm::BitBtn10Click()
 void TgysglForm::BitBtn11Click()
 {
     db::Dataset* contracts = basedata::ADOQ_ghsht();
-    if (!hasRow(contracts)) return;
+    if (!contracts->hasCurrentRow()) return;
     if (!ui::confirm(QStringLiteral("是否要删除该合同信息？"))) return;
     ui::guarded([&] {
         basedata::DeleteContract(contracts->field("编号").asInteger());

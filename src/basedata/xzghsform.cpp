@@ -107,8 +107,7 @@ void TxzghsForm::handOver(const QString& name)
 
 bool TxzghsForm::hasCurrentRow() const
 {
-    const db::Dataset* list = pickList();
-    return list->isOpen() && !list->isEmpty() && list->recNo() >= 0;
+    return pickList()->hasCurrentRow();
 }
 
 void TxzghsForm::Edit1Change()

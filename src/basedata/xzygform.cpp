@@ -73,8 +73,7 @@ TxzygForm::TxzygForm(QWidget* parent)
 
 bool TxzygForm::hasCurrentRow() const
 {
-    const db::Dataset* list = pickList();
-    return list->isOpen() && !list->isEmpty() && list->recNo() >= 0;
+    return pickList()->hasCurrentRow();
 }
 
 void TxzygForm::Edit1Change()

@@ -38,19 +38,6 @@ void reopenWith(db::Dataset* ds, const QString& param, const QString& value)
     ds->reopen();
 }
 
-bool hasRow(const db::Dataset* ds)
-{
-    return ds->isOpen() && !ds->isEmpty() && ds->recNo() >= 0;
-}
-
-QString yuan(Money m)
-{
-    return m.toString(2) + QStringLiteral("元");
-}
-
-
-
-
 } // namespace
 
 using namespace ui::kit;
@@ -243,10 +230,10 @@ void TywyglForm::showTotals()
     const QString name = salesman();
     if (name.isEmpty()) return;
     const basedata::SalesmanSums sums = basedata::SumSalesmanDocuments(name);
-    Label13->setText(yuan(sums.purchaseDue));
-    Label14->setText(yuan(sums.purchasePaid));
-    Label15->setText(yuan(sums.salesDue));
-    Label16->setText(yuan(sums.salesReceived));
+    Label13->setText(sums.purchaseDue.yuanText());
+    Label14->setText(sums.purchasePaid.yuanText());
+    Label15->setText(sums.salesDue.yuanText());
+    Label16->setText(sums.salesReceived.yuanText());
 }
 
 void TywyglForm::BitBtn2Click()
@@ -283,7 +270,7 @@ void TywyglForm::DBGrid1Click()
 {
     db::Dataset* docs = basedata::ADOQ_cgxsqk();
     ui::guarded([&] {
-        const QString number = hasRow(docs) ? docs->field("单据号").asString() : QString();
+        const QString number = docs->hasCurrentRow() ? docs->field("单据号").asString() : QString();
         reopenWith(basedata::ADOQ_cgxsmx(), "djh", number.isEmpty() ? NoRows : number);
     });
 }
@@ -308,7 +295,7 @@ void TywyglForm::BitBtn6Click()
 void TywyglForm::BitBtn7Click()
 {
     db::Dataset* diary = basedata::ADOQ_ygrz();
-    if (!hasRow(diary)) return;
+    if (!diary->hasCurrentRow()) return;
     ui::guarded([&] {
         basedata::OpenDiaryEntryForChange(salesman(), diary->field("编号").asInteger(), diary->field("日期").asDate(),
                                           diary->field("内容").asString());
@@ -318,7 +305,7 @@ void TywyglForm::BitBtn7Click()
 void TywyglForm::BitBtn8Click()
 {
     db::Dataset* diary = basedata::ADOQ_ygrz();
-    if (!hasRow(diary)) return;
+    if (!diary->hasCurrentRow()) return;
     if (!ui::confirm(QStringLiteral("是否要删除该日志信息？"))) return;
     ui::guarded([&] { basedata::DeleteDiaryEntry(diary->field("编号").asInteger()); });
 }

@@ -87,8 +87,8 @@ void OpenCardChange()
     f->Label8->setText(list->field("会员姓名").asString());
     f->Label9->setText(dates::dbDate(list->field("加入日期").asDate()));
     f->Label10->setText(list->field("会员卡级别").asString());
-    f->Label11->setText(list->field("卡内余额").asMoney().toString(2) + QStringLiteral("元"));
-    f->Label12->setText(list->field("累计消费").asMoney().toString(2) + QStringLiteral("元"));
+    f->Label11->setText(list->field("卡内余额").asMoney().yuanText());
+    f->Label12->setText(list->field("累计消费").asMoney().yuanText());
     for (QLineEdit* e : {f->Edit1, f->Edit2, f->Edit3, f->Edit4}) e->clear();
     f->showModal();
 }

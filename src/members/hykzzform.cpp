@@ -192,8 +192,8 @@ void ThykzzForm::BitBtn4Click()
     std::optional<members::Member> m;
     if (!ui::guarded([&] { m = members::ReadMember(card); })) return;
     if (m) {
-        Label17->setText(m->balance.toString(2) + QStringLiteral("元"));
-        Label18->setText(m->spent.toString(2) + QStringLiteral("元"));
+        Label17->setText(m->balance.yuanText());
+        Label18->setText(m->spent.yuanText());
     }
     closeSearch();
     Edit1->clear();
@@ -264,8 +264,8 @@ void OpenCardTransfer()
     ThykzzForm* f = hykzzForm;
     f->Label11->setText(card);
     f->Label12->setText(list->field("会员姓名").asString());
-    f->Label13->setText(list->field("卡内余额").asMoney().toString(2) + QStringLiteral("元"));
-    f->Label14->setText(list->field("累计消费").asMoney().toString(2) + QStringLiteral("元"));
+    f->Label13->setText(list->field("卡内余额").asMoney().yuanText());
+    f->Label14->setText(list->field("累计消费").asMoney().yuanText());
     f->Edit1->clear();
     f->CurrencyEdit1->setValue(Money());
     f->RadioButton1->setChecked(true);

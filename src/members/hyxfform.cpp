@@ -107,13 +107,13 @@ void openTopUp(const TopUpMember& m, TopUpCaller caller, std::function<void(qint
                                                : QStringLiteral("实际款=所付存款*") + twoDecimals(scheme->rate));
     } else if (scheme->kindNumber == 2) {
         f->Label9->setText(QStringLiteral("累计消费") + scheme->spend.toString(2) + QStringLiteral("元 转换现金")
-                           + scheme->cash.toString(2) + QStringLiteral("元"));
+                           + scheme->cash.yuanText());
     } else {
         f->Label9->clear();
     }
     f->Label7->setText(m.card);
     f->Label8->setText(m.name);
-    f->Label10->setText(m.balance.toString(2) + QStringLiteral("元"));
+    f->Label10->setText(m.balance.yuanText());
     f->MemberLevel = m.level;
     f->SchemeName = m.scheme;
     f->CurrencyEdit1->setValue(Money());

@@ -151,6 +151,11 @@ QString Money::toString(int decimals) const
     return out;
 }
 
+QString Money::yuanText() const
+{
+    return toString(2) + QStringLiteral("元");
+}
+
 Money Money::roundedCents() const { return fromRaw(int64_t(roundDiv(mRaw, 2, true) * 100)); }
 Money Money::roundedCentsHalfUp() const { return fromRaw(int64_t(roundDiv(mRaw, 2, false) * 100)); }
 

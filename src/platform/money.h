@@ -32,6 +32,8 @@ public:
     double toDouble() const { return double(mRaw) / Scale; }
     // Fixed decimals, "12.30"; half to even when decimals < 4.
     QString toString(int decimals = 2) const;
+    // Two decimals and the word for yuan, "12.30元", as the panels show amounts.
+    QString yuanText() const;
 
     Money roundedCents() const;        // half to even
     Money roundedCentsHalfUp() const;  // half away from zero

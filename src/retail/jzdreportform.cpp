@@ -17,8 +17,6 @@ constexpr double MmPerLine = 6;
 constexpr double PaperBase = 70;   // the bands around the lines, with the margins
 constexpr double Row = 4.5;
 
-QString yuan(Money m) { return m.toString(2) + QStringLiteral("元"); }
-
 // The receipt's own small print.
 report::FontSpec receiptFont()
 {
@@ -92,9 +90,9 @@ void TjzdreportForm::fill(const retail::TillReceipt& r, db::Dataset* lines)
     setLabel("QRLabel19", r.number);
     setLabel("QRLabel20", r.operatorName);
     setLabel("QRLabel26", r.printedAt.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-    setLabel("QRLabel21", yuan(r.total));
-    setLabel("QRLabel22", yuan(r.discount));
-    setLabel("QRLabel23", yuan(r.paid));
+    setLabel("QRLabel21", r.total.yuanText());
+    setLabel("QRLabel22", r.discount.yuanText());
+    setLabel("QRLabel23", r.paid.yuanText());
     setLabel("QRLabel24", r.balance);
     setLabel("QRLabel8", QStringLiteral("地址：") + r.address);
     setLabel("QRLabel15", QStringLiteral("电话：") + r.phone);

@@ -291,8 +291,8 @@ void TqtxsForm::showMember(const members::Member* m)
     set(Label24, m ? m->level : QString());
     set(Label25, m ? m->state : QString());
     set(Label26, m ? QString::number(m->points) + QStringLiteral("分") : QString());
-    set(Label27, m ? m->spent.toString(2) + QStringLiteral("元") : QString());
-    set(Label28, m ? m->balance.toString(2) + QStringLiteral("元") : QString());
+    set(Label27, m ? m->spent.yuanText() : QString());
+    set(Label28, m ? m->balance.yuanText() : QString());
     set(Label29, m && m->joined.isValid() ? m->joined.toString("yyyy-MM-dd") : QString());
     set(Label30, m ? QString::number(m->visits) + QStringLiteral("次") : QString());
     set(Label31, m && m->job != members::JobNotGiven ? m->job : QString());
@@ -518,9 +518,9 @@ void TqtxsForm::showCheckedOut(const retail::CheckedOutSale& done)
         if (card() != members::WalkInCard) {
             Label24->setText(f.level);
             Label26->setText(QString::number(f.points) + QStringLiteral("分"));
-            Label28->setText(f.balance.toString(2) + QStringLiteral("元"));
+            Label28->setText(f.balance.yuanText());
         }
-        Label27->setText(f.spend.toString(2) + QStringLiteral("元"));
+        Label27->setText(f.spend.yuanText());
         Label30->setText(QString::number(f.visits) + QStringLiteral("次"));
     }
     // The new document first, with its lines.
@@ -545,7 +545,7 @@ void TqtxsForm::BitBtn5Click()
     const members::Member& m = *checked;
     members::OpenMemberTopUp({m.card, m.name, m.state, m.scheme, m.level, m.balance}, [this](qint64 points, Money balance) {
         Label26->setText(QString::number(points) + QStringLiteral("分"));
-        Label28->setText(balance.toString(2) + QStringLiteral("元"));
+        Label28->setText(balance.yuanText());
     });
 }
 

@@ -585,7 +585,7 @@ void TzjxfForm::checkOut(bool fromExit)
     ui::guarded([&] {
         // The receipt shows the bill as entered here, a return's lines positive too.
         const QString balance =
-            posted->card.found ? posted->card.balance.toString(2) + QStringLiteral("元") : Label25->text();
+            posted->card.found ? posted->card.balance.yuanText() : Label25->text();
         retail::TillReceipt r = retail::NewTillReceipt(posted->number, retail::ReceiptGuest(b.card, b.memberName),
                                                        b.operatorName, balance, QDateTime::currentDateTime());
         r.total = posted->total;

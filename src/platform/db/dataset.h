@@ -96,6 +96,8 @@ public:
     int recordCount() const;
     bool isEmpty() const { return recordCount() == 0; }
     int recNo() const { return mCurrent; }
+    // Open, not empty and on a row: something a button can act on.
+    bool hasCurrentRow() const { return isOpen() && !isEmpty() && recNo() >= 0; }
     void first();
     void last();
     void next();
