@@ -2,6 +2,8 @@
 
 #include "app/vekoraldmform.h"
 
+#include <QDateTime>
+
 namespace members {
 
 db::Dataset* ADODS_hyxx()
@@ -165,6 +167,25 @@ db::Dataset* ADODS_dxhy()
     return vekoralDMForm->dataset("ADODS_dxhy",
         "select [会员卡号],[加入日期],[会员姓名],[会员卡级别],[联系地址],[其它信息],[会员积分],[累计消费],"
         "[卡内金额] as [卡内余额],[联系电话],[出生日期],[单位职业],[电子邮件] from [会员信息] order by [会员卡号]");
+}
+
+void ReopenWith(db::Dataset* ds, const db::Params& params)
+{
+    ds->setFiltered(false);
+    ds->close();
+    ds->setParams(params);
+    ds->open();
+}
+
+void OpenPurchasesOfDays(const QDate& from, const QDate& to)
+{
+    ReopenWith(ADOQ_hyxf(), {{"time1", from}, {"time2", to}});
+}
+
+void OpenTopUpsOfDays(const QDate& from, const QDate& to)
+{
+    // Top-ups carry their time of day: the last day runs to its last second.
+    ReopenWith(ADOQ_hycz(), {{"time1", QDateTime(from, QTime(0, 0, 0))}, {"time2", QDateTime(to, QTime(23, 59, 59))}});
 }
 
 } // namespace members

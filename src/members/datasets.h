@@ -6,6 +6,8 @@
 
 #include "platform/db/dataset.h"
 
+#include <QDate>
+
 namespace members {
 
 // The member list shared by the member hub, the wholesale member accounts
@@ -40,6 +42,14 @@ db::Dataset* ADODS_hydjxx();   // the members below the chosen referral node (fi
 db::Dataset* ADODS_listdjhy(); // input of the referral tree: every member but "0000"
 db::Dataset* ADOQ_hygzd();     // one member's pending bills (:hykh)
 db::Dataset* ADOQ_hyxfqk();    // goods lines of one member's customer-side documents (:hybh)
+
+// Opened afresh and unfiltered, with these parameters.
+void ReopenWith(db::Dataset* ds, const db::Params& params);
+// ADOQ_hyxf and ADOQ_hycz over the whole days from..to; opened on LongAgo,
+// a day long past, they show their columns and no rows.
+inline const QDate LongAgo{2010, 1, 1};
+void OpenPurchasesOfDays(const QDate& from, const QDate& to);
+void OpenTopUpsOfDays(const QDate& from, const QDate& to);
 
 // ---- event reminders ----
 db::Dataset* ADODS_tmpsjtx();  // the working list [临时事件提醒], newest first

@@ -93,13 +93,6 @@ QString nodeCard(const QTreeWidgetItem* node)
     return colon < 0 ? QString() : text.left(colon);
 }
 
-void reopenWith(db::Dataset* ds, const db::Params& params)
-{
-    ds->setFiltered(false);
-    ds->close();
-    ds->setParams(params);
-    ds->open();
-}
 
 } // namespace
 
@@ -311,14 +304,13 @@ void ThyglForm::prepare()
     list->open();
     members::ApplyMemberListLayout(DBGrid1);
 
-    reopenWith(members::ADOQ_hyxf(), {{"time1", QStringLiteral("2010-01-01")}, {"time2", QStringLiteral("2010-01-01")}});
+    members::OpenPurchasesOfDays(members::LongAgo, members::LongAgo);
     layOutGrid(DBGrid2, PurchaseWidths);
-    reopenWith(members::ADOQ_hycz(), {{"time1", QStringLiteral("2010-01-01 00:00:00")},
-                                      {"time2", QStringLiteral("2010-01-01 23:59:59")}});
+    members::OpenTopUpsOfDays(members::LongAgo, members::LongAgo);
     layOutGrid(DBGrid3, TopUpWidths);
 
     GroupBox3->setTitle(RootNodeName);
-    reopenWith(members::ADODS_hydjxx(), {});
+    members::ReopenWith(members::ADODS_hydjxx(), {});
     layOutGrid(DBGrid4, BelowWidths);
 
     BuildReferralTree();
@@ -497,9 +489,8 @@ void ThyglForm::BitBtn1Click()
 {
     if (!queryDatesValid(DateEdit1, DateEdit2)) return;
     ui::guarded([this] {
-        db::Dataset* q = members::ADOQ_hyxf();
-        reopenWith(q, {{"time1", DateEdit1->date()}, {"time2", DateEdit2->date()}});
-        searchList(q, {QStringLiteral("会员卡号"), QStringLiteral("会员名称")}, Edit2->text());
+        members::OpenPurchasesOfDays(DateEdit1->date(), DateEdit2->date());
+        searchList(members::ADOQ_hyxf(), {QStringLiteral("会员卡号"), QStringLiteral("会员名称")}, Edit2->text());
         layOutGrid(DBGrid2, PurchaseWidths);
     });
 }
@@ -513,10 +504,8 @@ void ThyglForm::BitBtn3Click()
 {
     if (!queryDatesValid(DateEdit3, DateEdit4)) return;
     ui::guarded([this] {
-        db::Dataset* q = members::ADOQ_hycz();
-        reopenWith(q, {{"time1", QDateTime(DateEdit3->date(), QTime(0, 0, 0))},
-                       {"time2", QDateTime(DateEdit4->date(), QTime(23, 59, 59))}});
-        searchList(q, {QStringLiteral("会员卡号"), QStringLiteral("会员姓名")}, Edit3->text());
+        members::OpenTopUpsOfDays(DateEdit3->date(), DateEdit4->date());
+        searchList(members::ADOQ_hycz(), {QStringLiteral("会员卡号"), QStringLiteral("会员姓名")}, Edit3->text());
         layOutGrid(DBGrid3, TopUpWidths);
     });
 }

@@ -37,13 +37,6 @@ const QList<int> GoodsWidths = {90, 135, 70, 70, 70, 70, 70, 90, 70, 90};
 const QList<int> JournalWidths = {80, 80, 80, 80, 110, 65, 65, 65, 65, 65, 70};
 const QList<int> PaymentWidths = {100, 100, 100, 128, 100, 100, 100, 100};
 
-void reopenWith(db::Dataset* ds, const db::Params& params)
-{
-    ds->setFiltered(false);
-    ds->close();
-    ds->setParams(params);
-    ds->open();
-}
 
 QComboBox* dropDown(QWidget* parent, const char* name)
 {
@@ -171,10 +164,9 @@ void TpfhyzwForm::prepare()
     members::ApplyMemberListLayout(DBGrid1);
     showGoodsLines();
 
-    reopenWith(members::ADOQ_hyxf(), {{"time1", QStringLiteral("2010-01-01")}, {"time2", QStringLiteral("2010-01-01")}});
+    members::OpenPurchasesOfDays(members::LongAgo, members::LongAgo);
     layOutGrid(DBGrid3, JournalWidths);
-    reopenWith(members::ADOQ_hycz(), {{"time1", QStringLiteral("2010-01-01 00:00:00")},
-                                      {"time2", QStringLiteral("2010-01-01 23:59:59")}});
+    members::OpenTopUpsOfDays(members::LongAgo, members::LongAgo);
     layOutGrid(DBGrid4, PaymentWidths);
     PageControl1->setCurrentIndex(0);
 }
@@ -184,7 +176,7 @@ void TpfhyzwForm::showGoodsLines()
     const QString card = members::currentListCard();
     db::Dataset* lines = members::ADOQ_hyxfqk();
     // Opened empty, with its columns, when there is no member.
-    reopenWith(lines, {{"hybh", card.isEmpty() ? EmptyKey : card}});
+    members::ReopenWith(lines, {{"hybh", card.isEmpty() ? EmptyKey : card}});
     layOutGrid(DBGrid2, GoodsWidths);
 }
 
@@ -224,9 +216,8 @@ void TpfhyzwForm::BitBtn2Click()
 {
     if (!queryDatesValid(DateEdit1, DateEdit2)) return;
     ui::guarded([this] {
-        db::Dataset* q = members::ADOQ_hyxf();
-        reopenWith(q, {{"time1", DateEdit1->date()}, {"time2", DateEdit2->date()}});
-        searchList(q, {QStringLiteral("会员卡号"), QStringLiteral("会员名称")}, Edit2->text());
+        members::OpenPurchasesOfDays(DateEdit1->date(), DateEdit2->date());
+        searchList(members::ADOQ_hyxf(), {QStringLiteral("会员卡号"), QStringLiteral("会员名称")}, Edit2->text());
         layOutGrid(DBGrid3, JournalWidths);
     });
 }
@@ -240,10 +231,8 @@ void TpfhyzwForm::BitBtn4Click()
 {
     if (!queryDatesValid(DateEdit3, DateEdit4)) return;
     ui::guarded([this] {
-        db::Dataset* q = members::ADOQ_hycz();
-        reopenWith(q, {{"time1", QDateTime(DateEdit3->date(), QTime(0, 0, 0))},
-                       {"time2", QDateTime(DateEdit4->date(), QTime(23, 59, 59))}});
-        searchList(q, {QStringLiteral("会员卡号"), QStringLiteral("会员姓名")}, Edit3->text());
+        members::OpenTopUpsOfDays(DateEdit3->date(), DateEdit4->date());
+        searchList(members::ADOQ_hycz(), {QStringLiteral("会员卡号"), QStringLiteral("会员姓名")}, Edit3->text());
         layOutGrid(DBGrid4, PaymentWidths);
     });
 }
