@@ -12,13 +12,10 @@
 #include "platform/ui/listreopener.h"
 
 #include <QDialog>
-#include <QHBoxLayout>
 #include <QHash>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TxzghsForm* xzghsForm = nullptr;
 
@@ -45,27 +42,15 @@ const QList<int> PickWidths = {0, 120, 100, 100, 168};
 } // namespace
 
 TxzghsForm::TxzghsForm(QWidget* parent)
-    : ui::Form(parent)
+    : ui::PickForm(QStringLiteral("选择供货商"), QStringLiteral("查找供货商："), pickList(), parent)
 {
     setObjectName("xzghsForm");
-    setWindowTitle(QStringLiteral("选择供货商"));
-    auto* layout = new QVBoxLayout(this);
-    auto* search = new QHBoxLayout;
-    search->addWidget(new QLabel(QStringLiteral("查找供货商："), this));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    search->addWidget(Edit1, 1);
-    layout->addLayout(search);
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->setDataset(pickList());
-    layout->addWidget(DBGrid1, 1);
     BitBtn1 = ui::makeButton(this, "BitBtn1", QStringLiteral("新增供货商"));
     BitBtn2 = ui::makeButton(this, "BitBtn2", QStringLiteral("修改"));
     BitBtn3 = ui::makeButton(this, "BitBtn3", QStringLiteral("确定"));
     BitBtn3->setDefault(true);
     BitBtn4 = ui::makeButton(this, "BitBtn4", QStringLiteral("取消"));
-    layout->addLayout(ui::buttonRow({BitBtn1, BitBtn2, BitBtn3, BitBtn4}));
+    setButtons({BitBtn1, BitBtn2, BitBtn3, BitBtn4});
     resize(560, 380);
     // Enter in the search box takes the supplier found.
     setEnterMovesFocus(true);
@@ -147,23 +132,13 @@ void TxzghsForm::BitBtn4Click()
     reject();
 }
 
-void TxzghsForm::formClose()
-{
-    pickList()->setFiltered(false);
-    pickList()->close();
-}
-
 namespace basedata {
 
 std::optional<QString> PickSupplier(TxzghsForm::Caller caller)
 {
     TxzghsForm* f = xzghsForm;
-    db::Dataset* list = pickList();
-    list->setFiltered(false);
-    list->close();
-    list->open();
+    f->openList();
     f->DBGrid1->setColumnWidths(PickWidths);
-    f->Edit1->clear();
     f->Chosen.clear();
     f->CallerMode = caller;
     if (f->showModal() != QDialog::Accepted) return std::nullopt;

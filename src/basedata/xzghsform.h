@@ -4,20 +4,18 @@
 // name to the window the picker was opened for; a supplier added or
 // changed through the editor opened from here is handed over the same way.
 
-#include "platform/ui/form.h"
+#include "platform/ui/pickform.h"
 
 #include <functional>
 #include <optional>
 
-class QLineEdit;
 class QPushButton;
 
 namespace ui {
-class DBGrid;
 class ListReopener;
 }
 
-class TxzghsForm : public ui::Form {
+class TxzghsForm : public ui::PickForm {
     Q_OBJECT
 public:
     // The window a choice is for.
@@ -40,8 +38,6 @@ public:
     // The supplier handed over last.
     QString Chosen;
 
-    QLineEdit* Edit1;
-    ui::DBGrid* DBGrid1;
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
     QPushButton* BitBtn3;
@@ -62,9 +58,6 @@ public slots:
     void BitBtn2Click();   // 修改
     void BitBtn3Click();   // 确定
     void BitBtn4Click();   // 取消
-
-protected:
-    void formClose() override;
 
 private:
     bool hasCurrentRow() const;

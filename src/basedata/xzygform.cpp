@@ -13,11 +13,8 @@
 #include "platform/ui/listreopener.h"
 
 #include <QDialog>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TxzygForm* xzygForm = nullptr;
 
@@ -33,28 +30,16 @@ const QString NameColumn = QStringLiteral("员工姓名");
 } // namespace
 
 TxzygForm::TxzygForm(QWidget* parent)
-    : ui::Form(parent)
+    : ui::PickForm(QStringLiteral("选择业务员"), QStringLiteral("查找业务员："), pickList(), parent)
 {
     setObjectName("xzygForm");
-    setWindowTitle(QStringLiteral("选择业务员"));
-    auto* layout = new QVBoxLayout(this);
-    auto* search = new QHBoxLayout;
-    search->addWidget(new QLabel(QStringLiteral("查找业务员："), this));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    search->addWidget(Edit1, 1);
-    layout->addLayout(search);
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->setDataset(pickList());
     DBGrid1->setColumnWidths({0, 90, 90, 154, 154});
-    layout->addWidget(DBGrid1, 1);
     BitBtn1 = ui::makeButton(this, "BitBtn1", QStringLiteral("新增业务员"));
     BitBtn2 = ui::makeButton(this, "BitBtn2", QStringLiteral("修改"));
     BitBtn3 = ui::makeButton(this, "BitBtn3", QStringLiteral("确定"));
     BitBtn3->setDefault(true);
     BitBtn4 = ui::makeButton(this, "BitBtn4", QStringLiteral("取消"));
-    layout->addLayout(ui::buttonRow({BitBtn1, BitBtn2, BitBtn3, BitBtn4}));
+    setButtons({BitBtn1, BitBtn2, BitBtn3, BitBtn4});
     resize(560, 380);
     // Enter in the search box goes to the list, Enter in the list takes the employee.
     setEnterMovesFocus(true);
@@ -132,22 +117,12 @@ void TxzygForm::BitBtn4Click()
     reject();
 }
 
-void TxzygForm::formClose()
-{
-    pickList()->setFiltered(false);
-    pickList()->close();
-}
-
 namespace basedata {
 
 std::optional<PickedSalesman> PickSalesman()
 {
     TxzygForm* f = xzygForm;
-    db::Dataset* list = pickList();
-    list->setFiltered(false);
-    list->close();
-    list->open();
-    f->Edit1->clear();
+    f->openList();
     f->Chosen.reset();
     if (f->showModal() != QDialog::Accepted) return std::nullopt;
     return f->Chosen;

@@ -3,15 +3,13 @@
 // telephone and address. 确定 or a double click hands the chosen employee
 // to the salesman hub; employees can be added and changed on the way.
 
-#include "platform/ui/form.h"
+#include "platform/ui/pickform.h"
 
 #include <optional>
 
-class QLineEdit;
 class QPushButton;
 
 namespace ui {
-class DBGrid;
 class ListReopener;
 }
 
@@ -22,13 +20,11 @@ struct PickedSalesman {
 };
 } // namespace basedata
 
-class TxzygForm : public ui::Form {
+class TxzygForm : public ui::PickForm {
     Q_OBJECT
 public:
     explicit TxzygForm(QWidget* parent = nullptr);
 
-    QLineEdit* Edit1;
-    ui::DBGrid* DBGrid1;
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
     QPushButton* BitBtn3;
@@ -43,9 +39,6 @@ public slots:
     void BitBtn2Click();   // 修改
     void BitBtn3Click();   // 确定
     void BitBtn4Click();   // 取消
-
-protected:
-    void formClose() override;
 
 private:
     bool hasCurrentRow() const;

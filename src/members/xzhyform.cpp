@@ -6,12 +6,9 @@
 #include "platform/ui/formkit.h"
 #include "platform/ui/guard.h"
 
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TxzhyForm* xzhyForm = nullptr;
 
@@ -27,22 +24,13 @@ db::Dataset* pickList()
 } // namespace
 
 TxzhyForm::TxzhyForm(QWidget* parent)
-    : ui::Form(parent)
+    : ui::PickForm(QStringLiteral("选择会员"), QStringLiteral("查找会员："), pickList(), parent)
 {
     setObjectName("xzhyForm");
-    setWindowTitle(QStringLiteral("选择会员"));
-    Edit1 = edit(this, "Edit1");
-    DBGrid1 = grid(this, "DBGrid1", pickList());
     DBGrid1->installEventFilter(this);
     BitBtn1 = button(this, "BitBtn1", "确定");
     BitBtn2 = button(this, "BitBtn2", "取消");
-    auto* find = new QHBoxLayout;
-    find->addWidget(new QLabel(QStringLiteral("查找会员："), this));
-    find->addWidget(Edit1, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(find);
-    layout->addWidget(DBGrid1, 1);
-    layout->addLayout(ui::buttonRow({BitBtn1, BitBtn2}));
+    setButtons({BitBtn1, BitBtn2});
     resize(538, 331);
     Edit1->installEventFilter(this);
 
@@ -72,15 +60,8 @@ bool TxzhyForm::eventFilter(QObject* watched, QEvent* event)
 
 void TxzhyForm::prepare(members::MemberPickerCaller caller)
 {
-    db::Dataset* list = pickList();
-    list->setFiltered(false);
-    list->close();
-    list->open();
+    openList();
     layOutGrid(DBGrid1, {80, 80, 80, 80, 80, 80});
-    {
-        const QSignalBlocker quiet(Edit1);
-        Edit1->clear();
-    }
     CallerMode = caller;
     mChosen.reset();
 }
@@ -107,13 +88,6 @@ void TxzhyForm::BitBtn1Click()
     if (known) mChosen = m;
     accept();
     if (known) emit memberChosen(CallerMode, m);
-}
-
-void TxzhyForm::formClose()
-{
-    db::Dataset* list = pickList();
-    list->setFiltered(false);
-    list->close();
 }
 
 namespace members {

@@ -3,16 +3,11 @@
 // chosen for the wholesale sale, the customer return or a query dialog of
 // another subsystem, and handed to that window as its CallerMode says.
 
-#include "platform/ui/form.h"
+#include "platform/ui/pickform.h"
 
 #include <optional>
 
-class QLineEdit;
 class QPushButton;
-
-namespace ui {
-class DBGrid;
-}
 
 namespace members {
 
@@ -34,15 +29,13 @@ struct PickedMember {
 
 } // namespace members
 
-class TxzhyForm : public ui::Form {
+class TxzhyForm : public ui::PickForm {
     Q_OBJECT
 public:
     explicit TxzhyForm(QWidget* parent = nullptr);
 
     members::MemberPickerCaller CallerMode = members::MemberPickerCaller::None;
 
-    QLineEdit* Edit1;       // 查找会员
-    ui::DBGrid* DBGrid1;
     QPushButton* BitBtn1;   // 确定
     QPushButton* BitBtn2;   // 取消
 
@@ -59,7 +52,6 @@ public slots:
     void BitBtn1Click();
 
 protected:
-    void formClose() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
