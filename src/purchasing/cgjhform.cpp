@@ -22,12 +22,8 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 
 TcgjhForm* cgjhForm = nullptr;
 
@@ -40,52 +36,21 @@ const QList<int> LineWidths = {40, 150, 60, 100, 60, 60, 60, 70, 0};
 using namespace ui::kit;
 
 TcgjhForm::TcgjhForm(QWidget* parent)
-    : ui::DocumentForm(QStringLiteral("采购进货"), parent), mLines(purchasing::ReceiptLines())
+    : ui::PartyDocumentForm(QStringLiteral("采购进货"), {"供货商：", "收货仓库：", "收货日期：", "应付金额：", "实付金额："},
+                            parent)
+    , mLines(purchasing::ReceiptLines())
 {
     setObjectName("cgjhForm");
-    setEnterMovesFocus(true);
     QWidget* page = entryPage();
 
-    Edit1 = edit(page, "Edit1");
-    SpeedButton1 = ui::makeButton(page, "SpeedButton1", QStringLiteral("…"));
     SpeedButton1->setToolTip(QStringLiteral("选择供货商"));
-    SpeedButton1->setFixedWidth(26);
-    ComboBox1 = pickList(page, "ComboBox1", 140);
-    auto* supplier = new QHBoxLayout;
-    supplier->setSpacing(2);
-    supplier->addWidget(Edit1, 1);
-    supplier->addWidget(SpeedButton1);
-    layOutHeaderRow("供货商：", supplier, "收货仓库：", ComboBox1, "收货日期：", DateEdit1);
 
     BitBtn1 = ui::makeButton(page, "BitBtn1", QStringLiteral("添加商品"));
     BitBtn2 = ui::makeButton(page, "BitBtn2", QStringLiteral("新商品添加"));
     BitBtn9 = ui::makeButton(page, "BitBtn9", QStringLiteral("数据导入"));
-    SpeedButton8 = ui::makeButton(page, "SpeedButton8", QStringLiteral("修改"));
-    SpeedButton9 = ui::makeButton(page, "SpeedButton9", QStringLiteral("删除"));
-    SpeedButton10 = ui::makeButton(page, "SpeedButton10", QStringLiteral("打印"));
-    QHBoxLayout* buttons = lineButtonRow();
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn9}) buttons->addWidget(b);
-    buttons->addStretch();
-    for (QPushButton* b : {SpeedButton8, SpeedButton9, SpeedButton10}) buttons->addWidget(b);
-
-    CurrencyEdit1 = new ui::CurrencyEdit(page);
-    CurrencyEdit1->setObjectName("CurrencyEdit1");
-    CurrencyEdit2 = new ui::CurrencyEdit(page);
-    CurrencyEdit2->setObjectName("CurrencyEdit2");
-    ComboBox2 = pickList(page, "ComboBox2", 140);
-    Edit2 = edit(page, "Edit2");
-    Edit3 = edit(page, "Edit3");
-    layOutAmountsFooter("应付金额：", CurrencyEdit1, "实付金额：", CurrencyEdit2, ComboBox2, Edit2, Edit3);
+    setLineButtons({BitBtn1, BitBtn2, BitBtn9});
 
     setLines(mLines.dataset(), LineWidths, QStringLiteral("总金额"));
-    setAmountBoxes(CurrencyEdit1, CurrencyEdit2);
-
-    // Enter and Tab go through the boxes in the order they are read.
-    QWidget* order[] = {Edit1, SpeedButton1, ComboBox1, DateEdit1, BitBtn1, BitBtn2, SpeedButton8, SpeedButton9,
-                        SpeedButton10, DBGrid1, CurrencyEdit2, ComboBox2, Edit2, Edit3, BitBtn3, BitBtn4};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-
-    setFixedSize(780, 560);
 
     connect(SpeedButton1, &QPushButton::clicked, this, &TcgjhForm::SpeedButton1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TcgjhForm::BitBtn1Click);

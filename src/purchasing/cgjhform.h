@@ -4,31 +4,20 @@
 // import; 保存 posts it and leaves the window ready for the next one.
 
 #include "basedata/linebuffer.h"
-#include "platform/ui/documentform.h"
+#include "platform/ui/partydocumentform.h"
 #include "purchasing/receipt.h"
 
 class QComboBox;
 class QLineEdit;
 
-class TcgjhForm : public ui::DocumentForm {
+class TcgjhForm : public ui::PartyDocumentForm {
     Q_OBJECT
 public:
     explicit TcgjhForm(QWidget* parent = nullptr);
 
-    QLineEdit* Edit1;                // 供货商
-    QPushButton* SpeedButton1;       // the supplier picker
-    QComboBox* ComboBox1;            // 收货仓库
     QPushButton* BitBtn1;            // 添加商品
     QPushButton* BitBtn2;            // 新商品添加
     QPushButton* BitBtn9;            // 数据导入
-    QPushButton* SpeedButton8;       // 修改
-    QPushButton* SpeedButton9;       // 删除
-    QPushButton* SpeedButton10;      // 打印
-    ui::CurrencyEdit* CurrencyEdit1; // 应付金额
-    ui::CurrencyEdit* CurrencyEdit2; // 实付金额
-    QComboBox* ComboBox2;            // 经办人
-    QLineEdit* Edit2;                // 原始单号
-    QLineEdit* Edit3;                // 备注
 
     basedata::LineBuffer& lines() { return mLines; }
     // The receipt as the boxes and lines stand.

@@ -22,13 +22,9 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 
 #include <algorithm>
 
@@ -52,60 +48,30 @@ bool isKey(QEvent* event, std::initializer_list<int> keys)
 using namespace ui::kit;
 
 TspxsForm::TspxsForm(QWidget* parent)
-    : ui::DocumentForm(QStringLiteral("商品销售"), parent), MemberCardNo(members::WalkInCard), mLines(retail::SaleLines())
+    : ui::PartyDocumentForm(QStringLiteral("商品销售"), {"会员名称：", "出货仓库：", "销售日期：", "应收金额：", "实收金额："},
+                            parent)
+    , MemberCardNo(members::WalkInCard)
+    , mLines(retail::SaleLines())
 {
     setObjectName("spxsForm");
-    setEnterMovesFocus(true);
     QWidget* page = entryPage();
 
-    Edit1 = edit(page, "Edit1");
     Edit1->setReadOnly(true);
     Edit1->setText(WalkInName);
     Edit1->setToolTip(QStringLiteral("请点击后面按钮进行查询"));
-    SpeedButton1 = ui::makeButton(page, "SpeedButton1", QStringLiteral("…"));
     SpeedButton1->setToolTip(QStringLiteral("选择会员（F3）"));
     SpeedButton1->setShortcut(Qt::Key_F3);
-    SpeedButton1->setFixedWidth(26);
-    ComboBox1 = pickList(page, "ComboBox1", 140);
-    auto* member = new QHBoxLayout;
-    member->setSpacing(2);
-    member->addWidget(Edit1, 1);
-    member->addWidget(SpeedButton1);
-    layOutHeaderRow("会员名称：", member, "出货仓库：", ComboBox1, "销售日期：", DateEdit1);
 
     BitBtn1 = ui::makeButton(page, "BitBtn1", QStringLiteral("添加商品"));
     BitBtn1->setShortcut(Qt::Key_F2);
     BitBtn1->setToolTip(QStringLiteral("从商品列表中选择商品（F2）"));
     BitBtn2 = ui::makeButton(page, "BitBtn2", QStringLiteral("数据导入"));
-    SpeedButton8 = ui::makeButton(page, "SpeedButton8", QStringLiteral("修改"));
-    SpeedButton9 = ui::makeButton(page, "SpeedButton9", QStringLiteral("删除"));
-    SpeedButton10 = ui::makeButton(page, "SpeedButton10", QStringLiteral("打印"));
-    QHBoxLayout* buttons = lineButtonRow();
-    for (QPushButton* b : {BitBtn1, BitBtn2}) buttons->addWidget(b);
-    buttons->addStretch();
-    for (QPushButton* b : {SpeedButton8, SpeedButton9, SpeedButton10}) buttons->addWidget(b);
-
-    CurrencyEdit1 = new ui::CurrencyEdit(page);
-    CurrencyEdit1->setObjectName("CurrencyEdit1");
-    CurrencyEdit2 = new ui::CurrencyEdit(page);
-    CurrencyEdit2->setObjectName("CurrencyEdit2");
-    ComboBox2 = pickList(page, "ComboBox2", 140);
-    Edit2 = edit(page, "Edit2");
-    Edit3 = edit(page, "Edit3");
-    layOutAmountsFooter("应收金额：", CurrencyEdit1, "实收金额：", CurrencyEdit2, ComboBox2, Edit2, Edit3);
+    setLineButtons({BitBtn1, BitBtn2});
 
     setLines(mLines.dataset(), LineWidths, QStringLiteral("总金额"));
     DBGrid1->setColumnDecimals(8, 2);
-    setAmountBoxes(CurrencyEdit1, CurrencyEdit2);
-
-    // Enter and Tab go through the boxes in the order they are read.
-    QWidget* order[] = {Edit1, SpeedButton1, ComboBox1, DateEdit1, BitBtn1, BitBtn2, SpeedButton8, SpeedButton9,
-                        SpeedButton10, DBGrid1, CurrencyEdit2, ComboBox2, Edit2, Edit3, BitBtn3, BitBtn4};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
     // The customer is picked by the button or F3; typing starts at the warehouse.
     setFirstBox(ComboBox1);
-
-    setFixedSize(780, 560);
 
     DBGrid1->installEventFilter(this);
     connect(SpeedButton1, &QPushButton::clicked, this, &TspxsForm::SpeedButton1Click);

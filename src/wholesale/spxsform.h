@@ -5,7 +5,7 @@
 // ready for the next sale to the same customer.
 
 #include "basedata/linebuffer.h"
-#include "platform/ui/documentform.h"
+#include "platform/ui/partydocumentform.h"
 #include "wholesale/sale.h"
 
 class QComboBox;
@@ -15,7 +15,7 @@ namespace members {
 struct PickedMember;
 }
 
-class TspxsForm : public ui::DocumentForm {
+class TspxsForm : public ui::PartyDocumentForm {
     Q_OBJECT
 public:
     explicit TspxsForm(QWidget* parent = nullptr);
@@ -24,19 +24,8 @@ public:
     QString MemberCardNo;          // [会员卡号], "0000" for the walk-in customer
     double MemberDiscount = 1.0;   // the level's price multiplier, proposed for new lines
 
-    QLineEdit* Edit1;                // 会员名称, read-only
-    QPushButton* SpeedButton1;       // the member picker
-    QComboBox* ComboBox1;            // 出货仓库
     QPushButton* BitBtn1;            // 添加商品
     QPushButton* BitBtn2;            // 数据导入
-    QPushButton* SpeedButton8;       // 修改
-    QPushButton* SpeedButton9;       // 删除
-    QPushButton* SpeedButton10;      // 打印
-    ui::CurrencyEdit* CurrencyEdit1; // 应收金额
-    ui::CurrencyEdit* CurrencyEdit2; // 实收金额
-    QComboBox* ComboBox2;            // 经办人
-    QLineEdit* Edit2;                // 原始单号
-    QLineEdit* Edit3;                // 备注
 
     basedata::LineBuffer& lines() { return mLines; }
     // The sale as the boxes and lines stand.
