@@ -104,6 +104,7 @@ bool TcgjhForm::checkSave()
     case Box::Supplier: Edit1->setFocus(); break;
     case Box::Warehouse: ComboBox1->setFocus(); break;
     case Box::Handler: ComboBox2->setFocus(); break;
+    case Box::Paid: CurrencyEdit2->setFocus(); break;
     case Box::None: break;
     }
     return false;

@@ -24,6 +24,8 @@ std::optional<ReceiptProblem> CheckPurchaseReceipt(const PurchaseReceipt& r)
     if (r.supplier.isEmpty()) return ReceiptProblem{QStringLiteral("供货商名称不能为空！"), Box::Supplier};
     if (r.warehouse.isEmpty()) return ReceiptProblem{QStringLiteral("收货仓库不能为空！"), Box::Warehouse};
     if (r.handler.isEmpty()) return ReceiptProblem{QStringLiteral("经办人不能为空！"), Box::Handler};
+    // A negative payment would book cash received for goods bought.
+    if (r.paid < Money()) return ReceiptProblem{QStringLiteral("实付金额不能为负数，请重新输入！"), Box::Paid};
     if (!conn().exists("select 1 from [供货商] where [供货商名称]=:ghsmc limit 1", {{"ghsmc", r.supplier}}))
         return ReceiptProblem{QStringLiteral("供货商名称不正确，请重新输入！"), Box::Supplier};
     const QString lineProblem = basedata::CheckLinesGoods(r.lines);

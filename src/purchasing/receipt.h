@@ -28,7 +28,7 @@ struct PurchaseReceipt {
 
 // The first check a receipt fails.
 struct ReceiptProblem {
-    enum class Box { None, Supplier, Warehouse, Handler };
+    enum class Box { None, Supplier, Warehouse, Handler, Paid };
     QString message;
     Box box = Box::None;     // where the focus goes back
     bool warning = false;    // the lines' problems are warnings, the header's errors

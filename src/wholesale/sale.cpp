@@ -25,6 +25,8 @@ std::optional<SaleProblem> CheckWholesaleSale(const WholesaleSale& s)
     if (s.customer.isEmpty()) return SaleProblem{QStringLiteral("会员名称不能为空！"), Box::Customer};
     if (s.warehouse.isEmpty()) return SaleProblem{QStringLiteral("出货仓库不能为空！"), Box::Warehouse};
     if (s.handler.isEmpty()) return SaleProblem{QStringLiteral("经办人不能为空！"), Box::Handler};
+    // Negative cash would book the difference above the amount due on the card or as a discount.
+    if (s.paid < Money()) return SaleProblem{QStringLiteral("实收金额不能为负数，请重新输入！"), Box::Paid};
     // A card deleted since it was picked would book the sale on nobody.
     if (!conn().exists("select 1 from [会员信息] where [会员卡号]=:hykh limit 1", {{"hykh", s.card}}))
         return SaleProblem{QStringLiteral("会员名称不正确，请重新输入！"), Box::Customer};

@@ -31,15 +31,15 @@ struct WholesaleSale {
 
 // The first check a sale fails.
 struct SaleProblem {
-    enum class Box { None, Customer, Warehouse, Handler };
+    enum class Box { None, Customer, Warehouse, Handler, Paid };
     QString message;
     Box box = Box::None;     // where the focus goes back
     bool warning = false;    // the lines' and the card's problems are warnings, the header's errors
 };
 
 // The checks of a save before the payment difference, in their order: the
-// lines, the customer, the warehouse, the handler, a card that [会员信息]
-// holds, then each line's goods.
+// lines, the customer, the warehouse, the handler, a cash amount not below
+// zero, a card that [会员信息] holds, then each line's goods.
 std::optional<SaleProblem> CheckWholesaleSale(const WholesaleSale& sale);
 
 // The checks of a card payment (C ≠ 0): not the walk-in card, and no more

@@ -130,6 +130,7 @@ void TspxsForm::showProblem(const wholesale::SaleProblem& problem)
     case Box::Customer: Edit1->setFocus(); break;
     case Box::Warehouse: ComboBox1->setFocus(); break;
     case Box::Handler: ComboBox2->setFocus(); break;
+    case Box::Paid: CurrencyEdit2->setFocus(); break;
     case Box::None: break;
     }
 }

@@ -165,6 +165,9 @@ TEST(PurchaseReceiptWindow, EachRefusalStopsTheSaveWritingNothingAndKeepsTheLine
          ui::Icon::Error, "ComboBox1"},
         {"no handler", [](TcgjhForm* f, PurchaseShop&) { f->ComboBox2->setCurrentIndex(-1); }, "经办人不能为空！",
          ui::Icon::Error, "ComboBox2"},
+        // Else it would book cash received for goods bought.
+        {"a negative amount paid", [](TcgjhForm* f, PurchaseShop&) { f->CurrencyEdit2->setValue(yuan("-10")); },
+         "实付金额不能为负数，请重新输入！", ui::Icon::Error, "CurrencyEdit2"},
         {"an unknown supplier", [](TcgjhForm* f, PurchaseShop&) { f->Edit1->setText("不认识的供货商"); },
          "供货商名称不正确，请重新输入！", ui::Icon::Error, "Edit1"},
         {"a goods deleted since it was picked",

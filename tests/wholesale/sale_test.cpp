@@ -222,6 +222,12 @@ TEST(WholesaleChecks, TheFirstProblemInOrder)
         {"no customer", [](auto& w, auto&) { w.customer.clear(); w.warehouse.clear(); }, "会员名称不能为空！", false},
         {"no warehouse", [](auto& w, auto&) { w.warehouse.clear(); w.handler.clear(); }, "出货仓库不能为空！", false},
         {"no handler", [](auto& w, auto&) { w.handler.clear(); w.lines[1].goodsNumber.clear(); }, "经办人不能为空！", false},
+        {"negative cash before a deleted card",
+         [](auto& w, auto& s) {
+             w.paid = yuan("-0.01");
+             s.exec("delete from [会员信息] where [会员卡号]='1001'");
+         },
+         "实收金额不能为负数，请重新输入！", false},
         // Also refused without a card payment: a sale must book on a card that exists.
         {"a card deleted since it was picked", [](auto&, auto& s) { s.exec("delete from [会员信息] where [会员卡号]='1001'"); },
          "会员名称不正确，请重新输入！", false},

@@ -288,6 +288,13 @@ TEST(SaleWindowSave, EachRefusalStopsTheSaveWritingNothingAndKeepsTheLines)
          ui::Icon::Error, "ComboBox1"},
         {"no handler", [](TspxsForm* f, WholesaleShop&) { f->ComboBox2->setCurrentIndex(-1); }, "经办人不能为空！",
          ui::Icon::Error, "ComboBox2"},
+        // Else the 20 above the 74 due would be booked on the card, or as a discount.
+        {"a negative amount taken",
+         [&](TspxsForm* f, WholesaleShop& s) {
+             f->CurrencyEdit2->setValue(yuan("-20"));
+             difference(s, 1);
+         },
+         "实收金额不能为负数，请重新输入！", ui::Icon::Error, "CurrencyEdit2"},
         {"a card deleted since it was picked",
          [](TspxsForm*, WholesaleShop& s) { s.exec("delete from [会员信息] where [会员卡号]='1001'"); },
          "会员名称不正确，请重新输入！", ui::Icon::Error, "Edit1"},
