@@ -150,8 +150,10 @@ TEST(ReceiptPicker, PickedLinesAreNumberedOnAfterTheReceiptsLines)
         pickCurrent(s, p, 0, "1");    // 1003
         p->PageControl1->setCurrentIndex(2);
         s.onEach<TcgjhxgspForm>({[](TcgjhxgspForm* d) {
-            d->Edit1->setText("1.5");
-            d->BitBtn1->click();
+            // Enter in 数量, the last box, is 确定; the history below is not in the walk.
+            EXPECT_TRUE(d->PageControl1->isVisible());
+            operatorTypes(d, "1.5\n");
+            EXPECT_FALSE(d->isVisible());
         }});
         p->BitBtn1->click();          // 1004 from 最近进货: 1.5 at 4.50
         db::Dataset* picked = purchasing::ADODS_tmpxzdj();

@@ -126,6 +126,19 @@ LineDialog::LineDialog(const QString& caption, const Boxes& boxes, QWidget* pare
     connect(BitBtn1, &QPushButton::clicked, this, &LineDialog::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &LineDialog::BitBtn2Click);
     setFixedSize(DialogWidth, ShortHeight);
+    // Enter walks the line's boxes and then presses 确定. The history stands
+    // before them in the tab order, so that the walk ends at 确定 and Tab still reaches it.
+    setEnterMovesFocus(true);
+    setEnterButton(BitBtn1);
+    if (DBGrid1) {
+        QWidget* order[] = {PageControl1, DBGrid1, CurrencyEdit1, Edit1, Edit2, BitBtn1, BitBtn2};
+        QWidget* previous = nullptr;
+        for (QWidget* w : order) {
+            if (!w) continue;
+            if (previous) setTabOrder(previous, w);
+            previous = w;
+        }
+    }
     // Each opening comes into the quantity, the figure changed most; the price box is the first one.
     setFirstBox(Edit1);
 }
