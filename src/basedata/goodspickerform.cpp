@@ -307,21 +307,30 @@ void GoodsPickerForm::BitBtn3Click()
 void GoodsPickerForm::BitBtn4Click()
 {
     if (!mTarget) return;
-    bool complete = true;
+    int refused = -1;
+    QString refusal, name;
     const bool done = ui::guarded([&] {
-        QList<DocumentLine> lines;
-        for (DocumentLine line : picked().lines()) {
-            if (!completeLine(line)) {
-                complete = false;
-                break;
+        QList<DocumentLine> lines = picked().lines();
+        for (int i = 0; i < lines.size(); ++i) {
+            refusal = completeLine(lines[i]);
+            if (!refusal.isEmpty()) {
+                refused = i;
+                name = lines[i].name;
+                return;
             }
-            lines << line;
         }
         mTarget->appendAll(lines, mTarget->count());
     });
     if (!done) return;
+    if (refused >= 0) {
+        // Nothing was appended: the line is put right here and 确定 pressed again.
+        picked().dataset()->moveTo(refused);
+        ui::showWarning(QStringLiteral("所选商品第%1行（%2）：%3").arg(refused + 1).arg(name, refusal));
+        pickedGrid->setFocus();
+        return;
+    }
     mAppended = true;
-    if (complete) accept();
+    accept();
 }
 
 void GoodsPickerForm::BitBtn5Click()

@@ -4,8 +4,8 @@
 // recent purchases), the literal search and the category filter replacing
 // each other, and the picked list that the Part's line dialog fills. 确定
 // appends the picked lines to the caller's buffer numbered on after its
-// lines; 取消 with picked lines asks whether to keep them. A picker is then
-// its lists, its picked buffer and its line dialog.
+// lines, all of them or none; 取消 with picked lines asks whether to keep
+// them. A picker is then its lists, its picked buffer and its line dialog.
 //
 // It lives in base data, not in the window kit, because it is made of base
 // data's pieces: the category tree, the goods' facts and the shop's
@@ -114,9 +114,10 @@ protected:
     virtual void editLine(const GoodsFacts& goods, const QString& stock, const DocumentLine& start, bool add) = 0;
     // 添加新商品.
     virtual void newGoods() {}
-    // A picked line as it goes into the caller's buffer; false stops the
-    // appending at this line, the picker staying open.
-    virtual bool completeLine(DocumentLine& line) { return true; }
+    // A picked line as it goes into the caller's buffer; a refusal returns
+    // its reason. Every line is completed before any is appended: one
+    // refusal appends none, names the line and leaves the picker open.
+    virtual QString completeLine(DocumentLine& line) { return {}; }
     void formClose() override;
     // The keyboard's way through: Enter or Down in the search goes into the
     // shown list, Enter on a list's goods is 加入所选商品.

@@ -201,6 +201,7 @@ TzjxfForm::TzjxfForm(QWidget* parent)
     setLines(mLines.dataset(), LineWidths, QStringLiteral("总金额"), QStringLiteral("数量"));
     DBGrid1->setColumnDecimals(8, 2);
     setAmountBoxes(nullptr, CurrencyEdit1);
+    setRequiredLists(ComboBox1, ComboBox2);
 
     Panel3 = new QFrame(page);
     Panel3->setObjectName("Panel3");
@@ -295,10 +296,9 @@ bool TzjxfForm::eventFilter(QObject* watched, QEvent* event)
 
 void TzjxfForm::keyPressEvent(QKeyEvent* event)
 {
-    // Esc closes the warehouse's goods, or asks as 关闭返回 does: the bill is never dropped unasked.
-    if (event->key() == Qt::Key_Escape && !event->modifiers()) {
-        if (Panel3->isVisible()) BitBtn10Click();
-        else BitBtn8Click();
+    // Esc closes the warehouse's goods first; otherwise it is 关闭返回, as in every document.
+    if (event->key() == Qt::Key_Escape && !event->modifiers() && Panel3->isVisible()) {
+        BitBtn10Click();
         event->accept();
         return;
     }
@@ -444,7 +444,8 @@ void TzjxfForm::BitBtn4Click()
     ui::guarded([&] {
         added = retail::PickSaleGoods(TspxszjspForm::Caller::Till, mLines, ComboBox1->currentText(), MemberDiscount);
     });
-    if (added) linesChanged();
+    // The picked lines' sum is added to the charge, keeping a discount given before.
+    if (added) linesAppended();
 }
 
 void TzjxfForm::BitBtn5Click()

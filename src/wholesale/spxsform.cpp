@@ -251,17 +251,6 @@ bool TspxsForm::eventFilter(QObject* watched, QEvent* event)
     return ui::DocumentForm::eventFilter(watched, event);
 }
 
-void TspxsForm::keyPressEvent(QKeyEvent* event)
-{
-    // Esc asks as 退出 does: the lines are never dropped unasked.
-    if (event->key() == Qt::Key_Escape && !event->modifiers()) {
-        BitBtn4Click();
-        event->accept();
-        return;
-    }
-    ui::DocumentForm::keyPressEvent(event);
-}
-
 namespace wholesale {
 
 void OpenWholesaleSale()

@@ -51,7 +51,6 @@ protected:
     void post() override;
     void resetAfterSave() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showProblem(const wholesale::SaleProblem& problem);

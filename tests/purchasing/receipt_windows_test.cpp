@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -210,7 +211,7 @@ TEST(PurchaseReceiptWindow, EachRefusalStopsTheSaveWritingNothingAndKeepsTheLine
     }
 }
 
-TEST(PurchaseReceiptWindow, ExitAsksWhatToDoWithTheLines)
+TEST(PurchaseReceiptWindow, ExitAndEscAskWhatToDoWithTheLines)
 {
     struct Case {
         std::function<void(TbcxwForm*)> answer;
@@ -223,29 +224,79 @@ TEST(PurchaseReceiptWindow, ExitAsksWhatToDoWithTheLines)
         {[](TbcxwForm* d) { d->BitBtn3->click(); }, false, false},  // 取消
         {[](TbcxwForm* d) { d->close(); }, false, false},           // the close box
     };
+    for (const bool esc : {false, true}) {
+        for (const Case& c : cases) {
+            PurchaseShop s;
+            s.goods("1001");
+            s.goods("1002");
+            s.onEach<TbcxwForm>({[&](TbcxwForm* d) {
+                EXPECT_EQ(d->Label1->text(), "所选商品还未保存，是否保存？");
+                c.answer(d);
+            }});
+            s.hook.onModal<TcgjhForm>([&](TcgjhForm* f) {
+                ready(f, s);
+                if (esc) QTest::keyClick(f->DBGrid1, Qt::Key_Escape);
+                else f->BitBtn4->click();
+                EXPECT_EQ(s.hook.modalsShown.count("TbcxwForm"), 1) << esc;
+                EXPECT_EQ(f->isVisible(), !c.closed) << esc;
+                if (f->isVisible()) {
+                    EXPECT_EQ(receiptLines()->recordCount(), 2) << esc;
+                    f->close();
+                }
+            });
+            app::runCommand("N10");
+            EXPECT_EQ(s.count("单据汇总"), c.posted ? 1 : 0) << esc;
+            EXPECT_EQ(s.count("单据明细"), c.posted ? 2 : 0) << esc;
+            // 是 asks the confirmation but says nothing after posting.
+            EXPECT_EQ(s.hook.texts(), c.posted ? QStringList{SaveConfirmation} : QStringList{}) << esc;
+        }
+    }
+    // Without lines Esc closes at once.
+    PurchaseShop s;
+    s.hook.onModal<TcgjhForm>([](TcgjhForm* f) {
+        QTest::keyClick(f->Edit1, Qt::Key_Escape);
+        EXPECT_FALSE(f->isVisible());
+    });
+    app::runCommand("N10");
+    EXPECT_EQ(s.hook.modalsShown, QStringList{"TcgjhForm"});
+}
+
+TEST(PurchaseReceiptWindow, SaysAtOpeningWhichListItCannotBeSavedWithout)
+{
+    const QString noEmployee = "还没有员工，经办人无从选择，单据不能保存，请先在“员工设置”中添加员工！";
+    const QString noWarehouse = "还没有仓库，单据不能保存，请先在“仓库设置”中添加仓库！";
+    struct Case {
+        const char* emptied;
+        QString notice;
+    };
+    const Case cases[] = {
+        {"员工信息", noEmployee},
+        {"仓库", noWarehouse},
+    };
     for (const Case& c : cases) {
         PurchaseShop s;
-        s.goods("1001");
-        s.goods("1002");
-        s.onEach<TbcxwForm>({[&](TbcxwForm* d) {
-            EXPECT_EQ(d->Label1->text(), "所选商品还未保存，是否保存？");
-            c.answer(d);
-        }});
+        s.exec(QStringLiteral("delete from [%1]").arg(QString::fromUtf8(c.emptied)));
+        int openings = 0;
         s.hook.onModal<TcgjhForm>([&](TcgjhForm* f) {
-            ready(f, s);
-            f->BitBtn4->click();
-            EXPECT_EQ(f->isVisible(), !c.closed);
-            if (f->isVisible()) {
-                EXPECT_EQ(receiptLines()->recordCount(), 2);
-                f->close();
-            }
+            ++openings;
+            // Said as the window stands, which stays open for the lines.
+            EXPECT_EQ(s.hook.texts(), QStringList{c.notice}) << c.emptied;
+            EXPECT_EQ(s.hook.messages.back().icon, ui::Icon::Warning);
+            EXPECT_TRUE(f->isVisible());
+            QTest::qWait(10);
+            EXPECT_EQ(s.hook.messages.size(), 1u) << "once";
+            f->close();
         });
         app::runCommand("N10");
-        EXPECT_EQ(s.count("单据汇总"), c.posted ? 1 : 0);
-        EXPECT_EQ(s.count("单据明细"), c.posted ? 2 : 0);
-        // 是 asks the confirmation but says nothing after posting.
-        EXPECT_EQ(s.hook.texts(), c.posted ? QStringList{SaveConfirmation} : QStringList{});
+        EXPECT_EQ(openings, 1);
     }
+    // Both empty: one notice naming both.
+    PurchaseShop s;
+    s.exec("delete from [员工信息]");
+    s.exec("delete from [仓库]");
+    s.hook.onModal<TcgjhForm>([](TcgjhForm* f) { f->close(); });
+    app::runCommand("N10");
+    EXPECT_EQ(s.hook.texts(), QStringList{noWarehouse + "\n" + noEmployee});
 }
 
 TEST(PurchaseReceiptWindow, AFailedPostingKeepsTheReceiptSoSavingAgainPostsItOnce)

@@ -206,10 +206,11 @@ TEST(SalePicker, PickedLinesGetTheirFiguresInTheDialogAndJoinTheSaleNumberedOn)
         EXPECT_EQ(column(vekoralDMForm->ADODS_tmpxsd, "序号"), (QStringList{"1", "2", "3", "4"}));
         EXPECT_EQ(column(vekoralDMForm->ADODS_tmpxsd, "商品编号"), (QStringList{"1002", "1002", "1004", "1003"}));
         EXPECT_EQ(column(vekoralDMForm->ADODS_tmpxsd, "折扣率"), (QStringList{"0.9", "0.9", "0.9", "0.9"}));
-        // The totals are the lines', and the charged amount is set to them.
+        // The totals are the lines'; the charge, lowered from 36 to 1, grows by
+        // the picked lines' 35.10 and keeps its discount.
         EXPECT_EQ(w->Label27->text(), "5.00");
         EXPECT_EQ(w->Label28->text(), "71.10");
-        EXPECT_EQ(w->CurrencyEdit1->value(), yuan("71.1"));
+        EXPECT_EQ(w->CurrencyEdit1->value(), yuan("36.1"));
         w->close();
     });
     retail::OpenSale(retail::SaleKind::Sale, member("金卡"));
@@ -296,4 +297,83 @@ TEST(SaleLineDialog, ChangesTheLineOfEachMode)
     }
     EXPECT_EQ(column(vekoralDMForm->ADODS_tmpxsd, "数量"), (QStringList{"2", "0.5"}));
     EXPECT_EQ(column(retail::ADODS_tmpxzxsd(), "商品编号"), QStringList{"1001"});
+}
+
+TEST(SaleLineDialog, EnterWalksPriceQuantityAndDiscountThenConfirms)
+{
+    RetailShop s;
+    stock(s);
+    basedata::LineBuffer sale = retail::SaleLines();
+    basedata::LineBuffer picked = retail::PickedSaleLines();
+    sale.clear();
+    picked.clear();
+    basedata::DocumentLine start;
+    start.goodsNumber = "1001";
+    start.price = yuan("10");
+    start.quantity = 2;
+    sale.append(start);
+    const basedata::GoodsFacts goods = *basedata::FindGoods("1001");
+    using C = TspxsxgspForm::Caller;
+    // A new picked line has the tall layout with the history below; a wholesale line the short one.
+    for (const auto& [mode, add] : {std::pair{C::PickedList, true}, std::pair{C::WholesaleLine, false}}) {
+        s.onEach<TspxsxgspForm>({[&](TspxsxgspForm* d) {
+            d->CurrencyEdit1->setFocus(Qt::TabFocusReason);
+            operatorTypes(d, "\n");
+            EXPECT_EQ(d->focusWidget(), d->Edit1) << add;
+            operatorTypes(d, "3\n");
+            EXPECT_EQ(d->focusWidget(), d->Edit2) << add;
+            EXPECT_TRUE(d->isVisible()) << add;
+            operatorTypes(d, "0.5\n");
+            EXPECT_FALSE(d->isVisible()) << add;
+        }});
+        EXPECT_TRUE(retail::OpenSaleLine(mode, add, goods, "9", start)) << add;
+        basedata::LineBuffer& written = add ? picked : sale;
+        EXPECT_EQ(written.line(0).quantity, 3) << add;
+        EXPECT_EQ(written.line(0).discount, 0.5) << add;
+        EXPECT_EQ(written.line(0).amount, yuan("15")) << add;
+    }
+}
+
+namespace {
+
+// A picker that refuses one goods as its lines go into the caller's buffer.
+class RefusingPicker : public TspxszjspForm {
+protected:
+    QString completeLine(basedata::DocumentLine& line) override
+    {
+        return line.goodsNumber == "1003" ? QStringLiteral("该商品不能加入本单据！") : QString();
+    }
+};
+
+} // namespace
+
+TEST(SalePicker, ARefusedLineAppendsNoneOfThePickedLinesAndThePickerStays)
+{
+    RetailShop s;
+    stock(s);
+    basedata::LineBuffer sale = retail::SaleLines();
+    sale.clear();
+    RefusingPicker picker;
+    picker.CallerMode = TspxszjspForm::Caller::Wholesale;
+    // Appears under its base's name, so the hook works it as the sale picker.
+    s.hook.onModal<TspxszjspForm>([&](TspxszjspForm* p) {
+        db::Dataset* all = p->listShown(0);
+        for (int row : {0, 2, 1}) {   // 1001, 1003, 1002
+            all->moveTo(row);
+            pick(s, p, 0, "1");
+        }
+        db::Dataset* picked = retail::ADODS_tmpxzxsd();
+        for (int press = 0; press < 2; ++press) {
+            p->BitBtn4->click();
+            EXPECT_TRUE(p->isVisible()) << press;
+            EXPECT_EQ(sale.count(), 0) << press;
+            EXPECT_EQ(s.hook.lastText(), "所选商品第2行（商品1003）：该商品不能加入本单据！") << press;
+            EXPECT_EQ(picked->recNo(), 1) << press;
+        }
+        p->BitBtn3->click();   // the refused line taken out, the rest go in
+        p->BitBtn4->click();
+        EXPECT_FALSE(p->isVisible());
+    });
+    EXPECT_TRUE(picker.pick(sale, "主仓库"));
+    EXPECT_EQ(column(vekoralDMForm->ADODS_tmpxsd, "商品编号"), (QStringList{"1001", "1002"}));
 }

@@ -8,12 +8,16 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -130,6 +134,16 @@ void DocumentForm::layOutLines()
 
 void DocumentForm::linesChanged()
 {
+    refreshTotals(true);
+}
+
+void DocumentForm::linesAppended()
+{
+    refreshTotals(false);
+}
+
+void DocumentForm::refreshTotals(bool paidFollows)
+{
     layOutLines();
     Money due;
     double quantity = 0;
@@ -141,11 +155,12 @@ void DocumentForm::linesChanged()
             if (quantities >= 0) quantity += db::Field(mQuantityColumn, mLines->value(r, quantities)).asFloat();
         }
     }
+    const Money appended = due - mLinesAmount;
     mLinesAmount = due;
     // Kept to the decimal value of the sum: 0.1 + 0.2 totals 0.3.
     mLinesQuantity = money::roundHalfEven(quantity, 6);
     if (mDue) mDue->setValue(due);
-    if (mPaid) mPaid->setValue(due);
+    if (mPaid) mPaid->setValue(paidFollows ? due : mPaid->value() + appended);
     totalsChanged();
 }
 
@@ -213,6 +228,45 @@ void DocumentForm::BitBtn4Click()
 void DocumentForm::formClose()
 {
     if (mLines) mLines->close();
+}
+
+void DocumentForm::keyPressEvent(QKeyEvent* event)
+{
+    // Through the button, so that a document's own 退出 is the one that runs.
+    if (event->key() == Qt::Key_Escape && !event->modifiers()) {
+        BitBtn4->click();
+        event->accept();
+        return;
+    }
+    Form::keyPressEvent(event);
+}
+
+void DocumentForm::setRequiredLists(QComboBox* warehouse, QComboBox* handler)
+{
+    mWarehouses = warehouse;
+    mHandlers = handler;
+}
+
+void DocumentForm::showEvent(QShowEvent* event)
+{
+    Form::showEvent(event);
+    // Once the window stands, so that the notice shows over it.
+    if (!event->spontaneous() && !mNoticeDue) {
+        mNoticeDue = true;
+        QTimer::singleShot(0, this, &DocumentForm::noticeEmptyLists);
+    }
+}
+
+void DocumentForm::noticeEmptyLists()
+{
+    mNoticeDue = false;
+    if (!isVisible()) return;
+    QStringList missing;
+    if (mWarehouses && mWarehouses->count() == 0)
+        missing << QStringLiteral("还没有仓库，单据不能保存，请先在“仓库设置”中添加仓库！");
+    if (mHandlers && mHandlers->count() == 0)
+        missing << QStringLiteral("还没有员工，经办人无从选择，单据不能保存，请先在“员工设置”中添加员工！");
+    if (!missing.isEmpty()) showWarning(missing.join('\n'));
 }
 
 } // namespace ui

@@ -8,12 +8,17 @@
 // as it was, lines and all. Each document supplies its boxes, its checks,
 // its posting and the shop's pieces the kit does not know: the number and
 // the save-or-discard question.
+//
+// Esc is the 退出 button, whatever that button does in the document: the
+// lines are never dropped unasked. A document with no warehouse or no
+// employee to choose cannot be saved; it says so once as it opens.
 
 #include "platform/money.h"
 #include "platform/ui/form.h"
 
 #include <QList>
 
+class QComboBox;
 class QDateEdit;
 class QGridLayout;
 class QLayout;
@@ -52,6 +57,10 @@ public:
     // amount due becomes the sum of the lines' amounts, each to whole cents,
     // and the amount paid the same; then totalsChanged().
     void linesChanged();
+    // After lines were appended to the end: as linesChanged, but the amount
+    // paid grows by the appended lines' sum, so that an amount the operator
+    // lowered before keeps what was taken off.
+    void linesAppended();
     // Titles centred and the column widths, after every opening of the buffer.
     void layOutLines();
     Money amountDue() const;
@@ -88,6 +97,9 @@ protected:
     // the handler on one row, the original number and the remark across below.
     void layOutAmountsFooter(const char* due, QWidget* dueBox, const char* paid, QWidget* paidBox,
                              QWidget* handlerBox, QWidget* originalBox, QWidget* remarkBox);
+    // The warehouse and 经办人 lists the document cannot be saved without;
+    // an empty one is named at opening, with where to add one.
+    void setRequiredLists(QComboBox* warehouse, QComboBox* handler);
     // The bottom row holding 保存 and 退出, for the document's own closing buttons before them.
     QHBoxLayout* closingButtonRow() const { return mClosingButtons; }
 
@@ -118,8 +130,13 @@ protected:
     QString ExitQuestion = QStringLiteral("所选商品还未保存，是否保存？");
 
     void formClose() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void refreshTotals(bool paidFollows);
+    void noticeEmptyLists();
+
     QWidget* mEntryPage;
     QGridLayout* mHeader;
     QHBoxLayout* mLineButtons;
@@ -133,6 +150,9 @@ private:
     double mLinesQuantity = 0;
     CurrencyEdit* mDue = nullptr;
     CurrencyEdit* mPaid = nullptr;
+    QComboBox* mWarehouses = nullptr;
+    QComboBox* mHandlers = nullptr;
+    bool mNoticeDue = false;
 };
 
 } // namespace ui

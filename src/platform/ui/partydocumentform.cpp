@@ -43,6 +43,7 @@ PartyDocumentForm::PartyDocumentForm(const QString& caption, const Captions& cap
     Edit3 = kit::edit(page, "Edit3");
     layOutAmountsFooter(captions.due, CurrencyEdit1, captions.paid, CurrencyEdit2, ComboBox2, Edit2, Edit3);
     setAmountBoxes(CurrencyEdit1, CurrencyEdit2);
+    setRequiredLists(ComboBox1, ComboBox2);
 
     setFixedSize(780, 560);
 }
