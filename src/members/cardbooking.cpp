@@ -40,7 +40,7 @@ CardFigures BookCardSale(const CardBooking& b)
                {"xfcs", f.visits},
                {"hykh", b.card}});
     if (!b.points) return f;
-    f.points += *b.points;
+    f.points = AddPoints(f.points, *b.points);
     conn.exec("update [会员信息] set [会员积分]=:hyjf where [会员卡号]=:hykh", {{"hyjf", f.points}, {"hykh", b.card}});
     if (autoUpgrade) {
         if (const auto level = UpgradeLevelByPoints(b.card, f.points, f.level, true)) f.level = *level;

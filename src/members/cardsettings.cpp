@@ -18,6 +18,13 @@ QString textOf(const QString& sql, const db::Params& params)
     return conn().scalar(sql, params).toString();
 }
 
+// Nothing when value lies from 0 to max, else the refusal's text for the box `what`.
+std::optional<QString> outOfRange(double value, double max, const QString& what)
+{
+    if (value >= 0 && value <= max) return std::nullopt;
+    return QStringLiteral("%1必须在0到%2之间！").arg(what).arg(qint64(max));
+}
+
 } // namespace
 
 // ---- levels ----
@@ -30,6 +37,8 @@ std::optional<Refusal<LevelBox>> SaveLevel(const LevelInput& input, std::optiona
     if (name.isEmpty()) return Refusal<LevelBox>{LevelBox::Name, QStringLiteral("会员卡级别不能为空！")};
     const auto multiplier = readDecimal(input.multiplier, 1);
     if (!multiplier) return Refusal<LevelBox>{LevelBox::Multiplier, QStringLiteral("产品折扣率不是有效的数字！")};
+    if (const auto range = outOfRange(*multiplier, MaxMultiplier, QStringLiteral("产品折扣率")))
+        return Refusal<LevelBox>{LevelBox::Multiplier, *range};
     const auto lower = readWhole(input.lower, 0);
     if (!lower) return Refusal<LevelBox>{LevelBox::Lower, QStringLiteral("积分区间不是有效的整数！")};
     const auto upper = readWhole(input.upper, 0);
@@ -96,6 +105,8 @@ std::optional<Refusal<SchemeBox>> SaveScheme(const SchemeInput& input, std::opti
         const auto multiplier = readDecimal(input.multiplier, 0);
         if (deposit && !multiplier)
             return Refusal<SchemeBox>{SchemeBox::Multiplier, QStringLiteral("优惠量不是有效的数字！")};
+        if (const auto range = outOfRange(deposit ? *multiplier : 0, MaxMultiplier, QStringLiteral("优惠量")))
+            return Refusal<SchemeBox>{SchemeBox::Multiplier, *range};
 
         db::Params p{{"hykbh", code},
                      {"hykmc", name},
@@ -288,6 +299,8 @@ std::optional<Refusal<GoodsPointsBox>> SavePointsGoods(const GoodsFacts& goods, 
 {
     const auto perUnit = readDecimal(points, 0);
     if (!perUnit) return Refusal<GoodsPointsBox>{GoodsPointsBox::Points, QStringLiteral("积分不是有效的数字！")};
+    if (const auto range = outOfRange(*perUnit, MaxPointsPerPiece, QStringLiteral("积分")))
+        return Refusal<GoodsPointsBox>{GoodsPointsBox::Points, *range};
     db::inTransaction(conn(), [&] {
         if (!key) {
             db::Params p = goodsParams(goods);
@@ -307,6 +320,8 @@ std::optional<Refusal<GoodsPointsBox>> SaveGiftGoods(const GoodsFacts& goods, co
 {
     const auto perUnit = readDecimal(points, 0);
     if (!perUnit) return Refusal<GoodsPointsBox>{GoodsPointsBox::Points, QStringLiteral("积分不是有效的数字！")};
+    if (const auto range = outOfRange(*perUnit, MaxPointsPerPiece, QStringLiteral("积分")))
+        return Refusal<GoodsPointsBox>{GoodsPointsBox::Points, *range};
     db::inTransaction(conn(), [&] {
         if (!key) {
             db::Params p = goodsParams(goods);

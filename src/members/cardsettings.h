@@ -32,6 +32,12 @@ struct LevelInput {
 };
 enum class LevelBox { Code, Name, Multiplier, Lower, Upper };
 
+// The ranges a shop can mean, for the level's 产品折扣率 and the deposit
+// scheme's 优惠量, and for the points of a points goods or a gift; beyond
+// them a slip of the keyboard (a row of zeros) would reach the points.
+inline constexpr double MaxMultiplier = 100;
+inline constexpr double MaxPointsPerPiece = 1000000;
+
 // Adds a level (no key) or changes the level [编号] key.
 std::optional<Refusal<LevelBox>> SaveLevel(const LevelInput& input, std::optional<qint64> key);
 // The refusal of the default level, or empty when the level was deleted.
@@ -124,8 +130,8 @@ struct GoodsFacts {
 std::optional<GoodsFacts> ReadGoodsFacts(const QString& code);
 
 enum class GoodsPointsBox { Points };
-// Adds the goods as a points goods earning `points` a unit (blank is 0),
-// or changes the points of the points goods [编号] key.
+// Adds the goods as a points goods earning `points` a unit (blank is 0, at
+// most MaxPointsPerPiece), or changes the points of the points goods [编号] key.
 std::optional<Refusal<GoodsPointsBox>> SavePointsGoods(const GoodsFacts& goods, const QString& points,
                                                        std::optional<qint64> key);
 // Adds the goods as a gift needing `points` a unit from the warehouse, or

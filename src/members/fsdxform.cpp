@@ -11,8 +11,8 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/listform.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/waitbox.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -49,12 +49,22 @@ void focusBox(QWidget* box)
     if (auto* e = qobject_cast<QLineEdit*>(box)) e->selectAll();
 }
 
-// One request to the gateway, the window showing that it waits.
+// One request to the gateway, off the window's thread under a box with 取消.
+// A cancelled request comes back marked so, and the caller changes nothing.
 members::SmsReply ask(const QByteArray& body)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const members::SmsReply reply = members::AskSmsGateway(mainForm->SmsGatewayUrl, body);
-    QApplication::restoreOverrideCursor();
+    const QString url = mainForm->SmsGatewayUrl;
+    members::SmsReply reply;
+    const bool done = ui::runWithWaitBox(
+        QStringLiteral("正在连接短信平台，请稍候……"),
+        [&](const std::atomic<bool>& cancelled) {
+            reply = members::AskSmsGateway(url, body, members::SmsGatewayWaitMs, &cancelled);
+        },
+        fsdxForm);
+    if (!done) {
+        reply = members::SmsReply();
+        reply.cancelled = true;
+    }
     return reply;
 }
 
@@ -224,6 +234,7 @@ void TfsdxForm::BitBtn19Click()
         return;
     }
     const members::SmsReply reply = ask(members::SmsBalanceBody(account, password));
+    if (reply.cancelled) return;
     if (!reply.answered) {
         ui::showError(reply.failure);
         return;
@@ -282,6 +293,7 @@ void TfsdxForm::BitBtn2Click()
         return;
     }
     const members::SmsReply sent = ask(body);
+    if (sent.cancelled) return;
     if (!sent.answered) {
         ui::showError(sent.failure);
         return;
@@ -292,6 +304,7 @@ void TfsdxForm::BitBtn2Click()
     }
     ui::showWarning(QStringLiteral("短信发送成功！"));
     const members::SmsReply balance = ask(members::SmsBalanceBody(mainForm->SmsAccount, mainForm->SmsPassword));
+    if (balance.cancelled) return;
     if (!balance.answered) {
         ui::showError(balance.failure);
         return;

@@ -2,6 +2,9 @@
 
 #include "app/vekoraldmform.h"
 #include "members/datasets.h"
+#include "platform/db/dberror.h"
+
+#include <stdexcept>
 
 namespace members {
 
@@ -51,6 +54,22 @@ std::optional<QString> UpgradeLevelByPoints(const QString& card, qint64 points, 
         vekoralDMForm->mainADOC->exec("update [会员信息] set [会员卡级别]=:hykjb where [会员卡号]=:hykh",
                                       {{"hykjb", *level}, {"hykh", card}});
     return level;
+}
+
+qint64 AddPoints(qint64 a, qint64 b)
+{
+    qint64 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) throw db::DbError(PointsOutOfRange);
+    return sum;
+}
+
+qint64 NearestPoints(double value)
+{
+    try {
+        return money::nearestInt(value);
+    } catch (const std::out_of_range&) {
+        throw db::DbError(PointsOutOfRange);
+    }
 }
 
 qint64 PointsOnTopUp(Money paid, Money base)

@@ -38,6 +38,15 @@ std::optional<QString> LevelForPoints(const QList<LevelBand>& bands, qint64 poin
 std::optional<QString> UpgradeLevelByPoints(const QString& card, qint64 points, const QString& currentLevel,
                                             bool skipCurrent);
 
+// [会员积分] holds a 64-bit integer: a points figure beyond it is refused
+// with this text (a db::DbError, so that the save it is part of rolls back
+// and shows it), never wrapped round.
+inline const QString PointsOutOfRange = QStringLiteral("积分超出范围，请检查积分商品的每件积分和数量！");
+// a + b, refused when it does not fit.
+qint64 AddPoints(qint64 a, qint64 b);
+// The whole number nearest to value, halves to the even number; refused beyond the range.
+qint64 NearestPoints(double value);
+
 // The points a top-up earns: the amount paid rounded to a whole number,
 // divided by the points base ([积分设置].[消费积分]) rounded to a whole
 // number, the quotient cut toward zero; both roundings take half to the

@@ -76,7 +76,7 @@ SmsReply ReadSmsReply(const QByteArray& xml)
     return reply;
 }
 
-SmsReply AskSmsGateway(const QString& url, const QByteArray& body, int waitMs)
+SmsReply AskSmsGateway(const QString& url, const QByteArray& body, int waitMs, const std::atomic<bool>* cancelled)
 {
     const QList<net::HttpHeader> headers = {
         {"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"},
@@ -86,7 +86,10 @@ SmsReply AskSmsGateway(const QString& url, const QByteArray& body, int waitMs)
         {"Connection", "keep-alive"},
         {"Content-Type", "application/x-www-form-urlencoded"},
     };
-    const net::HttpReply http = net::post(QUrl(url.trimmed()), headers, body, waitMs);
+    net::HttpOptions options;
+    options.timeoutMs = waitMs;
+    options.cancelled = cancelled;
+    const net::HttpReply http = net::post(QUrl(url.trimmed()), headers, body, options);
     SmsReply reply;
     switch (http.failure) {
     case net::HttpReply::Failure::None:
@@ -97,8 +100,17 @@ SmsReply AskSmsGateway(const QString& url, const QByteArray& body, int waitMs)
     case net::HttpReply::Failure::NoConnection:
         reply.failure = QStringLiteral("无法连接短信平台，请检查网络后再试！");
         break;
+    case net::HttpReply::Failure::Certificate:
+        reply.failure = QStringLiteral("短信平台的证书未通过验证（%1），请检查设置文件中的url！").arg(http.detail);
+        break;
     case net::HttpReply::Failure::TimedOut:
         reply.failure = QStringLiteral("短信平台没有应答，请稍后再试！");
+        break;
+    case net::HttpReply::Failure::TooLarge:
+        reply.failure = QStringLiteral("短信平台的应答过长，请稍后再试！");
+        break;
+    case net::HttpReply::Failure::Cancelled:
+        reply.cancelled = true;
         break;
     case net::HttpReply::Failure::HttpError:
         reply.failure = QStringLiteral("短信平台出错（HTTP %1），请稍后再试！").arg(http.status);

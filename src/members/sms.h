@@ -6,10 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 namespace members {
 
 inline const QString SmsSuccess = QStringLiteral("操作成功");
-// How long a request may hold the window before it is given up.
+// How long a request may take, from connecting to the last byte of the reply.
 inline constexpr int SmsGatewayWaitMs = 20000;
 
 // What the gateway said, or why it said nothing.
@@ -18,6 +20,7 @@ struct SmsReply {
     QString message;         // "操作成功", or the gateway's reason
     QString overage;         // the remaining message count
     QString failure;         // when not answered: the reason, for the operator
+    bool cancelled = false;  // the operator gave up waiting; nothing is to change
 
     bool succeeded() const { return answered && message == SmsSuccess; }
 };
@@ -32,8 +35,10 @@ QByteArray SmsBalanceBody(const QString& account, const QString& password);
 QByteArray SmsSendBody(const QString& account, const QString& password, const QString& mobiles,
                        const QString& content, bool* encodable = nullptr);
 
-// POSTs the body to the gateway at url and reads its reply.
-SmsReply AskSmsGateway(const QString& url, const QByteArray& body, int waitMs = SmsGatewayWaitMs);
+// POSTs the body to the gateway at url and reads its reply, within waitMs
+// for the whole call; `cancelled`, set from another thread, ends it early.
+SmsReply AskSmsGateway(const QString& url, const QByteArray& body, int waitMs = SmsGatewayWaitMs,
+                       const std::atomic<bool>* cancelled = nullptr);
 // The reply's root element's children "message" and "overage", read in the
 // encoding the XML declares.
 SmsReply ReadSmsReply(const QByteArray& xml);

@@ -190,7 +190,11 @@ QString fixedText(double value, int decimals)
 
 int64_t nearestInt(double value)
 {
-    return int64_t(roundHalfEven(value, 0));
+    const double r = roundHalfEven(value, 0);
+    // 2^63 itself is beyond the range; a converted value beyond it is undefined, not merely wrong.
+    if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0))
+        throw std::out_of_range(QStringLiteral("数值超出整数的范围：%1").arg(shortestText(value)).toStdString());
+    return int64_t(r);
 }
 
 } // namespace money

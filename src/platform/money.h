@@ -66,7 +66,8 @@ QString shortestText(double value);
 // halves to the even digit: 0.125 → "0.12", 2.675 → "2.68". The one rule by
 // which grids and printed reports write numbers with fixed decimals.
 QString fixedText(double value, int decimals);
-// Whole number nearest to value, halves to the even number.
+// Whole number nearest to value, halves to the even number. Raises
+// std::out_of_range when that is not finite or beyond the 64-bit range.
 int64_t nearestInt(double value);
 
 } // namespace money

@@ -2,6 +2,7 @@
 
 #include "app/vekoraldmform.h"
 #include "members/cardsettings.h"
+#include "members/points.h"
 #include "platform/db/connection.h"
 
 #include <QHash>
@@ -32,11 +33,11 @@ std::optional<qint64> UnflooredSalePoints(const SalePointsRule& rule, const QLis
             it = perUnit.insert(line.goodsNumber, v.isValid() ? std::optional<double>(v.toDouble()) : std::nullopt);
         }
         if (!*it) continue;
-        points = money::nearestInt(double(points) + line.quantity * **it);
+        points = members::NearestPoints(double(points) + line.quantity * **it);
         rest -= line.amount;
     }
     // Both amounts are whole ten-thousandths: their quotient cut toward zero is exact.
-    return points + rest.raw() / rule.yuanPerPoint.raw();
+    return members::AddPoints(points, rest.raw() / rule.yuanPerPoint.raw());
 }
 
 std::optional<qint64> ComputeSalePoints(const SalePointsRule& rule, const QList<basedata::DocumentLine>& lines,

@@ -24,7 +24,8 @@ SalePointsRule ReadSalePointsRule();
 // taken to a whole number, halves to the even number; the line's amount is
 // left out of the spend. The rest of the charged amount, divided by the yuan
 // per point and cut toward zero, is added. Nothing when points are not
-// earned on sales or a point costs 0 yuan.
+// earned on sales or a point costs 0 yuan. A total beyond what [会员积分]
+// holds is refused (members::PointsOutOfRange).
 std::optional<qint64> UnflooredSalePoints(const SalePointsRule& rule, const QList<basedata::DocumentLine>& lines,
                                           Money charged);
 

@@ -2,6 +2,8 @@
 
 #include "membershop.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace members;
@@ -197,4 +199,58 @@ TEST(PointsAndGiftGoods, RowsCopyTheGoodsAndTheSameGoodsMayComeTwice)
     EXPECT_EQ(countOf(shop, "select count(*) from [兑换商品] where [所需积分]=250 and [出货仓库]='' and [商品名称]='旧名'"), 1);
     DeleteGiftGoods(gift);
     EXPECT_EQ(countOf(shop, "select count(*) from [兑换商品]"), 0);
+}
+
+// Each box of a multiplier or of points a piece takes what a shop can mean;
+// beyond it the box is refused with its range and nothing is written.
+TEST(CardSettingsRanges, MultipliersAndPointsAPieceRefuseWhatLiesBeyondTheirRange)
+{
+    TestShop shop;
+    shop.conn().exec("insert into [商品信息] ([商品编号],[商品名称]) values('A01','奶瓶')");
+    const GoodsFacts goods = *ReadGoodsFacts("A01");
+    int n = 0;
+    const auto level = [&](const QString& v) {
+        const auto r = SaveLevel({QString::number(++n), "级别" + QString::number(n), v, "", ""}, std::nullopt);
+        return r ? r->message : QString();
+    };
+    const auto scheme = [&](const QString& v) {
+        const auto r = SaveScheme({QString::number(++n), "方式" + QString::number(n), SchemeKind::Deposit, v, {}, {}},
+                                  std::nullopt);
+        return r ? r->message : QString();
+    };
+    const auto pointsGoods = [&](const QString& v) {
+        const auto r = SavePointsGoods(goods, v, std::nullopt);
+        return r ? r->message : QString();
+    };
+    const auto gift = [&](const QString& v) {
+        const auto r = SaveGiftGoods(goods, v, "主仓库", std::nullopt);
+        return r ? r->message : QString();
+    };
+    struct Box {
+        const char* what;
+        std::function<QString(const QString&)> save;
+        const char* top;
+        const char* refusal;
+    };
+    const Box boxes[] = {
+        {"level", level, "100", "产品折扣率必须在0到100之间！"},
+        {"deposit scheme", scheme, "100", "优惠量必须在0到100之间！"},
+        {"points goods", pointsGoods, "1000000", "积分必须在0到1000000之间！"},
+        {"gift", gift, "1000000", "积分必须在0到1000000之间！"},
+    };
+    const QStringList rows = {"储值卡等级", "储值卡", "积分商品", "兑换商品"};
+    for (const Box& b : boxes) {
+        QStringList counts;
+        for (const QString& t : rows) counts << QString::number(countOf(shop, "select count(*) from [" + t + "]"));
+        const QString top = b.top;
+        for (const QString& v : {QStringLiteral("-1"), QStringLiteral("-0.5"), top + "1", top + ".5",
+                                 QStringLiteral("100000000000000000000")})
+            EXPECT_EQ(b.save(v), QString::fromUtf8(b.refusal)) << b.what << " " << v.toStdString();
+        QStringList after;
+        for (const QString& t : rows) after << QString::number(countOf(shop, "select count(*) from [" + t + "]"));
+        EXPECT_EQ(after, counts) << b.what << ": a refusal writes nothing";
+        for (const QString& v : {QStringLiteral("0"), QStringLiteral("0.5"), top})
+            EXPECT_EQ(b.save(v), "") << b.what << " " << v.toStdString();
+    }
+    EXPECT_EQ(countOf(shop, "select count(*) from [积分商品] where [每件积分]=1000000"), 1);
 }

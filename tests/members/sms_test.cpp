@@ -7,7 +7,13 @@
 #include "members/sms.h"
 #include "members/zdjfhyform.h"
 #include "platform/db/dataset.h"
+#include "platform/ui/waitbox.h"
 #include "windowsfixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSslError>
+#include <QTest>
 
 #include <QComboBox>
 #include <QLabel>
@@ -107,6 +113,12 @@ TEST(SmsGateway, EveryWayARequestCanGoWrongGivesAReasonAndNoAnswer)
         {"cut short", [&] { gateway.answer({"HTTP/1.0 200 OK\r\nContent-Length: 500\r\n\r\n" + ok}); }, false, {},
          "短信平台的应答无法识别，请稍后再试！"},
         {"nothing at all", [&] { gateway.answer({{}, true}); }, false, {}, "短信平台没有应答，请稍后再试！"},
+        {"a trickle that never ends",
+         [&] { gateway.answer({"HTTP/1.0 200 OK\r\n\r\n", false, [](int) { return QByteArray("<"); }, 20}); }, false,
+         {}, "短信平台没有应答，请稍后再试！"},
+        {"a body that never ends",
+         [&] { gateway.answer({"HTTP/1.0 200 OK\r\n\r\n", false, [](int) { return QByteArray(65536, '<'); }}); },
+         false, {}, "短信平台的应答过长，请稍后再试！"},
     };
     for (const Case& c : cases) {
         c.queue();
@@ -117,6 +129,16 @@ TEST(SmsGateway, EveryWayARequestCanGoWrongGivesAReasonAndNoAnswer)
     }
     EXPECT_EQ(members::AskSmsGateway(gateway.url().replace("http:", "ftp:"), {}).failure,
               "短信平台的地址不正确，请检查设置文件中的url！");
+}
+
+TEST(SmsGateway, AnHttpsGatewayWhoseCertificateFailsIsRefusedWithTheReason)
+{
+    const FakeGateway::Certificate own = FakeGateway::selfSigned("127.0.0.1", true);
+    FakeGateway gateway(own.certificate, own.key);
+    const members::SmsReply r = members::AskSmsGateway(gateway.url(), members::SmsBalanceBody("a", "b"), 5000);
+    EXPECT_FALSE(r.answered);
+    EXPECT_EQ(r.failure, QStringLiteral("短信平台的证书未通过验证（%1），请检查设置文件中的url！")
+                             .arg(QSslError(QSslError::SelfSignedCertificate).errorString()));
 }
 
 TEST(SmsGateway, AnUnreachableGatewayIsSaidSo)
@@ -149,6 +171,9 @@ protected:
         MemberWindows::SetUp();
         mainForm->SmsGatewayUrl = gateway.url();
         mainForm->SmsSignature = "宝宝乐";
+        // Each request's wait box closes by itself once the gateway has answered.
+        hook.onModal<ui::WaitBox>(
+            [](ui::WaitBox* box) { EXPECT_TRUE(QTest::qWaitFor([box] { return !box->isVisible(); }, 30000)); });
         insertMember(shop, MemberRow("1001").name("王芳").points(99));
         insertMember(shop, MemberRow("1002").name("李丽").points(100));
         insertMember(shop, MemberRow("1003").name("张敏").points(1000));
@@ -215,6 +240,37 @@ TEST_F(SmsWindow, LoginKeepsTheAccountForTheRunAndLogoutForgetsIt)
     EXPECT_EQ(mainForm->SmsLoginState, "未登录");
     EXPECT_TRUE(mainForm->SmsPassword.isEmpty());
     EXPECT_EQ(gateway.requests().size(), 3) << "注销 sends nothing";
+}
+
+TEST_F(SmsWindow, ARequestWaitsUnderABoxWhoseCancelChangesNothing)
+{
+    hook.onModal<TfsdxForm>([&](TfsdxForm* f) {
+        f->Edit1->setText("shop");
+        f->Edit2->setText("pw");
+        gateway.answer({{}, true});   // the gateway never answers
+        bool windowBlocked = false;
+        hook.onModal<ui::WaitBox>([&](ui::WaitBox* box) {
+            EXPECT_TRUE(box->isModal());
+            EXPECT_EQ(box->CancelButton->text(), "取消");
+            QTest::qWait(100);
+            windowBlocked = QApplication::activeModalWidget() == box;
+            operatorClick(box->CancelButton);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        const auto shown = hook.messages.size();
+        f->BitBtn19->click();
+        EXPECT_LT(clock.elapsed(), 3000) << "取消 does not wait for the 20 s deadline";
+        EXPECT_TRUE(windowBlocked);
+        EXPECT_EQ(hook.messages.size(), shown) << "no message after 取消";
+        EXPECT_TRUE(f->Label18->text().isEmpty());
+        EXPECT_EQ(status(0), "  登录状态：未登录");
+    });
+    app::runCommand("SMS");
+    EXPECT_EQ(mainForm->SmsLoginState, "未登录");
+    EXPECT_TRUE(mainForm->SmsAccount.isEmpty());
+    EXPECT_TRUE(mainForm->SmsPassword.isEmpty());
+    EXPECT_TRUE(hook.modalsShown.contains("ui::WaitBox"));
 }
 
 TEST_F(SmsWindow, SendingNeedsALoginNumbersAndAMessageThenReadsTheBalance)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <stdexcept>
+
 #include <limits>
 #include <stdexcept>
 
@@ -86,6 +89,10 @@ TEST(Money, WholeNumbersAndDecimalsRoundHalfToEven)
     EXPECT_EQ(money::nearestInt(3.5), 4);
     EXPECT_EQ(money::nearestInt(-2.5), -2);
     EXPECT_EQ(money::nearestInt(2.4999999), 2);
+    // Beyond the 64-bit range a conversion would be undefined: refused instead.
+    EXPECT_EQ(money::nearestInt(-9223372036854775808.0), INT64_MIN);
+    for (double beyond : {9223372036854775808.0, 1e20, -1e20, std::nan(""), HUGE_VAL})
+        EXPECT_THROW(money::nearestInt(beyond), std::out_of_range) << beyond;
     EXPECT_DOUBLE_EQ(money::roundHalfEven(1.0005, 3), 1.0);
     EXPECT_DOUBLE_EQ(money::roundHalfEven(1.0015, 3), 1.002);
     EXPECT_DOUBLE_EQ(money::roundHalfUp(2.5, 0), 3.0);

@@ -1,4 +1,5 @@
 #include "app/vekoraldmform.h"
+#include "members/points.h"
 #include "platform/db/dataset.h"
 #include "platform/db/dberror.h"
 #include "retail/checkout.h"
@@ -188,6 +189,39 @@ TEST(TillCheckoutPosting, TheWalkInCardNeverPaysByStoredValue)
         EXPECT_EQ(s.count("单据汇总") + s.count("单据明细") + s.count("销售单号") + s.count("销售退货单号"), 0);
         EXPECT_EQ(s.value("select [卡内金额] from [会员信息] where [会员卡号]='0000'").toDouble(), 100);
     }
+}
+
+// A points goods stored with 1e20 points a piece (before the card settings
+// had a range): the till refuses the bill instead of wrapping the card's points.
+TEST(TillCheckoutPosting, PointsBeyondWhatTheCardHoldsAreRefusedAndWriteNothing)
+{
+    RetailShop s(false);
+    s.goods("1001", 10);
+    s.member("1001");
+    s.pointsGoods("1001", 1e20);
+    basedata::DocumentLine l;
+    l.goodsNumber = "1001";
+    l.price = yuan("10");
+    l.quantity = 1;
+    l.amount = yuan("10");
+    retail::TillCheckout b;
+    b.sale = true;
+    b.card = "1001";
+    b.warehouse = "主仓库";
+    b.handler = "张三";
+    b.date = Day;
+    b.charged = yuan("10");
+    b.parts.cash = yuan("10");
+    b.points = {true, yuan("1")};
+    b.lines = {l};
+    try {
+        retail::PostTillCheckout(b);
+        ADD_FAILURE() << "posted";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.message(), members::PointsOutOfRange);
+    }
+    EXPECT_EQ(s.count("单据汇总") + s.count("单据明细") + s.count("销售单号") + s.count("现金银行明细"), 0);
+    EXPECT_EQ(s.value("select [会员积分] from [会员信息] where [会员卡号]='1001'").toLongLong(), 95);
 }
 
 TEST(TillReceipt, IsFiftyEightMillimetresWideAndSixPerLineLongWithItsFiguresInYuan)

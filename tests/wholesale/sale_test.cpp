@@ -1,3 +1,4 @@
+#include "members/points.h"
 #include "platform/db/dberror.h"
 #include "wholesale/sale.h"
 #include "wholesaleshop.h"
@@ -206,6 +207,35 @@ TEST(WholesalePosting, AFailureWritesNothing)
     EXPECT_EQ(s.card("1001"), "200|1000|5|100|无卡客户");
     EXPECT_EQ(s.rows("select [库存数量],[销售总数] from [商品信息] where [商品编号]='2001'"), QStringList{"10|2"});
     EXPECT_EQ(s.value("select [累计余额] from [帐户信息]").toDouble(), 0);
+}
+
+// Points a piece stored before the card settings had a range, or a card
+// near the end of the integer column: the sale is refused, never wrapped round.
+TEST(WholesalePosting, PointsBeyondWhatTheCardHoldsAreRefusedAndWriteNothing)
+{
+    struct Case {
+        const char* what;
+        const char* setUp;
+    };
+    const Case cases[] = {
+        {"1e20 points a piece", "update [积分商品] set [每件积分]=1e20"},
+        {"a card at the top", "update [会员信息] set [会员积分]=9223372036854775800 where [会员卡号]='1001'"},
+    };
+    for (const Case& c : cases) {
+        Example e;
+        WholesaleShop& s = e.s;
+        s.exec(c.setUp);
+        const QString card = s.card("1001");
+        try {
+            wholesale::PostWholesaleSale(e.sale("74"));
+            ADD_FAILURE() << c.what << ": posted";
+        } catch (const db::DbError& error) {
+            EXPECT_EQ(error.message(), members::PointsOutOfRange) << c.what;
+        }
+        for (const char* t : {"销售单号", "单据明细", "单据汇总", "销售单据", "会员结帐", "现金银行明细"})
+            EXPECT_EQ(s.count(t), 0) << c.what << " " << t;
+        EXPECT_EQ(s.card("1001"), card) << c.what;
+    }
 }
 
 TEST(WholesaleChecks, TheFirstProblemInOrder)
