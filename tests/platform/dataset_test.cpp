@@ -378,7 +378,6 @@ TEST(DatasetModel, FixedDecimalsFollowTheRuleOfThePrintedReports)
     ds->open();
     db::DatasetModel model;
     model.setDataset(ds);
-    model.setDecimals(0, 2);
     const QStringList expected = {"0.12", "2.68", "-0.12", "0.14", "12.50"};
     ASSERT_EQ(model.rowCount(), int(expected.size()));
     for (int r = 0; r < model.rowCount(); ++r) {
