@@ -394,7 +394,7 @@ TEST(DatasetModel, FiguresReadByTheirColumnsKindAndKeepTheStoredValue)
         {"总金额", ColumnKind::Money},     {"单价", ColumnKind::Money},      {"预设售价", ColumnKind::Money},
         {"卡内金额", ColumnKind::Money},   {"累计消费", ColumnKind::Money},  {"销售总额", ColumnKind::Money},
         {"支付宝", ColumnKind::Money},     {"成本价", ColumnKind::Cost},     {"参考进价", ColumnKind::Cost},
-        {"最近进价", ColumnKind::Cost},    {"数量", ColumnKind::Quantity},   {"库存数", ColumnKind::Quantity},
+        {"采购单价", ColumnKind::Cost},    {"数量", ColumnKind::Quantity},   {"库存数", ColumnKind::Quantity},
         {"当前库存", ColumnKind::Quantity}, {"销售合计", ColumnKind::Quantity}, {"会员积分", ColumnKind::Number},
         {"折扣率", ColumnKind::Number},    {"商品编号", ColumnKind::Number}};
     for (const auto& [name, kind] : names) EXPECT_EQ(db::columnKindOf(QString::fromUtf8(name)), kind) << name;

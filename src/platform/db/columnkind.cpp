@@ -9,8 +9,10 @@ namespace db {
 
 ColumnKind columnKindOf(const QString& name)
 {
-    // Costs and purchase prices: [成本价], [最近进价] and its alias [参考进价], [预设进价].
-    if (name.endsWith(QStringLiteral("成本价")) || name.endsWith(QStringLiteral("进价"))) return ColumnKind::Cost;
+    // Costs and purchase prices: [成本价], [最近进价] and its alias [参考进价], [预设进价], [采购单价].
+    if (name.endsWith(QStringLiteral("成本价")) || name.endsWith(QStringLiteral("进价")) ||
+        name == QStringLiteral("采购单价"))
+        return ColumnKind::Cost;
     // Amounts: [总金额], [应付金额], [销售总额], [累计余额] …
     if (name.contains(QStringLiteral("额"))) return ColumnKind::Money;
     // Quantities and stock: [数量], [库存数量], [当前库存], [库存数], [入库数], [销售合计] …
