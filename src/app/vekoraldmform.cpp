@@ -31,9 +31,11 @@ TvekoralDMForm::TvekoralDMForm(QObject* parent)
     ADODS_zjjh = dataset("ADODS_zjjh",
         "select [商品编号],[商品名称],[库存数量] as [数量],[最近进价] as [单价],[单位],[规格型号] as [规格],"
         "[进货日期],[库存数量] from [商品信息] where [进货日期] is not null order by [商品编号]");
+    ADODS_zjjh->setColumnKind(QStringLiteral("单价"), db::ColumnKind::Cost);   // the last purchase price
     // The line buffers show their lines in the order they were entered and
     // are edited through their datasets.
     ADODS_tmpdj = dataset("ADODS_tmpdj", "select * from [临时单据] order by rowid", db::Editable{"临时单据"});
+    ADODS_tmpdj->setColumnKind(QStringLiteral("单价"), db::ColumnKind::Cost);   // purchase lines
     ADODS_tmpxsd = dataset("ADODS_tmpxsd", "select * from [临时销售单] order by rowid", db::Editable{"临时销售单"});
     ADODS_tmpjhd = dataset("ADODS_tmpjhd", "select * from [临时借货单] order by rowid", db::Editable{"临时借货单"});
     ADOQ_djhzdjh = dataset("ADOQ_djhzdjh", "select * from [单据汇总] where [单据号]=:djh");

@@ -20,7 +20,6 @@ TghsszForm::TghsszForm(QWidget* parent)
 {
     setObjectName("ghsszForm");
     resize(900, 420);
-    DBGrid1->setColumnDecimals(4, 2);
     connect(vekoralDMForm, &TvekoralDMForm::tablesChanged, reopener(), &ui::ListReopener::tablesChanged);
 }
 

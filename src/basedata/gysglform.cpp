@@ -171,10 +171,7 @@ TgysglForm::TgysglForm(QWidget* parent)
 
     // Wide enough for a whole document number and amount in this font.
     DBGrid1->setColumnWidths({100, 70, 75, 75, 60, 65});
-    DBGrid1->setColumnDecimals(2, 2);
-    DBGrid1->setColumnDecimals(3, 2);
     DBGrid2->setColumnWidths({80, 110, 40, 60, 50, 70});
-    DBGrid2->setColumnDecimals(5, 2);
     DBGrid3->setColumnWidths({0, 100, 250, 100});
     DBGrid4->setColumnWidths({0, 100, 190, 100});
 

@@ -59,7 +59,6 @@ void TspsjlbForm::ShowPriceRows()
     basedata::OpenSalePriceList(mList, Prices);
     mList->moveTo(qMax(0, row));
     DBGrid1->setColumnWidths({0, 120, 120});
-    DBGrid1->setColumnDecimals(2, 2);
 }
 
 void TspsjlbForm::SpeedButton1Click()

@@ -13,6 +13,7 @@ TspsjxgForm::TspsjxgForm(QWidget* parent)
     Edit1 = addEdit(QStringLiteral("名称："), "Edit1");
     CurrencyEdit1 = new ui::CurrencyEdit(this);
     CurrencyEdit1->setObjectName("CurrencyEdit1");
+    CurrencyEdit1->setDecimals(4);   // a sale price keeps the places of its money column
     addRow(QStringLiteral("售价："), CurrencyEdit1);
 }
 

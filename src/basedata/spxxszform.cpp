@@ -302,17 +302,11 @@ void ApplyGoodsGridLayout(ui::DBGrid* grid)
         {"预设售价", 90},  {"最近进价", 60},  {"成本价", 60},    {"提成金额", 60}, {"库存数量", 60},
         {"销售总数", 60},  {"销售总额", 60},  {"生产厂商", 150}, {"备注", 200},    {"商品条码", 0},
         {"进货日期", 0}};
-    // Prices and amounts with two decimals, as the editor shows them.
-    static const char* const money[] = {"预设进价", "预设售价", "最近进价", "成本价", "提成金额", "销售总额"};
     db::Dataset* ds = grid->dataset();
     if (!ds) return;
     for (const auto& [name, width] : columns) {
         const int column = ds->fieldIndex(QString::fromUtf8(name));
         if (column >= 0) grid->setColumnWidth(column, width);
-    }
-    for (const char* name : money) {
-        const int column = ds->fieldIndex(QString::fromUtf8(name));
-        if (column >= 0) grid->setColumnDecimals(column, 2);
     }
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 }

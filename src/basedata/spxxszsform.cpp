@@ -31,11 +31,16 @@ TspxxszsForm* spxxszsForm = nullptr;
 namespace {
 
 constexpr int FormWidth = 600;
+// A purchase price and a cost keep three places, as the moving average
+// leaves the cost; a sale price the four of a money column.
+constexpr int PurchasePricePlaces = 3;
+constexpr int SalePricePlaces = 4;
 
-ui::CurrencyEdit* moneyBox(QWidget* parent, const char* name)
+ui::CurrencyEdit* moneyBox(QWidget* parent, const char* name, int decimals = 2)
 {
     auto* e = new ui::CurrencyEdit(parent);
     e->setObjectName(name);
+    e->setDecimals(decimals);
     return e;
 }
 
@@ -107,9 +112,9 @@ TspxxszsForm::TspxxszsForm(QWidget* parent)
     addPair(grid, 2, 1, QStringLiteral("颜    色："), withButton(goods, ComboBox4, SpeedButton3));
     Edit4 = edit(goods, "Edit4");
     addPair(grid, 3, 0, QStringLiteral("库存下限："), Edit4);
-    CurrencyEdit1 = moneyBox(goods, "CurrencyEdit1");
+    CurrencyEdit1 = moneyBox(goods, "CurrencyEdit1", PurchasePricePlaces);
     addPair(grid, 3, 1, QStringLiteral("预设进价："), CurrencyEdit1);
-    CurrencyEdit2 = moneyBox(goods, "CurrencyEdit2");
+    CurrencyEdit2 = moneyBox(goods, "CurrencyEdit2", SalePricePlaces);
     SpeedButton4 = smallButton(goods, "SpeedButton4", QStringLiteral("设置商品售价"));
     addPair(grid, 4, 0, QStringLiteral("预设售价："), withButton(goods, CurrencyEdit2, SpeedButton4));
     CurrencyEdit4 = moneyBox(goods, "CurrencyEdit4");
@@ -130,7 +135,7 @@ TspxxszsForm::TspxxszsForm(QWidget* parent)
     auto* opening = new QGridLayout(GroupBox2);
     Edit7 = edit(GroupBox2, "Edit7");
     addPair(opening, 0, 0, QStringLiteral("期初库存："), Edit7);
-    CurrencyEdit3 = moneyBox(GroupBox2, "CurrencyEdit3");
+    CurrencyEdit3 = moneyBox(GroupBox2, "CurrencyEdit3", PurchasePricePlaces);
     addPair(opening, 0, 1, QStringLiteral("成本价："), CurrencyEdit3);
     ComboBox5 = combo(GroupBox2, "ComboBox5", false);
     addPair(opening, 0, 2, QStringLiteral("存放仓库："), ComboBox5);

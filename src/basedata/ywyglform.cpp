@@ -134,10 +134,7 @@ TywyglForm::TywyglForm(QWidget* parent)
 
     // Wide enough for a whole document number and amount in this font.
     DBGrid1->setColumnWidths({100, 110, 70, 75, 75, 65});
-    DBGrid1->setColumnDecimals(3, 2);
-    DBGrid1->setColumnDecimals(4, 2);
     DBGrid2->setColumnWidths({80, 110, 40, 60, 50, 70});
-    DBGrid2->setColumnDecimals(5, 2);
     DBGrid3->setColumnWidths({0, 100, 290});
 
     mDocuments = new ui::ListReopener(basedata::ADOQ_cgxsqk(), {QStringLiteral("单据汇总")}, this, QStringLiteral("单据号"));

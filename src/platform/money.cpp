@@ -118,6 +118,25 @@ QString shortestText(double value)
     return QString::number(value, 'g', 17);
 }
 
+QString plainText(double value)
+{
+    const QString t = shortestText(value);
+    const int e = t.indexOf(QLatin1Char('e'));
+    if (e < 0 || !std::isfinite(value)) return t;
+    const bool neg = t.startsWith(QLatin1Char('-'));
+    const QString mantissa = t.mid(neg ? 1 : 0, e - (neg ? 1 : 0));
+    const int point = mantissa.indexOf(QLatin1Char('.'));
+    QString digits = mantissa;
+    digits.remove(QLatin1Char('.'));
+    // Where the point falls among the digits.
+    const int at = (point < 0 ? int(mantissa.size()) : point) + t.mid(e + 1).toInt();
+    QString out;
+    if (at <= 0) out = QStringLiteral("0.") + QString(-at, QLatin1Char('0')) + digits;
+    else if (at >= digits.size()) out = digits + QString(at - digits.size(), QLatin1Char('0'));
+    else out = digits.left(at) + QLatin1Char('.') + digits.mid(at);
+    return neg ? QLatin1Char('-') + out : out;
+}
+
 Money Money::fromDouble(double value)
 {
     // Most stored amounts times 10^4 are whole already; so near zero that

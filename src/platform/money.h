@@ -62,6 +62,9 @@ double roundHalfUp(double value, int decimals = 0);
 // The shortest text that reads back as the same double: the decimal value
 // that the rounding rules work on.
 QString shortestText(double value);
+// The same digits written out without an exponent, "0.00001", "2500000000000000000000":
+// the form of a quantity.
+QString plainText(double value);
 // A number with exactly `decimals` places, rounded on its decimal value with
 // halves to the even digit: 0.125 → "0.12", 2.675 → "2.68". The one rule by
 // which grids and printed reports write numbers with fixed decimals.

@@ -6,7 +6,9 @@ namespace purchasing {
 
 db::Dataset* ADODS_tmpxzdj()
 {
-    return vekoralDMForm->dataset("ADODS_tmpxzdj", "select * from [临时新增单据] order by rowid");
+    db::Dataset* ds = vekoralDMForm->dataset("ADODS_tmpxzdj", "select * from [临时新增单据] order by rowid");
+    ds->setColumnKind(QStringLiteral("单价"), db::ColumnKind::Cost);   // a purchase price keeps three places
+    return ds;
 }
 
 db::Dataset* ADODS_spqdjj()

@@ -32,7 +32,6 @@ ThyqgForm::ThyqgForm(QWidget* parent)
     DBGrid1->setObjectName("DBGrid1");
     DBGrid1->setDataset(members::ADOQ_hygzd());
     DBGrid1->setColumnWidths(BillWidths);
-    DBGrid1->setColumnDecimals(3, 2);
     inGroup->addWidget(DBGrid1);
     BitBtn1 = ui::makeButton(this, "BitBtn1", QStringLiteral("取单"));
     BitBtn2 = ui::makeButton(this, "BitBtn2", QStringLiteral("删除"));

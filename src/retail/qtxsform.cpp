@@ -168,8 +168,6 @@ TqtxsForm::TqtxsForm(QWidget* parent)
     // Wide enough for a whole date and document number.
     DBGrid1 = ui::kit::grid(sales, "DBGrid1", retail::ADOQ_hyxflb(), {85, 100, 70, 160});
     DBGrid2 = ui::kit::grid(sales, "DBGrid2", retail::ADOQ_cgxsmx(), {0, 120, 50, 50, 50, 60});
-    DBGrid1->setColumnDecimals(2, 2);
-    DBGrid2->setColumnDecimals(5, 2);
     salesLayout->addWidget(titled(sales, "会员消费列表", DBGrid1), 1);
     salesLayout->addWidget(titled(sales, "会员消费商品详细列表", DBGrid2), 1);
     PageControl1->addTab(sales, QStringLiteral("会员消费"));

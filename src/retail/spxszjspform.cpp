@@ -37,7 +37,6 @@ TspxszjspForm::TspxszjspForm(QWidget* parent)
     : basedata::GoodsPickerForm(setup(), parent)
 {
     setObjectName("spxszjspForm");
-    pickedGrid->setColumnDecimals(8, 2);
 }
 
 void TspxszjspForm::editLine(const basedata::GoodsFacts& goods, const QString& stock,

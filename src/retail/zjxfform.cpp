@@ -199,7 +199,6 @@ TzjxfForm::TzjxfForm(QWidget* parent)
     closingButtonRow()->insertWidget(1, BitBtn5);
 
     setLines(mLines.dataset(), LineWidths, QStringLiteral("总金额"), QStringLiteral("数量"));
-    DBGrid1->setColumnDecimals(8, 2);
     setAmountBoxes(nullptr, CurrencyEdit1);
     setRequiredLists(ComboBox1, ComboBox2);
 

@@ -69,7 +69,6 @@ TspxsForm::TspxsForm(QWidget* parent)
     setLineButtons({BitBtn1, BitBtn2});
 
     setLines(mLines.dataset(), LineWidths, QStringLiteral("总金额"));
-    DBGrid1->setColumnDecimals(8, 2);
     // The customer is picked by the button or F3; typing starts at the warehouse.
     setFirstBox(ComboBox1);
 

@@ -378,13 +378,53 @@ TEST(DatasetModel, FixedDecimalsFollowTheRuleOfThePrintedReports)
     ds->open();
     db::DatasetModel model;
     model.setDataset(ds);
-    model.setDecimals(0, 2);
     const QStringList expected = {"0.12", "2.68", "-0.12", "0.14", "12.50"};
     ASSERT_EQ(model.rowCount(), int(expected.size()));
     for (int r = 0; r < model.rowCount(); ++r) {
         EXPECT_EQ(model.data(model.index(r, 0)).toString(), expected[r]);
         EXPECT_EQ(report::formatValue(ds->value(r, 0), "0.00"), expected[r]);
     }
+}
+
+TEST(DatasetModel, FiguresReadByTheirColumnsKindAndKeepTheStoredValue)
+{
+    using db::ColumnKind;
+    // The kind the fixed column names of the storage and their aliases say.
+    const std::vector<std::pair<const char*, ColumnKind>> names = {
+        {"总金额", ColumnKind::Money},     {"单价", ColumnKind::Money},      {"预设售价", ColumnKind::Money},
+        {"卡内金额", ColumnKind::Money},   {"累计消费", ColumnKind::Money},  {"销售总额", ColumnKind::Money},
+        {"支付宝", ColumnKind::Money},     {"成本价", ColumnKind::Cost},     {"参考进价", ColumnKind::Cost},
+        {"采购单价", ColumnKind::Cost},    {"数量", ColumnKind::Quantity},   {"库存数", ColumnKind::Quantity},
+        {"当前库存", ColumnKind::Quantity}, {"销售合计", ColumnKind::Quantity}, {"会员积分", ColumnKind::Number},
+        {"折扣率", ColumnKind::Number},    {"商品编号", ColumnKind::Number}};
+    for (const auto& [name, kind] : names) EXPECT_EQ(db::columnKindOf(QString::fromUtf8(name)), kind) << name;
+
+    TestShop shop;
+    db::Dataset* ds = vekoralDMForm->dataset(
+        "test_figures", "select '0012' as [商品编号], 15.8 as [单价], 80 as [参考进价], 12.3456 as [成本价], "
+                        "7.5 as [数量], 0.00001 as [库存数], 220 as [会员积分], null as [总金额], 1600 as [折后价]");
+    ds->open();
+    db::DatasetModel model;
+    model.setDataset(ds);
+    auto text = [&](int c) { return model.data(model.index(0, c)).toString(); };
+    auto right = [&](int c) { return (model.data(model.index(0, c), Qt::TextAlignmentRole).toInt() & Qt::AlignRight) != 0; };
+    EXPECT_EQ(text(0), "0012");
+    EXPECT_FALSE(right(0)) << "a text of digits is a text";
+    const QStringList figures = {"15.80", "80.000", "12.346", "7.5", "0.00001", "220", "", "1600.00"};
+    for (int c = 1; c <= 8; ++c) {
+        EXPECT_EQ(text(c), figures[c - 1]) << ds->fieldName(c).toStdString();
+        if (c != 7) EXPECT_TRUE(right(c)) << ds->fieldName(c).toStdString();
+    }
+    EXPECT_EQ(model.data(model.index(0, 3), Qt::EditRole).toDouble(), 12.3456) << "the stored value stays";
+    EXPECT_EQ(ds->field("成本价").asFloat(), 12.3456);
+
+    // A dataset's definition may say otherwise, and it holds through a reopening.
+    ds->setColumnKind("数量", ColumnKind::Money);
+    ds->setColumnKind("单价", ColumnKind::Text);
+    ds->reopen();
+    EXPECT_EQ(text(4), "7.50");
+    EXPECT_EQ(text(1), "15.8");
+    EXPECT_FALSE(right(1));
 }
 
 TEST(Dataset, EmptyListKeysShowColumnsAndNoRows)

@@ -105,3 +105,11 @@ TEST(Money, StoredDoublesReadBackAsTheirFourDecimalAmount)
     EXPECT_EQ((Money::fromDouble(0.1) + Money::fromDouble(0.2)).toString(), "0.30");
     EXPECT_EQ(Money::fromRaw(-5).toString(4), "-0.0005");
 }
+
+TEST(Money, PlainTextWritesTheShortestDigitsWithoutAnExponent)
+{
+    const std::vector<std::pair<double, const char*>> cases = {
+        {7.5, "7.5"}, {80, "80"}, {-0.1, "-0.1"}, {0.00001, "0.00001"}, {-2.5e-7, "-0.00000025"},
+        {1.5e20, "150000000000000000000"}, {1.25e16, "12500000000000000"}, {0, "0"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(money::plainText(value), QString::fromLatin1(text)) << value;
+}

@@ -100,6 +100,54 @@ TEST(CurrencyEdit, ComingInByMouseOrKeyboardSelectsAllSoTypingReplacesTheAmount)
     EXPECT_EQ(amount->text(), "7.5");
 }
 
+TEST(CurrencyEdit, TakesItsPlacesUpToTheLargestAmountAndRefusesAnyOtherNumber)
+{
+    ScriptedHook hook;
+    const struct {
+        int decimals;
+        const char* typed;
+        const char* shown;     // what the box holds, and hands back
+        const char* refused;   // the number refused on the way, if any
+    } cases[] = {
+        {2, "12.34", "12.34", nullptr},
+        {2, "12.345", "12.34", "12.345"},
+        {2, "-999999999999.99", "-999999999999.99", nullptr},
+        {2, "1000000000000", "100000000000", "1000000000000"},
+        {2, "999999999999.995", "999999999999.99", "999999999999.995"},
+        {3, "12.345", "12.345", nullptr},
+        {3, "12.3456", "12.345", "12.3456"},
+        {3, "999999999999.999", "999999999999.99", "999999999999.999"},
+        {2, "1a2", "12", nullptr},   // a letter is dropped without a word
+    };
+    for (const auto& c : cases) {
+        ui::CurrencyEdit box;
+        box.setDecimals(c.decimals);
+        box.clear();
+        hook.messages.clear();
+        QTest::keyClicks(&box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box.text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(box.value(), Money::parse(QString::fromLatin1(c.shown)).value()) << c.typed;
+        if (c.refused) {
+            ASSERT_EQ(hook.messages.size(), 1u) << c.typed;
+            EXPECT_EQ(hook.messages[0].text, QStringLiteral("“%1”不是有效的数字！").arg(QString::fromLatin1(c.refused)));
+            EXPECT_EQ(hook.messages[0].icon, ui::Icon::Error);
+        } else {
+            EXPECT_TRUE(hook.messages.empty()) << c.typed;
+        }
+    }
+    // An amount given shows the box's places, or all of its own when it has more.
+    ui::CurrencyEdit price;
+    price.setDecimals(3);
+    price.setValue(Money::parse("15.8").value());
+    EXPECT_EQ(price.text(), "15.800");
+    ui::CurrencyEdit amount;
+    amount.setValue(Money::parse("12.3456").value());
+    EXPECT_EQ(amount.text(), "12.3456");
+    EXPECT_EQ(amount.value(), Money::parse("12.3456").value());
+    amount.setValue(Money::fromInt(220));
+    EXPECT_EQ(amount.text(), "220.00");
+}
+
 TEST(Messages, GoThroughTheHookWithTheirTitleIconAndButtons)
 {
     ScriptedHook hook;

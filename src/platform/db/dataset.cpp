@@ -619,6 +619,13 @@ int Dataset::fieldIndex(const QString& name) const
     return -1;
 }
 
+ColumnKind Dataset::columnKind(int column) const
+{
+    const QString name = fieldName(column);
+    const auto said = mKinds.find(name);
+    return said != mKinds.end() ? said->second : columnKindOf(name);
+}
+
 int Dataset::columnOrThrow(const QString& name) const
 {
     int i = fieldIndex(name);

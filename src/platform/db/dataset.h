@@ -3,6 +3,7 @@
 // whole result fetched into memory, a cursor, client-side filters, and for
 // the datasets declared editable the editing that posts rows to their table.
 
+#include "platform/db/columnkind.h"
 #include "platform/db/connection.h"
 #include "platform/db/filter.h"
 #include "platform/db/podbuffer.h"
@@ -91,6 +92,10 @@ public:
     const QStringList& fieldNames() const { return mColumns; }
     QString fieldName(int index) const { return mColumns.value(index); }
     int fieldIndex(const QString& name) const;
+    // How grids write a column's figures: as its name says (columnKindOf)
+    // unless the dataset's definition says otherwise here.
+    void setColumnKind(const QString& column, ColumnKind kind) { mKinds[column] = kind; }
+    ColumnKind columnKind(int column) const;
 
     // Rows as seen through the filter.
     int recordCount() const;
@@ -221,6 +226,7 @@ private:
 
     bool mOpen = false;
     QStringList mColumns;
+    std::map<QString, ColumnKind> mKinds;   // what the definition says otherwise
     QStringList mOrigins;           // for editable datasets: each column's name in its table
     std::vector<PodBuffer<uchar>> mChunks;   // the row store
     PodBuffer<quint32> mRowAt;      // each stored row's record

@@ -1,7 +1,6 @@
 #include "platform/db/datasetmodel.h"
 
 #include "platform/db/dataset.h"
-#include "platform/money.h"
 
 namespace db {
 
@@ -32,16 +31,9 @@ void DatasetModel::setTitle(int column, const QString& title)
     emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
-void DatasetModel::setDecimals(int column, int decimals)
-{
-    mDecimals[column] = decimals;
-    if (rowCount() > 0) emit dataChanged(index(0, column), index(rowCount() - 1, column));
-}
-
 void DatasetModel::clearColumnSettings()
 {
     mTitles.clear();
-    mDecimals.clear();
     if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
@@ -58,15 +50,7 @@ int DatasetModel::columnCount(const QModelIndex& parent) const
 QString DatasetModel::cellText(int row, int column) const
 {
     if (!mDs) return {};
-    QVariant v = mDs->value(row, column);
-    auto d = mDecimals.find(column);
-    if (d != mDecimals.end() && d->second >= 0 && v.isValid() && !v.isNull()) {
-        bool ok = false;
-        double x = v.toDouble(&ok);
-        // The decimal rule of the printed reports, so that a grid and its print agree.
-        if (ok) return money::fixedText(x, d->second);
-    }
-    return displayText(v);
+    return figureText(mDs->value(row, column), mDs->columnKind(column));
 }
 
 QVariant DatasetModel::data(const QModelIndex& index, int role) const
@@ -74,6 +58,11 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || !mDs) return {};
     if (role == Qt::DisplayRole) return cellText(index.row(), index.column());
     if (role == Qt::EditRole) return mDs->value(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole) {
+        const bool figure = mDs->columnKind(index.column()) != ColumnKind::Text &&
+                            isFigure(mDs->value(index.row(), index.column()));
+        return int((figure ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
     return {};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // The one item model through which grids show a dataset's visible rows.
+// Figures read as figures: numbers flush right, written as their column's
+// kind says (Dataset::columnKind); the edit role keeps the stored value.
 
 #include <QAbstractTableModel>
 #include <QPointer>
@@ -20,8 +22,6 @@ public:
 
     // Column titles default to the field names.
     void setTitle(int column, const QString& title);
-    // Fixed decimals for a numeric column ("0.00" is 2); -1 shows the stored value.
-    void setDecimals(int column, int decimals);
     void clearColumnSettings();
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -34,7 +34,6 @@ public:
 private:
     QPointer<Dataset> mDs;
     std::map<int, QString> mTitles;
-    std::map<int, int> mDecimals;
 };
 
 } // namespace db

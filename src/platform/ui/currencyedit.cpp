@@ -1,28 +1,80 @@
 #include "platform/ui/currencyedit.h"
 
+#include "platform/ui/messages.h"
+
 #include <QFocusEvent>
 #include <QMouseEvent>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
+#include <QValidator>
 
 namespace ui {
 namespace {
 
-QString shown(Money m)
+// A number being typed: a sign, digits and one point, any of them still missing.
+const QRegularExpression& numberShape()
 {
-    QString t = m.toString(4);
-    // Two decimals at least, the other two only when they carry something.
-    while (t.endsWith('0') && t.indexOf('.') >= 0 && t.size() - t.indexOf('.') > 3) t.chop(1);
-    return t;
+    static const QRegularExpression shape(QStringLiteral(R"(^-?[0-9]*(\.[0-9]*)?$)"));
+    return shape;
+}
+
+bool unfinished(const QString& text)
+{
+    return text.isEmpty() || text == QLatin1String("-") || text == QLatin1String(".") || text == QLatin1String("-.");
 }
 
 } // namespace
 
+// Lets through what the box takes and what is on the way to it; remembers
+// a number it refused for not fitting, so that the box can say so. Other
+// keys (letters, a second point) are ignored without a word, as before.
+class CurrencyEdit::AmountValidator : public QValidator {
+public:
+    AmountValidator(const CurrencyEdit* box) : QValidator(const_cast<CurrencyEdit*>(box)), mBox(box) {}
+
+    State validate(QString& input, int&) const override
+    {
+        if (!numberShape().match(input).hasMatch()) return Invalid;
+        if (unfinished(input)) return Intermediate;
+        if (CurrencyEdit::takes(input, mBox->decimals())) return Acceptable;
+        refused = input;
+        return Invalid;
+    }
+
+    mutable QString refused;
+
+private:
+    const CurrencyEdit* mBox;
+};
+
 CurrencyEdit::CurrencyEdit(QWidget* parent)
-    : QLineEdit(parent)
+    : QLineEdit(parent), mValidator(new AmountValidator(this))
 {
-    setValidator(new QRegularExpressionValidator(QRegularExpression(R"(-?\d{0,12}(\.\d{0,4})?)"), this));
+    setValidator(mValidator);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(this, &QLineEdit::inputRejected, this, &CurrencyEdit::showRefusal);
     setValue(Money());
+}
+
+bool CurrencyEdit::takes(const QString& text, int decimals)
+{
+    if (unfinished(text)) return true;
+    if (!numberShape().match(text).hasMatch()) return false;
+    const int point = text.indexOf(QLatin1Char('.'));
+    if (point >= 0 && text.size() - point - 1 > decimals) return false;
+    const std::optional<Money> m = Money::parse(text);
+    return m && *m <= Largest && *m >= -Largest;
+}
+
+QString CurrencyEdit::refusal(const QString& text)
+{
+    return QStringLiteral("“%1”不是有效的数字！").arg(text);
+}
+
+void CurrencyEdit::showRefusal()
+{
+    const QString text = mValidator->refused;
+    mValidator->refused.clear();
+    if (!text.isEmpty()) showError(refusal(text));
 }
 
 Money CurrencyEdit::value() const
@@ -32,7 +84,19 @@ Money CurrencyEdit::value() const
 
 void CurrencyEdit::setValue(Money value)
 {
-    setText(shown(value));
+    QString t = value.toString(4);
+    // The box's places at least, the others only when they carry something.
+    const int keep = mDecimals == 0 ? 0 : mDecimals + 1;
+    while (t.endsWith('0') && t.size() - t.indexOf('.') > keep) t.chop(1);
+    if (t.endsWith('.')) t.chop(1);
+    setText(t);
+}
+
+void CurrencyEdit::setDecimals(int decimals)
+{
+    const Money held = value();
+    mDecimals = qBound(0, decimals, 4);
+    setValue(held);
 }
 
 void CurrencyEdit::focusInEvent(QFocusEvent* event)

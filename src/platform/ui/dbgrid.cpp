@@ -20,14 +20,16 @@ void StandardGridLook::DrawCellGridLines(QPainter* painter, const QRect& rect)
     painter->restore();
 }
 
-void StandardGridLook::DrawSelectedCell(QPainter* painter, const QRect& rect, const QString& text)
+void StandardGridLook::DrawSelectedCell(QPainter* painter, const QRect& rect, const QString& text,
+                                        Qt::Alignment alignment)
 {
     painter->save();
     painter->fillRect(rect, SelectedCellColour);
     painter->setPen(SelectedTextColour);
-    const QRect inner = rect.adjusted(2, 2, -1, 0);
+    const Qt::Alignment side = (alignment & Qt::AlignRight) ? Qt::AlignRight : Qt::AlignLeft;
+    const QRect inner = rect.adjusted(2, 2, side == Qt::AlignRight ? -3 : -1, 0);
     const QString shown = painter->fontMetrics().elidedText(text, Qt::ElideRight, inner.width());
-    painter->drawText(inner, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
+    painter->drawText(inner, int(side | Qt::AlignTop | Qt::TextSingleLine), shown);
     painter->restore();
 }
 
@@ -55,7 +57,8 @@ void StandardGridLook::paint(QPainter* painter, const QStyleOptionViewItem& opti
         return;
     }
     if (option.state & QStyle::State_Selected) {
-        DrawSelectedCell(painter, option.rect, index.data(Qt::DisplayRole).toString());
+        DrawSelectedCell(painter, option.rect, index.data(Qt::DisplayRole).toString(),
+                         Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()));
         return;
     }
     QStyledItemDelegate::paint(painter, option, index);
@@ -158,7 +161,6 @@ void DBGrid::applyWidth(int column, int width)
 }
 
 void DBGrid::setColumnTitle(int column, const QString& title) { mModel->setTitle(column, title); }
-void DBGrid::setColumnDecimals(int column, int decimals) { mModel->setDecimals(column, decimals); }
 
 void DBGrid::setCheckBoxColumn(int column, bool on)
 {

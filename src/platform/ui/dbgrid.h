@@ -4,7 +4,8 @@
 // bottom and right edge, centred titles, whole-row selection, no editing.
 // The widths and hidden columns a window sets stay through every reopening
 // and filtering of the dataset; a date is never cut, and another text cut
-// by its column ends with "…".
+// by its column ends with "…". Figures stand flush right, written as the
+// dataset model's one rule for their column's kind.
 
 #include <QColor>
 #include <QList>
@@ -33,8 +34,10 @@ public:
     void setCheckBoxColumn(int column, bool on = true);
     // The orange lines along a cell's bottom and right edges.
     static void DrawCellGridLines(QPainter* painter, const QRect& rect);
-    // Green fill, then the text in red two pixels in from the top left.
-    static void DrawSelectedCell(QPainter* painter, const QRect& rect, const QString& text);
+    // Green fill, then the text in red two pixels in from the top left
+    // (or the top right, for a figure set flush right).
+    static void DrawSelectedCell(QPainter* painter, const QRect& rect, const QString& text,
+                                 Qt::Alignment alignment = Qt::AlignLeft);
 
 private:
     QSet<int> mCheckBoxColumns;
@@ -54,7 +57,6 @@ public:
     void setColumnWidths(const QList<int>& widths);
     void setColumnWidth(int column, int width);
     void setColumnTitle(int column, const QString& title);
-    void setColumnDecimals(int column, int decimals);
     // Selects single cells instead of whole rows (the rights grid).
     void setCellSelection(bool on);
     void setCheckBoxColumn(int column, bool on = true);

@@ -77,6 +77,7 @@ LineDialog::LineDialog(const QString& caption, const Boxes& boxes, QWidget* pare
         entry->addWidget(new QLabel(boxes.price, this));
         CurrencyEdit1 = new CurrencyEdit(this);
         CurrencyEdit1->setObjectName("CurrencyEdit1");
+        CurrencyEdit1->setDecimals(3);   // a line's price is taken to three places
         entry->addWidget(CurrencyEdit1, 1);
     }
     entry->addWidget(new QLabel(boxes.quantity, this));
