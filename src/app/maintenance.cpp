@@ -1,6 +1,7 @@
 #include "app/maintenance.h"
 
 #include "app/filecopy.h"
+#include "app/instancelock.h"
 #include "app/schema.h"
 #include "app/settings.h"
 #include "app/vekoraldmform.h"
@@ -122,6 +123,13 @@ QString defaultBackupFolder()
     return programFolder() + "/backup";
 }
 
+void RemoveLeftoverCopies()
+{
+    // The automatic copies' folder is cleared before each of them, at every exit.
+    for (const QString& folder : {QFileInfo(databasePath()).absolutePath(), defaultBackupFolder()})
+        removeLeftoverCopies(folder, instanceStarted());
+}
+
 Refusal BackupDatabase(const QString& folder)
 {
     const QString dir = folder.trimmed();
@@ -134,6 +142,7 @@ Refusal BackupDatabase(const QString& folder)
     if (!QFileInfo::exists(dir))
         return QStringLiteral("备份路径不存在：%1\n请选择一个已有的文件夹。").arg(shown(dir));
     if (!QFileInfo(dir).isDir()) return QStringLiteral("备份路径不是文件夹：%1").arg(shown(dir));
+    removeLeftoverCopies(dir, instanceStarted());
     QString error;
     if (!copyFileReplacing(databasePath(), QDir(dir).filePath(BackupFileName), &error))
         return QStringLiteral("数据备份失败！\n%1：%2").arg(shown(QDir(dir).filePath(BackupFileName)), error);

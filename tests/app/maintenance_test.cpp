@@ -1,6 +1,7 @@
 // Backup, restore, compacting and clearing, through their commands and windows.
 
 #include "app/backupform.h"
+#include "app/instancelock.h"
 #include "app/maintenance.h"
 #include "app/restoreform.h"
 #include "app/runcommand.h"
@@ -126,6 +127,62 @@ TEST_F(Maintenance, BackupCopiesTheDatabaseIntoTheBackupFolderAndReplacesAnEarli
     backUp();
     EXPECT_EQ(hashOf(folder + "/vekor.wob"), hashOf(shop.databasePath()));
     EXPECT_EQ(entries(folder), QStringList{"vekor.wob"});
+}
+
+TEST_F(Maintenance, CopiesLeftByAKilledCopyGoAtStartUpAndBeforeABackupAndNothingElseDoes)
+{
+    const QString backup = shop.folder() + "/backup";
+    QDir().mkpath(backup);
+    const QDateTime before = app::instanceStarted().addSecs(-3600);
+    struct Case {
+        QString folder;
+        QString name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {dataFolder(), "vekor.wod.aZ09xQ", true},        // a killed restore
+        {backup, "vekor.wob.Qq7Rt2", true},              // a killed manual backup
+        {backup, "vekor240309.wob.k3Lm9P", true},         // a killed automatic copy
+        {dataFolder(), "vekor.wod.abc12", false},         // five characters
+        {dataFolder(), "vekor.wod.abc1234", false},       // seven
+        {dataFolder(), "vekor.wod.ab_123", false},
+        {dataFolder(), "vekor1.wod.abc123", false},
+        {backup, "xvekor.wob.abc123", false},
+        {backup, "vekor.wob.abc123.txt", false},
+        {backup, "notes.txt", false},
+    };
+    for (const Case& c : cases) {
+        writeFile(c.folder + "/" + c.name, "leftover");
+        QFile f(c.folder + "/" + c.name);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(before, QFileDevice::FileModificationTime));
+    }
+    // Written since this copy of the program started: not a leftover of an earlier one.
+    writeFile(dataFolder() + "/vekor.wod.NewOne", "in the making");
+    // A link and a folder under a leftover's name stay, and so does the link's target.
+    writeFile(shop.folder() + "/target", "kept");
+    ASSERT_TRUE(QFile::link(shop.folder() + "/target", backup + "/vekor.wob.LnK123"));
+    QDir().mkpath(dataFolder() + "/vekor.wod.Dir123");
+
+    app::RemoveLeftoverCopies();
+    for (const Case& c : cases)
+        EXPECT_EQ(QFileInfo::exists(c.folder + "/" + c.name), !c.removed) << c.name.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(dataFolder() + "/vekor.wod.NewOne"));
+    EXPECT_TRUE(QFileInfo(backup + "/vekor.wob.LnK123").isSymLink());
+    EXPECT_EQ(readFile(shop.folder() + "/target"), "kept");
+    EXPECT_TRUE(QFileInfo(dataFolder() + "/vekor.wod.Dir123").isDir());
+
+    // A backup into another folder clears what a killed backup left there first.
+    const QString other = shop.folder() + "/elsewhere";
+    QDir().mkpath(other);
+    writeFile(other + "/vekor.wob.Ab12Cd", "leftover");
+    {
+        QFile f(other + "/vekor.wob.Ab12Cd");
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(before, QFileDevice::FileModificationTime));
+    }
+    EXPECT_EQ(app::BackupDatabase(other), std::nullopt);
+    EXPECT_EQ(entries(other), QStringList{"vekor.wob"});
 }
 
 TEST_F(Maintenance, TheFolderPickerHandsItsFolderToTheBackup)

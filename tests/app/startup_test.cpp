@@ -366,6 +366,15 @@ TEST(Startup, ASecondCopyOnTheSameFolderIsRefused)
         if (!held) QThread::msleep(10);
     }
     ASSERT_TRUE(held);
+    // A restore killed earlier left its copy; only the copy that holds the folder clears it.
+    const QString leftover = shop.folder() + "/data/vekor.wod.Kx81pQ";
+    {
+        QFile f(leftover);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half a copy");
+        f.flush();
+        ASSERT_TRUE(f.setFileTime(app::instanceStarted().addSecs(-60), QFileDevice::FileModificationTime));
+    }
     const auto before = dataFiles(shop);
 
     EXPECT_EQ(startup::prepare(), 1);
@@ -380,6 +389,7 @@ TEST(Startup, ASecondCopyOnTheSameFolderIsRefused)
     hook.messages.clear();
     // Once it has gone the folder is free; while this copy runs, the next one is refused.
     ASSERT_EQ(startup::prepare(), 0) << hook.lastText();
+    EXPECT_FALSE(QFileInfo::exists(leftover));
     app::InstanceLock second;
     EXPECT_EQ(second.take(app::instanceLockPath()), app::InstanceLock::Result::HeldElsewhere);
     startup::teardown();
