@@ -7,6 +7,7 @@
 #include "app/runcommand.h"
 #include "app/schema.h"
 #include "app/selctdirectoryform.h"
+#include "app/settings.h"
 #include "app/sjqlform.h"
 #include "app/sjysform.h"
 #include "app/vekoraldmform.h"
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/mount.h>
 
 namespace {
 
@@ -300,6 +302,70 @@ TEST_F(Maintenance, ARestoreRefusesWhatCannotTakeTheDatabasesPlaceAndChangesNoth
         EXPECT_TRUE(list->isOpen());
         EXPECT_EQ(list->recordCount(), 3);
     }
+}
+
+TEST_F(Maintenance, MessagesSayWhatHappened)
+{
+    // A copy whose check finds a hundred faults: a big table's pages lost to a small table's.
+    const QString damaged = shop.folder() + "/damaged.wob";
+    ASSERT_FALSE(app::BackupDatabase(shop.folder()));
+    ASSERT_TRUE(QFile::rename(shop.folder() + "/vekor.wob", damaged));
+    int findings = 0;
+    {
+        db::Connection c;
+        c.open(damaged, TestShop::DatabasePassword);
+        c.exec("create table [大表] (a)");
+        db::inTransaction(c, [&] {
+            for (int i = 0; i < 200; ++i) c.exec("insert into [大表] (a) values(randomblob(3000))");
+        });
+        const QVariant small = c.scalar("select rootpage from sqlite_master where name='操作人员'");
+        c.exec("PRAGMA writable_schema = ON");
+        c.exec("update sqlite_master set rootpage=:p where name='大表'", {{"p", small}});
+        c.close();
+        c.open(damaged, TestShop::DatabasePassword);
+        findings = int(c.scalar("PRAGMA quick_check").toString().split('\n', Qt::SkipEmptyParts).size()) - 1;
+    }
+    ASSERT_GT(findings, 50);
+    const QString damage = app::RestoreDatabase(damaged).value_or(QString());
+
+    // The same database on a disk of its own, with no room for the compacted copy.
+    QString fullDisk;
+    const QByteArray database = readFile(shop.databasePath());
+    const QByteArray key = readFile(app::databasePasswordPath());
+    vekoralDMForm->closeAll();
+    const QByteArray size = "size=" + QByteArray::number(database.size() + key.size() + 16 * 1024) + ",mode=0700";
+    const bool mounted = ::mount("tmpfs", QFile::encodeName(dataFolder()).constData(), "tmpfs", 0, size.constData()) == 0;
+    if (mounted) {
+        writeFile(shop.databasePath(), database);
+        writeFile(app::databasePasswordPath(), key);
+        conn().open(shop.databasePath(), TestShop::DatabasePassword);
+        fullDisk = app::CompactDatabase().value_or(QString());
+        vekoralDMForm->closeAll();
+        ::umount2(QFile::encodeName(dataFolder()).constData(), MNT_DETACH);
+    }
+    conn().open(shop.databasePath(), TestShop::DatabasePassword);
+
+    struct Case {
+        const char* what;
+        QString text;
+        QString start;
+        QString also;
+    };
+    const Case cases[] = {
+        {"a copy that fails its check", damage,
+         damaged + " 不能用来恢复数据：文件已损坏，检查发现" + (findings >= 100 ? "至少100" : QString::number(findings))
+             + "处问题：\n",
+         "……。\n请选择"},
+        {"compacting on a full disk", fullDisk, "压缩失败：磁盘已满。数据库文件所在的磁盘（" + dataFolder() + "）只剩",
+         "数据库没有改变。\ndatabase or disk is full"},
+    };
+    for (const Case& c : cases) {
+        if (QString(c.what).contains("full disk") && !mounted) continue;   // no small disk can be mounted here
+        EXPECT_TRUE(c.text.startsWith(c.start)) << c.what << ": " << c.text;
+        EXPECT_TRUE(c.text.contains(c.also)) << c.what << ": " << c.text;
+        EXPECT_LE(c.text.count('\n'), 8) << c.what << ": " << c.text;
+    }
+    EXPECT_EQ(goodsCount(), 0);
 }
 
 TEST_F(Maintenance, ARestorePutsTheChosenCopyInPlaceAndReopensTheConnection)

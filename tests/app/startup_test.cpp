@@ -214,6 +214,14 @@ TEST(Startup, EveryFaultOfTheFilesIsToldWithTheFileAndTheStepAndChangesNothing)
              QDir().mkpath(app::databasePasswordPath());
          },
          "数据库密钥文件不能读取：", QString::fromLocal8Bit(std::strerror(EISDIR))},
+        {"malformed key file",
+         [](TestShop&) { app::writeDatabasePassword("password=not-a-key"); },
+         "数据库密钥文件的格式不对：", "替换"},
+        {"key file with a digit missing",
+         [](TestShop&) {
+             app::writeDatabasePassword("ffeeddccbbaa99887766554433221100ffeeddccbbaa99887766554433221");
+         },
+         "数据库密钥文件的格式不对：", "既不是64位十六进制数字的密钥"},
         {"wrong key",
          [](TestShop&) {
              app::writeDatabasePassword("ffeeddccbbaa99887766554433221100ffeeddccbbaa99887766554433221100");
