@@ -63,11 +63,15 @@ QByteArray workbookRecords()
     };
     QByteArray xf0 = le16(0) + le16(0) + QByteArray(16, 0);
     QByteArray xf1 = le16(0) + le16(164) + QByteArray(16, 0);
+    QByteArray xf2 = le16(0) + le16(165) + QByteArray(16, 0);
+    QByteArray xf3 = le16(0) + le16(166) + QByteArray(16, 0);
     // Shared texts: "abcd" carried on in a CONTINUE as two-byte characters, then one of no characters, then "x".
     QByteArray sst = record(0x00FC, le32(3) + le32(3) + le16(4) + QByteArray(1, 0) + "ab")
                      + record(0x003C, QByteArray(1, 1) + QByteArray("c\0d\0", 4) + le16(0) + QByteArray(1, 0) + latin("x"));
     QByteArray globals = bof + record(0x0022, le16(1)) + record(0x041E, le16(164) + latin("yyyy-mm-dd"))
-                         + record(0x00E0, xf0) + record(0x00E0, xf1) + sst;
+                         + record(0x041E, le16(165) + latin("[Magenta]0.00;[Red]\\-0.00\" ms\""))
+                         + record(0x041E, le16(166) + latin("[h]:mm")) + record(0x00E0, xf0) + record(0x00E0, xf1)
+                         + record(0x00E0, xf2) + record(0x00E0, xf3) + sst;
     const qsizetype sheetsAt = globals.size() + 2 * (4 + 14) + 4;   // two BOUNDSHEETs of 14 bytes and the EOF
     QByteArray sheet = record(0x0809, le16(0x0600) + le16(0x0010) + QByteArray(12, 0));
     sheet += formula(0, 0, 1, numberResult(45360));
@@ -81,6 +85,8 @@ QByteArray workbookRecords()
     sheet += formula(0, 5, 0, typedResult(2, 0x07));
     sheet += formula(0, 6, 0, typedResult(3));
     sheet += formula(0, 7, 0, numberResult(12.5));
+    sheet += formula(0, 8, 2, numberResult(3));
+    sheet += formula(0, 9, 3, numberResult(1.5));
     sheet += record(0x0205, cellHead(1, 0, 0) + QByteArray(1, 0) + QByteArray(1, 0));
     sheet += record(0x0205, cellHead(1, 1, 0) + QByteArray(1, 0x2A) + QByteArray(1, 1));
     // A chart inside the sheet: its records are not the sheet's cells.
@@ -153,7 +159,7 @@ TEST(StoredCells, FormulaResultsErrorsAndYesNoValuesAreReadAsTheSpreadsheetStore
     const spreadsheet::StoredSheet& sheet = book->sheets[0];
     EXPECT_EQ(sheet.name, "Sheet1");
     const auto at = [&](int row, int column) { return sheet.cells.value(spreadsheet::storedCellKey(row, column)); };
-    EXPECT_EQ(sheet.cells.size(), 9);
+    EXPECT_EQ(sheet.cells.size(), 11);
 
     struct Case {
         int row, column;
@@ -178,6 +184,8 @@ TEST(StoredCells, FormulaResultsErrorsAndYesNoValuesAreReadAsTheSpreadsheetStore
     EXPECT_TRUE(at(0, 0).dateFormat);
     EXPECT_EQ(at(0, 7).number, 12.5);
     EXPECT_FALSE(at(0, 7).dateFormat);
+    EXPECT_FALSE(at(0, 8).dateFormat) << "colours and quoted letters are no date";
+    EXPECT_TRUE(at(0, 9).dateFormat) << "elapsed hours are a time";
     EXPECT_EQ(sheet.emptyTexts, QList<quint32>{spreadsheet::storedCellKey(0, 3)});
 }
 

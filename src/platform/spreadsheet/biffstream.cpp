@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 #include <QtEndian>
@@ -339,20 +340,20 @@ bool isDateFormat(int index, const QHash<int, QString>& formats)
         return true;
     const auto f = formats.constFind(index);
     if (f == formats.constEnd()) return false;
+    static const QRegularExpression elapsed(QStringLiteral("^(h+|m+|s+)$"), QRegularExpression::CaseInsensitiveOption);
     bool quoted = false;
-    bool bracket = false;
     for (int i = 0; i < f->size(); ++i) {
         const QChar c = f->at(i);
         if (quoted) {
             quoted = c != '"';
-        } else if (bracket) {
-            // [h], [mm], [ss]: elapsed time; [Red], [$-804]: not.
-            if (c == ']') bracket = false;
-            else if (QStringLiteral("hms").contains(c.toLower()) && f->at(i - 1) == '[') return true;
         } else if (c == '"') {
             quoted = true;
         } else if (c == '[') {
-            bracket = true;
+            // [h], [mm], [ss]: elapsed time; [Red], [Magenta], [$-804], [DBNum1]: not.
+            const int end = f->indexOf(']', i);
+            if (end < 0) return false;
+            if (elapsed.match(f->mid(i + 1, end - i - 1)).hasMatch()) return true;
+            i = end;
         } else if (c == '\\' || c == '_' || c == '*') {
             ++i;   // the next character is shown as it is
         } else if (QStringLiteral("ymdhs").contains(c.toLower())) {
