@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "app/instancelock.h"
+#include "app/maintenance.h"
 #include "app/registration.h"
 #include "app/runcommand.h"
 #include "app/schema.h"
@@ -165,6 +166,7 @@ void openDatabase(db::Connection& conn)
                           .arg(shown(path), e.message())};
     }
     keepDataToOwner();
+    app::RemoveLeftoverCopies();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/autobackup.h"
 
 #include "app/filecopy.h"
+#include "app/instancelock.h"
 #include "app/settings.h"
 #include "app/vekoraldmform.h"
 #include "platform/dates.h"
@@ -77,7 +78,9 @@ void removeOldCopies(const QString& folder, const QDate& today)
 
 QString autoBackupFolder()
 {
-    return readSetting("BackupFolder", QDir::homePath() + "/wlbak");
+    // An empty value is a setting left blank, not a wish for no copy.
+    const QString folder = readSetting("BackupFolder").trimmed();
+    return folder.isEmpty() ? QDir::homePath() + "/wlbak" : folder;
 }
 
 QString autoBackupName(const QDate& day)
@@ -106,6 +109,7 @@ bool AutoBackup(const QString& folder, const QString& databasePath, const QDate&
         }
     }
 
+    removeLeftoverCopies(folder, instanceStarted());
     QString error;
     // Under a name of its own first, so a failed copy never spoils the day's copy that is there.
     if (!copyFileReplacing(databasePath, QDir(folder).filePath(autoBackupName(today)), &error)) {

@@ -7,7 +7,7 @@
 
 namespace app {
 
-// The setting "BackupFolder" of [vekoral]; a folder "wlbak" in the user's home when missing.
+// The setting "BackupFolder" of [vekoral]; a folder "wlbak" in the user's home when missing or empty.
 QString autoBackupFolder();
 // "vekor" + yymmdd + ".wob"
 QString autoBackupName(const QDate& day);

@@ -1,11 +1,14 @@
 #include "app/filecopy.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -24,7 +27,32 @@ void syncFolder(const QString& file)
     ::close(fd);
 }
 
+// The name copyToNewFile gives a copy of the database: the name it is to
+// take and the six characters mkostemp puts in place of "XXXXXX".
+bool isLeftoverName(const QString& name)
+{
+    static const QRegularExpression form(QStringLiteral("^vekor(\\d{6})?\\.wo[bd]\\.[A-Za-z0-9]{6}$"));
+    return form.match(name).hasMatch();
+}
+
 } // namespace
+
+int removeLeftoverCopies(const QString& folder, const QDateTime& before)
+{
+    int removed = 0;
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        if (!isLeftoverName(name)) continue;
+        const QByteArray path = native(QDir(folder).filePath(name));
+        struct stat st;
+        // lstat: a link of that name is never followed, nor removed.
+        if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        const QDateTime written = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec).addMSecs(st.st_mtim.tv_nsec / 1000000);
+        if (written >= before) continue;   // a copy of a later start may be at work on it
+        if (::unlink(path.constData()) == 0) ++removed;
+    }
+    return removed;
+}
 
 QString systemReason(int error)
 {

@@ -1,6 +1,7 @@
 #include "app/instancelock.h"
 
 #include <QFile>
+#include <QList>
 
 #include <cerrno>
 #include <cstring>
@@ -29,6 +30,39 @@ InstanceLock::Result InstanceLock::take(const QString& path, QString* error)
     }
     mFd = fd;
     return Result::Taken;
+}
+
+namespace {
+
+// The process's start from the kernel: clock ticks after boot (/proc/self/stat,
+// the 22nd field) added to the boot time (/proc/stat "btime").
+QDateTime processStart()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    QFile system(QStringLiteral("/proc/stat"));
+    if (!stat.open(QIODevice::ReadOnly) || !system.open(QIODevice::ReadOnly)) return {};
+    const QByteArray self = stat.readAll();
+    // The command name in parentheses may hold spaces: the fields start after its ')'.
+    const QList<QByteArray> fields = self.mid(self.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 20) return {};
+    const qint64 ticks = fields[19].toLongLong();
+    qint64 boot = -1;
+    for (const QByteArray& line : system.readAll().split('\n'))
+        if (line.startsWith("btime ")) boot = line.mid(6).trimmed().toLongLong();
+    const long perSecond = ::sysconf(_SC_CLK_TCK);
+    if (boot < 0 || perSecond <= 0) return {};
+    return QDateTime::fromMSecsSinceEpoch(boot * 1000 + ticks * 1000 / perSecond);
+}
+
+} // namespace
+
+QDateTime instanceStarted()
+{
+    static const QDateTime started = [] {
+        const QDateTime t = processStart();
+        return t.isValid() ? t : QDateTime::currentDateTime();
+    }();
+    return started;
 }
 
 void InstanceLock::release()

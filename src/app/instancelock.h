@@ -2,6 +2,7 @@
 // The lock that keeps one copy of the program (or of the preparation tool)
 // at work on a shop folder: a second one finds it held and stops.
 
+#include <QDateTime>
 #include <QString>
 
 namespace app {
@@ -25,5 +26,9 @@ public:
 private:
     int mFd = -1;
 };
+
+// When this copy of the program started: what it leaves in the folders it
+// holds is no older than that.
+QDateTime instanceStarted();
 
 } // namespace app

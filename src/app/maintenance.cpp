@@ -1,6 +1,7 @@
 #include "app/maintenance.h"
 
 #include "app/filecopy.h"
+#include "app/instancelock.h"
 #include "app/schema.h"
 #include "app/settings.h"
 #include "app/vekoraldmform.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QStorageInfo>
 
 #include <sqlite3.h>
 
@@ -39,6 +41,20 @@ Refusal reopen()
     return std::nullopt;
 }
 
+// The check's findings, one a line (up to a hundred of them), as a few lines and their count.
+QString damageText(const QString& findings)
+{
+    constexpr int Shown = 5;
+    QStringList lines = findings.split('\n', Qt::SkipEmptyParts);
+    lines.removeIf([](const QString& l) { return l.startsWith(QStringLiteral("*** in database")); });
+    if (lines.size() <= 1) return QStringLiteral("文件已损坏：%1").arg(lines.value(0, findings));
+    QStringList shown = lines.mid(0, Shown);
+    if (lines.size() > Shown) shown << QStringLiteral("……");
+    // The check stops at a hundred.
+    const QString count = lines.size() >= 100 ? QStringLiteral("至少100") : QString::number(lines.size());
+    return QStringLiteral("文件已损坏，检查发现%1处问题：\n%2").arg(count, shown.join('\n'));
+}
+
 // Why a file cannot take the database file's place, or nothing: it opens
 // with the key, holds every table of the program and has a format this
 // program reads. `thorough` also reads it to the last page and brings an
@@ -50,7 +66,7 @@ Refusal checkDatabaseCopy(const QString& path, const QString& key, bool thorough
         copy.open(path, key);
         if (thorough) {
             const QString result = copy.scalar("PRAGMA quick_check").toString();
-            if (result != QStringLiteral("ok")) return QStringLiteral("文件已损坏：%1").arg(result);
+            if (result != QStringLiteral("ok")) return damageText(result);
         }
         const int version = copy.userVersion();
         if (version <= 0) return QStringLiteral("它不是本系统的数据库");
@@ -75,6 +91,17 @@ Refusal checkDatabaseCopy(const QString& path, const QString& key, bool thorough
         }
     }
     return std::nullopt;
+}
+
+QString megabytes(qint64 bytes) { return QString::number(double(bytes) / (1024 * 1024), 'f', 1) + " MB"; }
+
+// Compacting writes a whole copy beside the database file before it takes its place.
+QString fullDiskText(const QString& copy)
+{
+    const QString folder = QFileInfo(copy).absolutePath();
+    return QStringLiteral("压缩失败：磁盘已满。数据库文件所在的磁盘（%1）只剩%2，写不下压缩后的副本（数据库文件现有%3）。\n"
+                          "请删除不需要的文件、腾出空间后再试；数据库没有改变。")
+        .arg(shown(folder), megabytes(QStorageInfo(folder).bytesAvailable()), megabytes(QFileInfo(databasePath()).size()));
 }
 
 // The new file gets the permissions of the one it replaces (its owner's alone, as a rule).
@@ -122,6 +149,13 @@ QString defaultBackupFolder()
     return programFolder() + "/backup";
 }
 
+void RemoveLeftoverCopies()
+{
+    // The automatic copies' folder is cleared before each of them, at every exit.
+    for (const QString& folder : {QFileInfo(databasePath()).absolutePath(), defaultBackupFolder()})
+        removeLeftoverCopies(folder, instanceStarted());
+}
+
 Refusal BackupDatabase(const QString& folder)
 {
     const QString dir = folder.trimmed();
@@ -134,6 +168,7 @@ Refusal BackupDatabase(const QString& folder)
     if (!QFileInfo::exists(dir))
         return QStringLiteral("备份路径不存在：%1\n请选择一个已有的文件夹。").arg(shown(dir));
     if (!QFileInfo(dir).isDir()) return QStringLiteral("备份路径不是文件夹：%1").arg(shown(dir));
+    removeLeftoverCopies(dir, instanceStarted());
     QString error;
     if (!copyFileReplacing(databasePath(), QDir(dir).filePath(BackupFileName), &error))
         return QStringLiteral("数据备份失败！\n%1：%2").arg(shown(QDir(dir).filePath(BackupFileName)), error);
@@ -178,6 +213,9 @@ Refusal CompactDatabase()
         conn().exportCopy(copy, key);
     } catch (const db::DbError& e) {
         removeWithJournal(copy, &error);
+        // The export reports the copy's full disk in its own error, under the library's text for it.
+        if (e.primaryCode() == SQLITE_FULL || e.message().contains(QString::fromUtf8(sqlite3_errstr(SQLITE_FULL))))
+            return fullDiskText(copy) + "\n" + e.message();
         return failed + "\n" + e.message();
     }
     if (const Refusal why = checkDatabaseCopy(copy, key, false)) {

@@ -20,9 +20,16 @@ inline const QString CompactFileName = QStringLiteral("vekor1.wod");
 // The folder "backup" beside the program, where copies go by default.
 QString defaultBackupFolder();
 
+// Removes the copies a killed copy or restore left half-written in the data
+// folder and the backup folder beside the program (removeLeftoverCopies,
+// older than this copy of the program). Called at start-up, once the folder
+// is held.
+void RemoveLeftoverCopies();
+
 // Copies the database file to `folder` + "/vekor.wob", replacing an earlier
 // copy only once the new one is complete. The connection stays open; the
-// copy is taken between transactions, so it is a whole database.
+// copy is taken between transactions, so it is a whole database. Copies
+// left half-written there by a killed backup are removed first.
 Refusal BackupDatabase(const QString& folder);
 
 // Puts the copy `file` in place of the database file: copied beside it

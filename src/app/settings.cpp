@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -25,6 +26,21 @@ QString settingsFilePath() { return programFolder() + "/vekoral.INI"; }
 QString databasePasswordPath() { return programFolder() + "/data/vekor.key"; }
 
 QString instanceLockPath() { return programFolder() + "/data/vekor.lock"; }
+
+namespace {
+
+// The two forms a key file holds: the 64 hexadecimal digits of a raw key, or
+// the password of 12 lower-case letters and digits earlier preparations wrote.
+bool isKeyForm(const QString& key)
+{
+    const auto all = [&](auto&& allowed) { return std::all_of(key.begin(), key.end(), allowed); };
+    if (key.size() == 64)
+        return all([](QChar c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); });
+    if (key.size() == 12) return all([](QChar c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+    return false;
+}
+
+} // namespace
 
 QString readDatabasePassword(QString* problem)
 {
@@ -54,6 +70,11 @@ QString readDatabasePassword(QString* problem)
     const QString key = QString::fromUtf8(bytes).trimmed();
     if (key.isEmpty())
         return fail(QStringLiteral("数据库密钥文件是空的：%1\n"
+                                   "请用与数据库一起保存的密钥文件 vekor.key 替换它，然后重新启动本系统。")
+                        .arg(path));
+    if (!isKeyForm(key))
+        return fail(QStringLiteral("数据库密钥文件的格式不对：%1\n"
+                                   "它既不是64位十六进制数字的密钥，也不是较早版本写入的12位密码，可能已被改动或换错。"
                                    "请用与数据库一起保存的密钥文件 vekor.key 替换它，然后重新启动本系统。")
                         .arg(path));
     if (problem) problem->clear();

@@ -45,7 +45,9 @@ GoodsImportResult ImportGoods(const QString& path, qint32 categoryId)
     QVariantList cells;
     rows.reserve(book.rowCount());
     for (int r = 1; r < book.rowCount(); ++r) {
-        if (!ReadRow(book, r, ColumnCount, cells)) continue;
+        const qsizetype told = result.problems.size();
+        if (!ReadRow(book, r, ColumnCount, cells, [&](int c, const QString& text) { problem(r, c, text); })) continue;
+        const bool numberTold = told < result.problems.size() && result.problems[told].column == Number + 1;
 
         NewGoods g;
         g.number = CellEmpty(cells[Number]) ? QStringLiteral("abc") : CellText(cells[Number]);
@@ -80,10 +82,12 @@ GoodsImportResult ImportGoods(const QString& path, qint32 categoryId)
         }
 
         const QString key = NumberKey(g.number);
-        if (auto it = firstRowOf.constFind(key); it != firstRowOf.constEnd())
-            problem(r, Number, QStringLiteral("商品编号“%1”与第%2行重复").arg(g.number).arg(it.value()));
-        else
-            firstRowOf.insert(key, r + 1);
+        if (!numberTold) {   // a number that did not read is not compared
+            if (auto it = firstRowOf.constFind(key); it != firstRowOf.constEnd())
+                problem(r, Number, QStringLiteral("商品编号“%1”与第%2行重复").arg(g.number).arg(it.value()));
+            else
+                firstRowOf.insert(key, r + 1);
+        }
         rows.append(g);
         sheetRows.append(r);
     }

@@ -70,12 +70,18 @@ std::optional<Money> CellMoney(const QVariant& cell)
     }
 }
 
-bool ReadRow(const spreadsheet::Workbook& book, int row, int columns, QVariantList& cells)
+bool ReadRow(const spreadsheet::Workbook& book, int row, int columns, QVariantList& cells,
+             const std::function<void(int column, const QString& text)>& problem)
 {
     cells.resize(columns);
     bool any = false;
     for (int c = 0; c < columns; ++c) {
         cells[c] = book.cell(row, c);
+        const QString unreadable = book.cellProblem(row, c);
+        if (!unreadable.isEmpty()) {
+            problem(c, unreadable);
+            any = true;
+        }
         any = any || !CellEmpty(cells[c]);
     }
     return any;

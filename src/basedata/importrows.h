@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 namespace spreadsheet {
@@ -40,8 +41,12 @@ QString CellText(const QVariant& cell);
 // as one; nothing when it does not read.
 std::optional<double> CellNumber(const QVariant& cell);
 std::optional<Money> CellMoney(const QVariant& cell);
-// Reads cells 0 to columns - 1 of the row into `cells`; false when all of them are empty.
-bool ReadRow(const spreadsheet::Workbook& book, int row, int columns, QVariantList& cells);
+// Reads cells 0 to columns - 1 of the row into `cells`; false when all of
+// them are empty. A cell that holds no value to take (an error or yes/no
+// value, a formula saved without its result) is not empty: it is told to
+// `problem` with its column and left empty in `cells`.
+bool ReadRow(const spreadsheet::Workbook& book, int row, int columns, QVariantList& cells,
+             const std::function<void(int column, const QString& text)>& problem);
 
 // The goods number as the database compares it: its Latin letters without case.
 QString NumberKey(const QString& number);

@@ -94,7 +94,9 @@ LineImportResult ImportLines(const QString& path, ImportKind kind, int nextLineN
     Money added;
     QVariantList cells;
     for (int r = 1; r < book.rowCount(); ++r) {
-        if (!ReadRow(book, r, columns, cells)) continue;
+        const qsizetype told = result.problems.size();
+        if (!ReadRow(book, r, columns, cells, [&](int c, const QString& text) { problem(r, c, text); })) continue;
+        const bool numberTold = told < result.problems.size() && result.problems[told].column == 1;
         QVariantList line(buffer->columns.size());
         line[0] = nextLineNo + int(lines.size());
         for (int c = 0; c < columns; ++c) {
@@ -118,7 +120,7 @@ LineImportResult ImportLines(const QString& path, ImportKind kind, int nextLineN
                 break;
             }
         }
-        if (CellEmpty(cells[0])) problem(r, 0, QStringLiteral("商品编号不能为空！"));
+        if (CellEmpty(cells[0]) && !numberTold) problem(r, 0, QStringLiteral("商品编号不能为空！"));
         lines.append(line);
         sheetRows.append(r);
     }

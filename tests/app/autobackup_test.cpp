@@ -1,4 +1,6 @@
 #include "app/autobackup.h"
+#include "app/instancelock.h"
+#include "app/settings.h"
 #include "app/vekoraldmform.h"
 #include "scriptedhook.h"
 #include "testshop.h"
@@ -212,4 +214,28 @@ TEST_F(AutoBackupTest, AFullDiskGivesTheSystemsReasonAndKeepsTheDaysCopy)
     EXPECT_FALSE(hook.messages[0].text.contains("Unknown error"));
     EXPECT_EQ(kept, "the copy made earlier today");
     EXPECT_EQ(left, QStringList{app::autoBackupName(today)});   // no half-written copy left behind
+}
+
+TEST_F(AutoBackupTest, ACopyLeftByAKilledCopyGoesBeforeTheNext)
+{
+    QDir().mkpath(folder());
+    const QString leftover = folder() + "/vekor240308.wob.x7Yz2Q";
+    writeFile(leftover, "half a copy");
+    {
+        QFile f(leftover);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(app::instanceStarted().addSecs(-60), QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(app::AutoBackup(folder(), shop.databasePath(), QDate(2024, 3, 9)));
+    EXPECT_EQ(entries(folder()), QStringList{"vekor240309.wob"});
+}
+
+TEST_F(AutoBackupTest, ABlankFolderSettingMeansTheDefaultFolder)
+{
+    for (const QString& blank : {QString(), QStringLiteral("   ")}) {
+        ASSERT_TRUE(app::writeSetting("BackupFolder", blank));
+        EXPECT_EQ(app::autoBackupFolder(), QDir::homePath() + "/wlbak");
+    }
+    ASSERT_TRUE(app::writeSetting("BackupFolder", folder()));
+    EXPECT_EQ(app::autoBackupFolder(), folder());
 }

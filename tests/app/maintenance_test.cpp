@@ -1,11 +1,13 @@
 // Backup, restore, compacting and clearing, through their commands and windows.
 
 #include "app/backupform.h"
+#include "app/instancelock.h"
 #include "app/maintenance.h"
 #include "app/restoreform.h"
 #include "app/runcommand.h"
 #include "app/schema.h"
 #include "app/selctdirectoryform.h"
+#include "app/settings.h"
 #include "app/sjqlform.h"
 #include "app/sjysform.h"
 #include "app/vekoraldmform.h"
@@ -30,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/mount.h>
 
 namespace {
 
@@ -126,6 +129,62 @@ TEST_F(Maintenance, BackupCopiesTheDatabaseIntoTheBackupFolderAndReplacesAnEarli
     backUp();
     EXPECT_EQ(hashOf(folder + "/vekor.wob"), hashOf(shop.databasePath()));
     EXPECT_EQ(entries(folder), QStringList{"vekor.wob"});
+}
+
+TEST_F(Maintenance, CopiesLeftByAKilledCopyGoAtStartUpAndBeforeABackupAndNothingElseDoes)
+{
+    const QString backup = shop.folder() + "/backup";
+    QDir().mkpath(backup);
+    const QDateTime before = app::instanceStarted().addSecs(-3600);
+    struct Case {
+        QString folder;
+        QString name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {dataFolder(), "vekor.wod.aZ09xQ", true},        // a killed restore
+        {backup, "vekor.wob.Qq7Rt2", true},              // a killed manual backup
+        {backup, "vekor240309.wob.k3Lm9P", true},         // a killed automatic copy
+        {dataFolder(), "vekor.wod.abc12", false},         // five characters
+        {dataFolder(), "vekor.wod.abc1234", false},       // seven
+        {dataFolder(), "vekor.wod.ab_123", false},
+        {dataFolder(), "vekor1.wod.abc123", false},
+        {backup, "xvekor.wob.abc123", false},
+        {backup, "vekor.wob.abc123.txt", false},
+        {backup, "notes.txt", false},
+    };
+    for (const Case& c : cases) {
+        writeFile(c.folder + "/" + c.name, "leftover");
+        QFile f(c.folder + "/" + c.name);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(before, QFileDevice::FileModificationTime));
+    }
+    // Written since this copy of the program started: not a leftover of an earlier one.
+    writeFile(dataFolder() + "/vekor.wod.NewOne", "in the making");
+    // A link and a folder under a leftover's name stay, and so does the link's target.
+    writeFile(shop.folder() + "/target", "kept");
+    ASSERT_TRUE(QFile::link(shop.folder() + "/target", backup + "/vekor.wob.LnK123"));
+    QDir().mkpath(dataFolder() + "/vekor.wod.Dir123");
+
+    app::RemoveLeftoverCopies();
+    for (const Case& c : cases)
+        EXPECT_EQ(QFileInfo::exists(c.folder + "/" + c.name), !c.removed) << c.name.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(dataFolder() + "/vekor.wod.NewOne"));
+    EXPECT_TRUE(QFileInfo(backup + "/vekor.wob.LnK123").isSymLink());
+    EXPECT_EQ(readFile(shop.folder() + "/target"), "kept");
+    EXPECT_TRUE(QFileInfo(dataFolder() + "/vekor.wod.Dir123").isDir());
+
+    // A backup into another folder clears what a killed backup left there first.
+    const QString other = shop.folder() + "/elsewhere";
+    QDir().mkpath(other);
+    writeFile(other + "/vekor.wob.Ab12Cd", "leftover");
+    {
+        QFile f(other + "/vekor.wob.Ab12Cd");
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(before, QFileDevice::FileModificationTime));
+    }
+    EXPECT_EQ(app::BackupDatabase(other), std::nullopt);
+    EXPECT_EQ(entries(other), QStringList{"vekor.wob"});
 }
 
 TEST_F(Maintenance, TheFolderPickerHandsItsFolderToTheBackup)
@@ -243,6 +302,70 @@ TEST_F(Maintenance, ARestoreRefusesWhatCannotTakeTheDatabasesPlaceAndChangesNoth
         EXPECT_TRUE(list->isOpen());
         EXPECT_EQ(list->recordCount(), 3);
     }
+}
+
+TEST_F(Maintenance, MessagesSayWhatHappened)
+{
+    // A copy whose check finds a hundred faults: a big table's pages lost to a small table's.
+    const QString damaged = shop.folder() + "/damaged.wob";
+    ASSERT_FALSE(app::BackupDatabase(shop.folder()));
+    ASSERT_TRUE(QFile::rename(shop.folder() + "/vekor.wob", damaged));
+    int findings = 0;
+    {
+        db::Connection c;
+        c.open(damaged, TestShop::DatabasePassword);
+        c.exec("create table [大表] (a)");
+        db::inTransaction(c, [&] {
+            for (int i = 0; i < 200; ++i) c.exec("insert into [大表] (a) values(randomblob(3000))");
+        });
+        const QVariant small = c.scalar("select rootpage from sqlite_master where name='操作人员'");
+        c.exec("PRAGMA writable_schema = ON");
+        c.exec("update sqlite_master set rootpage=:p where name='大表'", {{"p", small}});
+        c.close();
+        c.open(damaged, TestShop::DatabasePassword);
+        findings = int(c.scalar("PRAGMA quick_check").toString().split('\n', Qt::SkipEmptyParts).size()) - 1;
+    }
+    ASSERT_GT(findings, 50);
+    const QString damage = app::RestoreDatabase(damaged).value_or(QString());
+
+    // The same database on a disk of its own, with no room for the compacted copy.
+    QString fullDisk;
+    const QByteArray database = readFile(shop.databasePath());
+    const QByteArray key = readFile(app::databasePasswordPath());
+    vekoralDMForm->closeAll();
+    const QByteArray size = "size=" + QByteArray::number(database.size() + key.size() + 16 * 1024) + ",mode=0700";
+    const bool mounted = ::mount("tmpfs", QFile::encodeName(dataFolder()).constData(), "tmpfs", 0, size.constData()) == 0;
+    if (mounted) {
+        writeFile(shop.databasePath(), database);
+        writeFile(app::databasePasswordPath(), key);
+        conn().open(shop.databasePath(), TestShop::DatabasePassword);
+        fullDisk = app::CompactDatabase().value_or(QString());
+        vekoralDMForm->closeAll();
+        ::umount2(QFile::encodeName(dataFolder()).constData(), MNT_DETACH);
+    }
+    conn().open(shop.databasePath(), TestShop::DatabasePassword);
+
+    struct Case {
+        const char* what;
+        QString text;
+        QString start;
+        QString also;
+    };
+    const Case cases[] = {
+        {"a copy that fails its check", damage,
+         damaged + " 不能用来恢复数据：文件已损坏，检查发现" + (findings >= 100 ? "至少100" : QString::number(findings))
+             + "处问题：\n",
+         "……。\n请选择"},
+        {"compacting on a full disk", fullDisk, "压缩失败：磁盘已满。数据库文件所在的磁盘（" + dataFolder() + "）只剩",
+         "数据库没有改变。\ndatabase or disk is full"},
+    };
+    for (const Case& c : cases) {
+        if (QString(c.what).contains("full disk") && !mounted) continue;   // no small disk can be mounted here
+        EXPECT_TRUE(c.text.startsWith(c.start)) << c.what << ": " << c.text;
+        EXPECT_TRUE(c.text.contains(c.also)) << c.what << ": " << c.text;
+        EXPECT_LE(c.text.count('\n'), 8) << c.what << ": " << c.text;
+    }
+    EXPECT_EQ(goodsCount(), 0);
 }
 
 TEST_F(Maintenance, ARestorePutsTheChosenCopyInPlaceAndReopensTheConnection)

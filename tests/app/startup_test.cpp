@@ -214,6 +214,14 @@ TEST(Startup, EveryFaultOfTheFilesIsToldWithTheFileAndTheStepAndChangesNothing)
              QDir().mkpath(app::databasePasswordPath());
          },
          "数据库密钥文件不能读取：", QString::fromLocal8Bit(std::strerror(EISDIR))},
+        {"malformed key file",
+         [](TestShop&) { app::writeDatabasePassword("password=not-a-key"); },
+         "数据库密钥文件的格式不对：", "替换"},
+        {"key file with a digit missing",
+         [](TestShop&) {
+             app::writeDatabasePassword("ffeeddccbbaa99887766554433221100ffeeddccbbaa99887766554433221");
+         },
+         "数据库密钥文件的格式不对：", "既不是64位十六进制数字的密钥"},
         {"wrong key",
          [](TestShop&) {
              app::writeDatabasePassword("ffeeddccbbaa99887766554433221100ffeeddccbbaa99887766554433221100");
@@ -366,6 +374,15 @@ TEST(Startup, ASecondCopyOnTheSameFolderIsRefused)
         if (!held) QThread::msleep(10);
     }
     ASSERT_TRUE(held);
+    // A restore killed earlier left its copy; only the copy that holds the folder clears it.
+    const QString leftover = shop.folder() + "/data/vekor.wod.Kx81pQ";
+    {
+        QFile f(leftover);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half a copy");
+        f.flush();
+        ASSERT_TRUE(f.setFileTime(app::instanceStarted().addSecs(-60), QFileDevice::FileModificationTime));
+    }
     const auto before = dataFiles(shop);
 
     EXPECT_EQ(startup::prepare(), 1);
@@ -380,6 +397,7 @@ TEST(Startup, ASecondCopyOnTheSameFolderIsRefused)
     hook.messages.clear();
     // Once it has gone the folder is free; while this copy runs, the next one is refused.
     ASSERT_EQ(startup::prepare(), 0) << hook.lastText();
+    EXPECT_FALSE(QFileInfo::exists(leftover));
     app::InstanceLock second;
     EXPECT_EQ(second.take(app::instanceLockPath()), app::InstanceLock::Result::HeldElsewhere);
     startup::teardown();

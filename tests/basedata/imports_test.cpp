@@ -359,3 +359,64 @@ TEST(LineImport, UnknownGoodsAndNumbersThatDoNotReadAreListedAndNothingIsAppende
         basedata::ImportLines(s.shop.folder() + "/none.xls", basedata::ImportKind::Sale, 4, Money());
     EXPECT_EQ(missing.refusal, "不能打开导入文件 " + s.shop.folder() + "/none.xls：文件不存在。");
 }
+
+TEST(LineImport, FormulasComeInWithTheResultTheSpreadsheetStoredWithThem)
+{
+    GoodsShop s;
+    s.goods("G1");
+    s.goods("G2");
+    threeLines(s);
+    const QString file = s.shop.folder() + "/formulas.xls";
+    writeWorkbook(file, {{"sheet1",
+                          {{"编号"},
+                           {"G1", formulaCell("\"奶\"&\"粉\"", "奶粉"), "罐", formulaCell("DATE(2024,3,9)", 45360, "yyyy-mm-dd"),
+                            none, 3.5, 2, formulaCell("F2*G2", 7.0)},
+                           {formulaCell("\"G2\"", "G2"), "奶瓶", "个", none, none, 1.25, formulaCell("1+1", 2), 2.5}}}});
+    const basedata::LineImportResult r =
+        basedata::ImportLines(file, basedata::ImportKind::Purchase, 4, Money::fromInt(100));
+    EXPECT_TRUE(r.problems.isEmpty()) << basedata::ImportProblemsText(r.problems).toStdString();
+    EXPECT_EQ(newLines(s, "临时单据"),
+              (QList<QStringList>{{"4", "奶粉", "罐", "2024-03-09", "", "3.5", "2", "7", "G1"},
+                                  {"5", "奶瓶", "个", "", "", "1.25", "2", "2.5", "G2"}}));
+    EXPECT_EQ(r.total, Money::parse("109.5"));
+}
+
+TEST(LineImport, ErrorsYesNoValuesAndFormulasWithoutAResultAreProblemsOfTheirRows)
+{
+    GoodsShop s;
+    s.goods("G1");
+    threeLines(s);
+    const QString file = s.shop.folder() + "/unreadable.xls";
+    writeWorkbook(file, {{"sheet1",
+                          {{"编号"},
+                           {"G1", "奶粉", "罐", none, none, errorCell("#DIV/0!"), 2, 7},
+                           {"G1", "奶粉", "罐", none, none, 3.5, true, 7},
+                           {"G1", "奶粉", "罐", none, none, 3.5, 2, formulaCell("F4*G4")},
+                           {errorCell("#REF!"), "奶粉", "罐", none, none, 3.5, 2, 7},
+                           {"G1", "奶粉", "罐", none, none, 3.5, 2, 7}}}});
+    s.hook.onModal<TsjdrForm>([&](TsjdrForm* f) {
+        f->Edit1->setText(file);
+        f->BitBtn1->click();
+        EXPECT_TRUE(f->isVisible());
+    });
+    EXPECT_EQ(basedata::OpenLineImport(basedata::ImportKind::Purchase, 4, Money::fromInt(100)), std::nullopt);
+    EXPECT_EQ(s.hook.lastText(),
+              "导入文件中有以下错误，没有导入任何数据，请改正后再导入：\n"
+              "第2行第6列（单价）：单元格是错误值#DIV/0!，没有可导入的数据\n"
+              "第3行第7列（数量）：单元格是逻辑值TRUE，不是数字或文字\n"
+              "第4行第8列（总金额）：单元格是公式，但工作簿中没有保存它的计算结果；请用电子表格程序打开并保存该文件，或把公式换成数值\n"
+              "第5行第1列（商品编号）：单元格是错误值#REF!，没有可导入的数据");
+    EXPECT_EQ(s.count("select count(*) from [临时单据]"), 3);
+}
+
+TEST(LineImport, AWorkbookWhoseSheetsDoNotReadIsRefusedWithTheCellThatCausesIt)
+{
+    GoodsShop s;
+    const QString file = s.shop.folder() + "/converted.xls";
+    writeWorkbook(file, {{"sheet1", {{"编号"}, {"G1", "奶粉", emptyTextCell()}, {"G1", emptyTextCell()}}}});
+    const basedata::LineImportResult r = basedata::ImportLines(file, basedata::ImportKind::Purchase, 4, Money());
+    EXPECT_EQ(r.refusal, "不能打开导入文件 " + file
+                             + "：工作簿不能读取：它有2处不含任何字符的文字单元格（工作表“sheet1”第2行第3列等），"
+                               "由其它格式（如.ods）转换来的工作簿常有这样的单元格，读取.xls文件的程序不能读这样的工作簿。"
+                               "请在电子表格程序中清除这些单元格（选中后按Delete键），保存后再导入。");
+}
