@@ -3,7 +3,11 @@
 #include "platform/db/dataset.h"
 #include "platform/db/dberror.h"
 #include "platform/db/transaction.h"
+#include "platform/ui/guard.h"
+#include "scriptedhook.h"
 #include "testshop.h"
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -130,4 +134,56 @@ TEST(Connection, AStatementRunAgainIsPreparedOnceAndTheCacheIsFinalisedOnClose)
     outer.reset();   // finalised after its connection closed
     conn.open(shop.databasePath(), TestShop::DatabasePassword);
     EXPECT_EQ(conn.scalar(sql, {{"n", 8}}).toInt(), 1);
+}
+
+TEST(Connection, TheProgramsConnectionReadsWithA64MBCacheAndACheckWithASmallOne)
+{
+    TestShop shop(false);
+    db::Connection c;
+    c.open(shop.databasePath(), TestShop::DatabasePassword);
+    EXPECT_EQ(c.scalar("PRAGMA cache_size").toInt(), -65536);
+    c.open(shop.databasePath(), TestShop::DatabasePassword, false, db::Connection::Cache::Checking);
+    EXPECT_EQ(c.scalar("PRAGMA cache_size").toInt(), -2000);
+    EXPECT_EQ(c.scalar("PRAGMA quick_check").toString(), "ok");
+    // Closed and opened again for work, it has the working cache once more.
+    c.close();
+    c.open(shop.databasePath(), TestShop::DatabasePassword);
+    EXPECT_EQ(c.scalar("PRAGMA cache_size").toInt(), -65536);
+}
+
+TEST(DamagedFile, IsToldWithTheFileWhereverItIsMetAndTheSaveItStoppedWritesNothing)
+{
+    TestShop shop(false);
+    damageTable(shop.databasePath(), "商品信息");
+    db::Connection conn;
+    conn.open(shop.databasePath(), TestShop::DatabasePassword);
+    const QString file = QFileInfo(shop.databasePath()).absoluteFilePath();
+    ScriptedHook hook;
+
+    // A save that wrote a row before it met the damaged page.
+    int code = 0;
+    const bool saved = ui::guarded([&] {
+        try {
+            db::inTransaction(conn, [&] {
+                conn.exec("insert into [单位] ([单位]) values ('打')");
+                conn.exec("update [商品信息] set [禁用]='是'");
+            });
+        } catch (const db::DbError& e) {
+            code = e.code();
+            EXPECT_TRUE(e.isDamage());
+            EXPECT_EQ(e.file(), file);
+            throw;
+        }
+    });
+    EXPECT_FALSE(saved);
+    // SQLCipher's failed page check comes back as SQLITE_CORRUPT.
+    EXPECT_EQ(code & 0xff, 11) << code;
+    ASSERT_EQ(hook.messages.size(), 1u);
+    EXPECT_EQ(hook.lastText(), db::damagedFileText(file, "database disk image is malformed", true));
+    EXPECT_EQ(conn.transactionDepth(), 0);
+    EXPECT_EQ(conn.scalar("select count(*) from [单位] where [单位]='打'").toInt(), 0);
+
+    // Any other failure keeps the database's own text.
+    EXPECT_FALSE(ui::guarded([&] { conn.exec("select * from [没有的表]"); }));
+    EXPECT_EQ(hook.lastText(), "no such table: 没有的表");
 }
