@@ -7,6 +7,7 @@
 #include "scriptedhook.h"
 #include "testshop.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -32,6 +33,12 @@ struct Notices {
 };
 
 using Expected = std::vector<QStringList>;
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -153,37 +160,59 @@ TEST(Connection, TheProgramsConnectionReadsWithA64MBCacheAndACheckWithASmallOne)
 
 TEST(DamagedFile, IsToldWithTheFileWhereverItIsMetAndTheSaveItStoppedWritesNothing)
 {
-    TestShop shop(false);
-    damageTable(shop.databasePath(), "商品信息");
-    db::Connection conn;
-    conn.open(shop.databasePath(), TestShop::DatabasePassword);
-    const QString file = QFileInfo(shop.databasePath()).absoluteFilePath();
-    ScriptedHook hook;
+    struct Case {
+        const char* what;
+        void (*spoil)(const QString& path);
+        int code;
+        const char* text;
+    };
+    const Case cases[] = {
+        // SQLCipher's failed page check: the page is damaged, the rest of the file reads.
+        {"a page of the goods", [](const QString& path) { damageTable(path, "商品信息"); }, 11,
+         "database disk image is malformed"},
+        // The first page holds what tells the file is a database.
+        {"the first page",
+         [](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.seek(20));
+             f.write(QByteArray(200, '\x5a'));
+         },
+         26, "file is encrypted or is not a database"},
+    };
+    for (const Case& c : cases) {
+        TestShop shop(false);
+        db::Connection conn;
+        conn.open(shop.databasePath(), TestShop::DatabasePassword);
+        const QString file = QFileInfo(shop.databasePath()).absoluteFilePath();
+        ScriptedHook hook;
+        // Any other failure keeps the database's own text.
+        EXPECT_FALSE(ui::guarded([&] { conn.exec("select * from [没有的表]"); }));
+        EXPECT_EQ(hook.lastText(), "no such table: 没有的表");
 
-    // A save that wrote a row before it met the damaged page.
-    int code = 0;
-    const bool saved = ui::guarded([&] {
-        try {
-            db::inTransaction(conn, [&] {
-                conn.exec("insert into [单位] ([单位]) values ('打')");
-                conn.exec("update [商品信息] set [禁用]='是'");
-            });
-        } catch (const db::DbError& e) {
-            code = e.code();
-            EXPECT_TRUE(e.isDamage());
-            EXPECT_EQ(e.file(), file);
-            throw;
-        }
-    });
-    EXPECT_FALSE(saved);
-    // SQLCipher's failed page check comes back as SQLITE_CORRUPT.
-    EXPECT_EQ(code & 0xff, 11) << code;
-    ASSERT_EQ(hook.messages.size(), 1u);
-    EXPECT_EQ(hook.lastText(), db::damagedFileText(file, "database disk image is malformed", true));
-    EXPECT_EQ(conn.transactionDepth(), 0);
-    EXPECT_EQ(conn.scalar("select count(*) from [单位] where [单位]='打'").toInt(), 0);
-
-    // Any other failure keeps the database's own text.
-    EXPECT_FALSE(ui::guarded([&] { conn.exec("select * from [没有的表]"); }));
-    EXPECT_EQ(hook.lastText(), "no such table: 没有的表");
+        // Damaged once the program runs; then a save that writes a row and reads the goods.
+        c.spoil(shop.databasePath());
+        const QByteArray damaged = bytesOf(shop.databasePath());
+        int code = 0;
+        const bool saved = ui::guarded([&] {
+            try {
+                db::inTransaction(conn, [&] {
+                    conn.exec("insert into [单位] ([单位]) values ('打')");
+                    conn.exec("update [商品信息] set [禁用]='是'");
+                });
+            } catch (const db::DbError& e) {
+                code = e.primaryCode();
+                EXPECT_EQ(e.file(), file) << c.what;
+                throw;
+            }
+        });
+        EXPECT_FALSE(saved) << c.what;
+        EXPECT_EQ(code, c.code) << c.what;
+        ASSERT_EQ(hook.messages.size(), 2u) << c.what;
+        EXPECT_EQ(hook.lastText(), db::damagedFileText(file, c.text, true)) << c.what;
+        EXPECT_EQ(conn.transactionDepth(), 0) << c.what;
+        conn.close();
+        // Nothing was written: the file as it was damaged, with no journal left.
+        EXPECT_EQ(bytesOf(shop.databasePath()), damaged) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(shop.databasePath() + "-journal")) << c.what;
+    }
 }

@@ -48,10 +48,11 @@ public:
     // DbError with the database's text; an existing file that this process
     // cannot write (read-only file or folder) raises DbError with
     // SQLITE_READONLY, before anything is read.
+    //
     // Working: the 64 MB page cache the program's own connection reads
     // with. Checking: a small one, for a connection that reads a copy
-    // through once (a check before a restore or a backup); its memory goes
-    // back to the system when it closes.
+    // through once (the check before a restore or a backup); its memory
+    // goes back to the system when it closes.
     enum class Cache { Working, Checking };
     void open(const QString& path, const QString& key, bool create = false, Cache cache = Cache::Working);
     void close();
