@@ -85,7 +85,7 @@ QString openFailureText(const db::DbError& e, const QString& path)
                               "请放回与该数据库一起保存的密钥文件，或从备份恢复数据库文件。\n%3")
             .arg(shown(path), shown(app::databasePasswordPath()), e.message());
     case SQLITE_CORRUPT:
-        return QStringLiteral("数据库文件已损坏：%1\n请从备份恢复数据库文件。\n%2").arg(shown(path), e.message());
+        return db::damagedFileText(shown(path), e.message(), false);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return QStringLiteral("数据库文件正被其它程序使用：%1\n请关闭使用它的程序，然后重新启动本系统。\n%2")
@@ -186,8 +186,7 @@ int startupStep(const std::function<void()>& step, bool readsTables = true)
             if (!readsTables) throw;
             const int code = e.primaryCode();
             if (code == SQLITE_BUSY || code == SQLITE_LOCKED) throw Refusal{openFailureText(e, app::databasePath())};
-            throw Refusal{QStringLiteral("数据库文件已损坏，不能读取：%1\n请从备份恢复数据库文件。\n%2")
-                              .arg(shown(app::databasePath()), e.message())};
+            throw Refusal{db::damagedFileText(shown(app::databasePath()), e.message(), false)};
         }
     } catch (const Refusal& r) {
         ui::messageBox(r.text, r.icon);

@@ -5,6 +5,8 @@
 #include "app/settings.h"
 #include "app/vekoraldmform.h"
 #include "platform/dates.h"
+#include "platform/db/connection.h"
+#include "platform/db/dberror.h"
 #include "platform/ui/messages.h"
 
 #include <QDir>
@@ -14,6 +16,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace app {
 
@@ -74,6 +77,31 @@ void removeOldCopies(const QString& folder, const QDate& today)
     }
 }
 
+struct CopyCheck {
+    bool ok = false;
+    bool damaged = false;
+    QString reason;
+};
+
+// Reads the copy through as the restore does before it takes a file:
+// opened with the database key and checked page by page.
+CopyCheck checkCopy(const QString& path)
+{
+    QString problem;
+    const QString key = readDatabasePassword(&problem);
+    if (key.isEmpty()) return {false, false, problem};
+    try {
+        db::Connection copy;
+        copy.open(path, key, false, db::Connection::Cache::Checking);
+        const QString result = copy.scalar("PRAGMA quick_check").toString();
+        copy.close();
+        if (result != QStringLiteral("ok")) return {false, true, result};
+    } catch (const db::DbError& e) {
+        return {false, e.isDamage(), e.message()};
+    }
+    return {true, false, {}};
+}
+
 } // namespace
 
 QString autoBackupFolder()
@@ -112,7 +140,25 @@ bool AutoBackup(const QString& folder, const QString& databasePath, const QDate&
     removeLeftoverCopies(folder, instanceStarted());
     QString error;
     // Under a name of its own first, so a failed copy never spoils the day's copy that is there.
-    if (!copyFileReplacing(databasePath, QDir(folder).filePath(autoBackupName(today)), &error)) {
+    const QString target = QDir(folder).filePath(autoBackupName(today));
+    const QString part = copyToNewFile(databasePath, target, &error);
+    if (part.isEmpty()) {
+        ui::showError(failed + error);
+        return false;
+    }
+    // A damaged database would take the place of the day's good copy, and
+    // the pruning would then take the older good ones: both wait for a whole database.
+    if (const CopyCheck check = checkCopy(part); !check.ok) {
+        ::unlink(native(part).constData());
+        const QString kept = QStringLiteral("\n备份文件夹 %1 中原有的备份没有改变。").arg(QDir::toNativeSeparators(folder));
+        if (check.damaged)
+            ui::showError(failed + db::damagedFileText(QDir::toNativeSeparators(databasePath), check.reason, true) + kept);
+        else
+            ui::showError(failed + QStringLiteral("不能检查备份文件：%1").arg(check.reason) + kept);
+        return false;
+    }
+    if (!replaceFile(part, target, &error)) {
+        ::unlink(native(part).constData());
         ui::showError(failed + error);
         return false;
     }

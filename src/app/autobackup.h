@@ -16,10 +16,13 @@ QString autoBackupName(const QDate& day);
 // `folder` (replacing an earlier copy of the same day, or a link of that
 // name, whose target stays untouched) and removes the copies of this
 // program made more than 30 days before `today`: plain files named exactly
-// "vekor" + a real yymmdd date + ".wob". A folder that cannot be made, a
-// file in the folder's place and a failed copy are told in the error box
-// with the system's reason, and leave the older copies alone. Copies and the
-// folders made for them are readable by their owner only.
+// "vekor" + a real yymmdd date + ".wob". The copy is first read through
+// with the database key (PRAGMA quick_check); a damaged database, or one
+// that cannot be checked, leaves the day's earlier copy and the old ones
+// in place and is told with the damaged file's text. A folder that cannot
+// be made, a file in the folder's place and a failed copy are told in the
+// error box with the system's reason, and leave the older copies alone.
+// Copies and the folders made for them are readable by their owner only.
 // True when the day's copy was written.
 bool AutoBackup(const QString& folder, const QString& databasePath, const QDate& today);
 

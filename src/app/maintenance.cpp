@@ -63,7 +63,7 @@ Refusal checkDatabaseCopy(const QString& path, const QString& key, bool thorough
 {
     try {
         db::Connection copy;
-        copy.open(path, key);
+        copy.open(path, key, false, db::Connection::Cache::Checking);
         if (thorough) {
             const QString result = copy.scalar("PRAGMA quick_check").toString();
             if (result != QStringLiteral("ok")) return damageText(result);

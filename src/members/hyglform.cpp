@@ -521,6 +521,8 @@ void ThyglForm::formClose()
         ds->setFiltered(false);
         ds->close();
     }
+    // The tree holds a node for every member; the next opening builds it again.
+    TreeView1->clear();
 }
 
 namespace members {

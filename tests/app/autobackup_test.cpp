@@ -2,6 +2,7 @@
 #include "app/instancelock.h"
 #include "app/settings.h"
 #include "app/vekoraldmform.h"
+#include "platform/db/connection.h"
 #include "scriptedhook.h"
 #include "testshop.h"
 
@@ -49,6 +50,13 @@ class AutoBackupTest : public ::testing::Test {
 public:
     QString folder() const { return shop.folder() + "/wlbak"; }
     QString copyOf(const QDate& day) const { return folder() + "/" + app::autoBackupName(day); }
+    // A save made after the data module closed, as a later session's would be.
+    void changeDatabase()
+    {
+        db::Connection c;
+        c.open(shop.databasePath(), TestShop::DatabasePassword);
+        c.exec("insert into [单位] ([单位]) values ('打')");
+    }
 
     TestShop shop;
     ScriptedHook hook;
@@ -64,9 +72,11 @@ TEST_F(AutoBackupTest, OneCopyADayClosedFirstAndASecondExitOfTheDayOverwritesIt)
     EXPECT_EQ(app::autoBackupName(today), "vekor240309.wob");
     EXPECT_EQ(readFile(copyOf(today)), readFile(shop.databasePath()));
 
-    writeFile(shop.databasePath(), "changed later that day");
+    const QByteArray morning = readFile(copyOf(today));
+    changeDatabase();
     ASSERT_TRUE(app::AutoBackup(folder(), shop.databasePath(), today));
-    EXPECT_EQ(readFile(copyOf(today)), "changed later that day");
+    EXPECT_NE(readFile(copyOf(today)), morning);
+    EXPECT_EQ(readFile(copyOf(today)), readFile(shop.databasePath()));
     EXPECT_EQ(entries(folder()), QStringList{"vekor240309.wob"});
     EXPECT_TRUE(hook.messages.empty());
 }
@@ -238,4 +248,31 @@ TEST_F(AutoBackupTest, ABlankFolderSettingMeansTheDefaultFolder)
     }
     ASSERT_TRUE(app::writeSetting("BackupFolder", folder()));
     EXPECT_EQ(app::autoBackupFolder(), folder());
+}
+
+TEST_F(AutoBackupTest, ADamagedDatabaseKeepsTheDaysGoodCopyAndTheOldOnesAndIsTold)
+{
+    QDir().mkpath(folder());
+    writeFile(folder() + "/probe", "");
+    const QDate today = madeOn(folder() + "/probe").addDays(31);
+    QFile::remove(folder() + "/probe");
+    ASSERT_TRUE(app::AutoBackup(folder(), shop.databasePath(), today));
+    const QByteArray good = readFile(copyOf(today));
+    writeFile(folder() + "/vekor240101.wob", "a copy older than 30 days");
+
+    // A page of a goods table goes bad later that day: start-up never reads it.
+    damageTable(shop.databasePath(), "商品信息");
+    const QByteArray damaged = readFile(shop.databasePath());
+    EXPECT_FALSE(app::AutoBackup(folder(), shop.databasePath(), today));
+
+    ASSERT_EQ(hook.messages.size(), 1u);
+    EXPECT_EQ(hook.messages[0].icon, ui::Icon::Error);
+    const QString text = hook.messages[0].text;
+    EXPECT_TRUE(text.startsWith("数据自动备份失败！\n数据库文件已损坏，不能读取：" + shop.databasePath() + "\n")) << text;
+    EXPECT_TRUE(text.contains("数据恢复")) << text;
+    EXPECT_TRUE(text.contains("原有的备份没有改变")) << text;
+    EXPECT_EQ(readFile(copyOf(today)), good);
+    EXPECT_EQ(readFile(folder() + "/vekor240101.wob"), "a copy older than 30 days");
+    EXPECT_EQ(entries(folder()), QStringList({"vekor240101.wob", app::autoBackupName(today)}));   // no checked copy left
+    EXPECT_EQ(readFile(shop.databasePath()), damaged);
 }

@@ -1,4 +1,5 @@
 #include "app/instancelock.h"
+#include "app/runcommand.h"
 #include "app/schema.h"
 #include "app/settings.h"
 #include "app/srfform.h"
@@ -251,17 +252,7 @@ TEST(Startup, EveryFaultOfTheFilesIsToldWithTheFileAndTheStepAndChangesNothing)
          },
          "找不到数据库文件：", "准备工具"},
         {"damaged page of [操作人员]",
-         [](TestShop& s) {
-             qint64 page = 0;
-             withDatabase(s, [&](db::Connection& c) {
-                 page = c.scalar("select rootpage from sqlite_master where name='操作人员'").toLongLong();
-             });
-             ASSERT_GT(page, 1);
-             QFile f(s.databasePath());
-             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-             ASSERT_TRUE(f.seek((page - 1) * 4096 + 200));
-             f.write(QByteArray(64, '\x5a'));
-         },
+         [](TestShop& s) { damageTable(s.databasePath(), "操作人员"); },
          "数据库文件已损坏，不能读取：", "database disk image is malformed"},
         {"database of a newer format",
          [](TestShop& s) { withDatabase(s, [](db::Connection& c) { c.exec("PRAGMA user_version = 99"); }); },
@@ -442,4 +433,37 @@ TEST(Startup, ADatabaseOfTheFirstFormatGetsItsUniqueIndexesOrIsRefusedUnchanged)
         EXPECT_TRUE(hook.lastText().contains("[仓库].[仓库名称]")) << hook.lastText();
         EXPECT_EQ(dataFiles(shop), before);
     }
+}
+
+TEST(Startup, ADamagedPageOutsideTheOperatorsIsToldWhereItIsMetAndTheProgramGoesOn)
+{
+    TestShop shop(false);
+    withDatabase(shop, [](db::Connection& c) {
+        c.exec("insert into [商品信息] ([商品编号],[商品名称],[单位],[禁用],[类别编号]) values ('0001','奶瓶','个','否',1)");
+    });
+    damageTable(shop.databasePath(), "商品信息");
+    const auto before = dataFiles(shop);
+    ScriptedHook hook;
+    // The operators are whole, so the start-up and the login read what they need.
+    ASSERT_EQ(startup::prepare(), 0);
+    EXPECT_TRUE(hook.messages.empty()) << hook.lastText();
+    setOperator("超级用户");
+
+    // 商品管理 reads the goods: the box says which file is damaged and how to get a whole one back.
+    EXPECT_TRUE(app::runCommand("N39"));
+    ASSERT_EQ(hook.messages.size(), 1u);
+    const QStringList lines = hook.messages[0].text.split('\n');
+    EXPECT_EQ(hook.messages[0].icon, ui::Icon::Error);
+    ASSERT_EQ(lines.size(), 3) << hook.lastText();
+    EXPECT_EQ(lines[0], "数据库文件已损坏，不能读取：" + QFileInfo(shop.databasePath()).absoluteFilePath());
+    EXPECT_TRUE(lines[1].contains("从备份恢复") && lines[1].contains("数据恢复")) << lines[1];
+    EXPECT_EQ(lines[2], "database disk image is malformed");
+    EXPECT_TRUE(hook.modalsShown.isEmpty());
+
+    // The program goes on: the rest of the file reads, and nothing was written.
+    ASSERT_TRUE(vekoralDMForm->mainADOC->isOpen());
+    EXPECT_EQ(vekoralDMForm->mainADOC->transactionDepth(), 0);
+    EXPECT_GT(vekoralDMForm->mainADOC->scalar("select count(*) from [操作人员]").toInt(), 0);
+    startup::teardown();
+    EXPECT_EQ(dataFiles(shop), before);
 }

@@ -211,6 +211,12 @@ TEST_F(MemberHub, TheTreeShowsWhoIntroducedWhomAndItsNodesListTheirMembers)
     QTest::keyClick(hyglForm->TreeView1, Qt::Key_Return);
     EXPECT_EQ(hyglForm->Label19->text(), "2002");
     EXPECT_EQ(hyglForm->GroupBox3->title(), "乙的下级会员");
+
+    // Closing the hub gives its nodes back; the next opening builds them again.
+    hyglForm->reject();
+    EXPECT_EQ(hyglForm->TreeView1->topLevelItemCount(), 0);
+    prepare();
+    EXPECT_EQ(tree().size(), 7);
 }
 
 TEST_F(MemberHub, DeletingAMemberTakesItsRowsAndDocumentsWhole)

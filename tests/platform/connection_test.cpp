@@ -3,7 +3,12 @@
 #include "platform/db/dataset.h"
 #include "platform/db/dberror.h"
 #include "platform/db/transaction.h"
+#include "platform/ui/guard.h"
+#include "scriptedhook.h"
 #include "testshop.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +33,12 @@ struct Notices {
 };
 
 using Expected = std::vector<QStringList>;
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -130,4 +141,78 @@ TEST(Connection, AStatementRunAgainIsPreparedOnceAndTheCacheIsFinalisedOnClose)
     outer.reset();   // finalised after its connection closed
     conn.open(shop.databasePath(), TestShop::DatabasePassword);
     EXPECT_EQ(conn.scalar(sql, {{"n", 8}}).toInt(), 1);
+}
+
+TEST(Connection, TheProgramsConnectionReadsWithA64MBCacheAndACheckWithASmallOne)
+{
+    TestShop shop(false);
+    db::Connection c;
+    c.open(shop.databasePath(), TestShop::DatabasePassword);
+    EXPECT_EQ(c.scalar("PRAGMA cache_size").toInt(), -65536);
+    c.open(shop.databasePath(), TestShop::DatabasePassword, false, db::Connection::Cache::Checking);
+    EXPECT_EQ(c.scalar("PRAGMA cache_size").toInt(), -2000);
+    EXPECT_EQ(c.scalar("PRAGMA quick_check").toString(), "ok");
+    // Closed and opened again for work, it has the working cache once more.
+    c.close();
+    c.open(shop.databasePath(), TestShop::DatabasePassword);
+    EXPECT_EQ(c.scalar("PRAGMA cache_size").toInt(), -65536);
+}
+
+TEST(DamagedFile, IsToldWithTheFileWhereverItIsMetAndTheSaveItStoppedWritesNothing)
+{
+    struct Case {
+        const char* what;
+        void (*spoil)(const QString& path);
+        int code;
+        const char* text;
+    };
+    const Case cases[] = {
+        // SQLCipher's failed page check: the page is damaged, the rest of the file reads.
+        {"a page of the goods", [](const QString& path) { damageTable(path, "商品信息"); }, 11,
+         "database disk image is malformed"},
+        // The first page holds what tells the file is a database.
+        {"the first page",
+         [](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.seek(20));
+             f.write(QByteArray(200, '\x5a'));
+         },
+         26, "file is encrypted or is not a database"},
+    };
+    for (const Case& c : cases) {
+        TestShop shop(false);
+        db::Connection conn;
+        conn.open(shop.databasePath(), TestShop::DatabasePassword);
+        const QString file = QFileInfo(shop.databasePath()).absoluteFilePath();
+        ScriptedHook hook;
+        // Any other failure keeps the database's own text.
+        EXPECT_FALSE(ui::guarded([&] { conn.exec("select * from [没有的表]"); }));
+        EXPECT_EQ(hook.lastText(), "no such table: 没有的表");
+
+        // Damaged once the program runs; then a save that writes a row and reads the goods.
+        c.spoil(shop.databasePath());
+        const QByteArray damaged = bytesOf(shop.databasePath());
+        int code = 0;
+        const bool saved = ui::guarded([&] {
+            try {
+                db::inTransaction(conn, [&] {
+                    conn.exec("insert into [单位] ([单位]) values ('打')");
+                    conn.exec("update [商品信息] set [禁用]='是'");
+                });
+            } catch (const db::DbError& e) {
+                code = e.primaryCode();
+                EXPECT_EQ(e.file(), file) << c.what;
+                throw;
+            }
+        });
+        EXPECT_FALSE(saved) << c.what;
+        EXPECT_EQ(code, c.code) << c.what;
+        ASSERT_EQ(hook.messages.size(), 2u) << c.what;
+        EXPECT_EQ(hook.lastText(), db::damagedFileText(file, c.text, true)) << c.what;
+        EXPECT_EQ(conn.transactionDepth(), 0) << c.what;
+        conn.close();
+        // Nothing was written: the file as it was damaged, with no journal left.
+        EXPECT_EQ(bytesOf(shop.databasePath()), damaged) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(shop.databasePath() + "-journal")) << c.what;
+    }
 }

@@ -4,6 +4,7 @@
 #include "app/schema.h"
 #include "app/settings.h"
 #include "app/vekoraldmform.h"
+#include "platform/db/connection.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,4 +72,18 @@ void announce(const QSet<QString>& tables)
 {
     emit vekoralDMForm->tablesChanged(tables);
     QCoreApplication::processEvents();
+}
+
+void damageTable(const QString& path, const QString& table)
+{
+    qint64 page = 0;
+    {
+        db::Connection c;
+        c.open(path, TestShop::DatabasePassword);
+        page = c.scalar("select rootpage from sqlite_master where type='table' and name=:t", {{"t", table}}).toLongLong();
+    }
+    if (page < 2) qFatal("no page of its own for the table");
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite) || !f.seek((page - 1) * 4096 + 200)) qFatal("cannot damage the database");
+    f.write(QByteArray(64, '\x5a'));
 }

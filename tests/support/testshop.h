@@ -39,3 +39,7 @@ void setOperator(const QString& name);
 // lists showing one of them reopen once the events are processed, as they
 // are here.
 void announce(const QSet<QString>& tables);
+
+// Writes garbage over the root page of `table` in the closed shop database
+// at `path`: the page fails its check whenever it is read, the rest reads.
+void damageTable(const QString& path, const QString& table);

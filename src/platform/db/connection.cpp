@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,11 +30,20 @@ QString errorText(sqlite3* db, int code)
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
 }
 
+// The error of a statement, with the file it ran on, so that a damaged
+// file can be named wherever the error is shown.
+DbError errorOf(sqlite3* db, int code)
+{
+    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    return DbError(errorText(db, code), db ? sqlite3_extended_errcode(db) : code,
+                   file ? QString::fromUtf8(file) : QString());
+}
+
 } // namespace
 
 [[noreturn]] void raise(sqlite3* db, int code)
 {
-    throw DbError(errorText(db, code), db ? sqlite3_extended_errcode(db) : code);
+    throw errorOf(db, code);
 }
 
 namespace {
@@ -83,7 +93,7 @@ Connection::~Connection()
     close();
 }
 
-void Connection::open(const QString& path, const QString& key, bool create)
+void Connection::open(const QString& path, const QString& key, bool create, Cache cache)
 {
     close();
     const QString file = QFileInfo(path).absoluteFilePath();
@@ -121,9 +131,11 @@ void Connection::open(const QString& path, const QString& key, bool create)
     sqlite3_busy_timeout(db, BusyTimeoutMs);
     mDb = db;
     mPath = path;
+    mCacheKind = cache;
     try {
         for (const char* setting : CipherSettings) exec(QString::fromLatin1(setting));
-        exec("PRAGMA cache_size = -65536");
+        // A check reads each page once: SQLite's own 2 MB serve it as well as 64 MB would.
+        exec(cache == Cache::Working ? "PRAGMA cache_size = -65536" : "PRAGMA cache_size = -2000");
         // The first read proves the key and the file.
         scalar("select count(*) from sqlite_master");
         mUserVersion = scalar("PRAGMA user_version").toInt();
@@ -153,6 +165,10 @@ void Connection::close()
         mLevels.clear();
         mCommitted.clear();
         mUserVersion = 0;
+        // The pages a check read are freed, but the allocator keeps them for
+        // the process unless told to hand them back.
+        if (mCacheKind == Cache::Checking) ::malloc_trim(0);
+        mCacheKind = Cache::Working;
     }
 }
 
@@ -498,10 +514,9 @@ bool Statement::step()
         mConn.statementDone(true, mCached, mChangesBefore);
         return false;
     }
-    const QString text = errorText(mConn.handle(), rc);
-    const int code = mConn.handle() ? sqlite3_extended_errcode(mConn.handle()) : rc;
+    DbError error = errorOf(mConn.handle(), rc);
     mConn.statementDone(false, mCached, mChangesBefore);
-    throw DbError(text, code);
+    throw error;
 }
 
 int Statement::columnCount() const

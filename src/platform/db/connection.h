@@ -48,7 +48,13 @@ public:
     // DbError with the database's text; an existing file that this process
     // cannot write (read-only file or folder) raises DbError with
     // SQLITE_READONLY, before anything is read.
-    void open(const QString& path, const QString& key, bool create = false);
+    //
+    // Working: the 64 MB page cache the program's own connection reads
+    // with. Checking: a small one, for a connection that reads a copy
+    // through once (the check before a restore or a backup); its memory
+    // goes back to the system when it closes.
+    enum class Cache { Working, Checking };
+    void open(const QString& path, const QString& key, bool create = false, Cache cache = Cache::Working);
     void close();
     bool isOpen() const { return mDb != nullptr; }
     const QString& path() const { return mPath; }
@@ -124,6 +130,7 @@ private:
     std::function<void(const Tables&)> mListener;
     bool mAnnouncing = false;
     int mUserVersion = 0;
+    Cache mCacheKind = Cache::Working;
 };
 
 // A prepared statement with its parameters bound by name. A single statement

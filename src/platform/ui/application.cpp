@@ -1,6 +1,7 @@
 #include "platform/ui/application.h"
 
 #include "platform/db/dberror.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
 
 #include <QLibraryInfo>
@@ -51,7 +52,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const db::DbError& e) {
-        showError(e.message());
+        showDbError(e);
     } catch (const std::exception& e) {
         showError(QString::fromUtf8(e.what()));
     }
