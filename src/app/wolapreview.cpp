@@ -176,6 +176,7 @@ TWolaPreview::TWolaPreview(report::Document doc, QWidget* parent)
     TrackBar1Change();
     showPageNumber();
     open().append(this);
+    followOwner();
 }
 
 TWolaPreview::~TWolaPreview()
@@ -290,6 +291,52 @@ void TWolaPreview::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
+namespace {
+
+// The top modal window still open once `closing` is gone: the one Qt now
+// holds as active, else the nearest modal window `closing` was opened over.
+QWidget* topModalWindowAfter(QWidget* closing)
+{
+    QWidget* top = QApplication::activeModalWidget();
+    if (top && top != closing && top->isVisible()) return top;
+    for (QWidget* w = closing->parentWidget(); w; w = w->parentWidget()) {
+        w = w->window();
+        if (w->isVisible() && w->testAttribute(Qt::WA_ShowModal)) return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TWolaPreview::followOwner()
+{
+    if (QWidget* owner = parentWidget()) owner->installEventFilter(this);
+}
+
+bool TWolaPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide && watched == parentWidget() && !static_cast<QWidget*>(watched)->isVisible()
+        && open().contains(this)) {
+        auto* owner = static_cast<QWidget*>(watched);
+        owner->removeEventFilter(this);
+        // Left with a hidden owner the preview stays blocked by the window under it.
+        setParent(topModalWindowAfter(owner), windowFlags());
+        followOwner();
+        showInFront();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TWolaPreview::showInFront()
+{
+    // The maximized size, also where no window manager maximizes the window.
+    if (QScreen* s = screen()) resize(s->availableGeometry().size());
+    showMaximized();
+    raise();
+    // The keys go to the preview, also where no window manager hands it the focus.
+    activateWindow();
+}
+
 void TWolaPreview::showPageNumber()
 {
     PageLabel->setText(QStringLiteral("第%1页 共%2页").arg(QRPreview1->pageNumber()).arg(QRPreview1->pageCount()));
@@ -313,11 +360,7 @@ TWolaPreview* ShowReportPreview(report::Document doc)
     // Opened from a modal window, the preview is that window's own, so that
     // the modality lets it answer; it is still not modal itself.
     auto* preview = new TWolaPreview(std::move(doc), QApplication::activeModalWidget());
-    // The maximized size, also where no window manager maximizes the window.
-    if (QScreen* screen = preview->screen()) preview->resize(screen->availableGeometry().size());
-    preview->showMaximized();
-    // The keys go to the preview, also where no window manager hands it the focus.
-    preview->activateWindow();
+    preview->showInFront();
     return preview;
 }
 
