@@ -1,5 +1,6 @@
 #include "app/wolapreview.h"
 
+#include "app/printspooler.h"
 #include "platform/report/report.h"
 #include "platform/ui/form.h"
 #include "platform/ui/messages.h"
@@ -262,11 +263,30 @@ void TWolaPreview::ToolButton10Click()
 void TWolaPreview::ToolButton11Click()
 {
     if (mDoc->pageCount() == 0) return;
-    if (report::print(*mDoc, *printer())) return;
-    // A printer that failed to start stays stuck and ignores every later
-    // setting: a fresh one with the same settings takes the next choice.
-    mPrinter = report::copyPrinter(*mPrinter);
-    ui::showError(QStringLiteral("打印失败，请检查打印机和页面设置！"));
+    // A queue deleted, stopped or refusing jobs since the preview opened:
+    // Qt would paint the pages and lose them without a word.
+    app::PrintSpooler& spooler = app::printSpooler();
+    const QString queue = spooler.queueOf(*printer());
+    int before = 0;
+    if (!queue.isEmpty()) {
+        if (const app::PrintNotice refused = app::queueRefusal(spooler, queue); refused.failed) {
+            ui::showError(refused.text);
+            return;
+        }
+        before = app::newestJob(spooler, queue);
+    }
+    if (!report::print(*mDoc, *printer())) {
+        // A printer that failed to start stays stuck and ignores every later
+        // setting: a fresh one with the same settings takes the next choice.
+        mPrinter = report::copyPrinter(*mPrinter);
+        ui::showError(app::printFailedText());
+        return;
+    }
+    if (queue.isEmpty()) return;
+    const app::PrintNotice outcome = app::jobOutcome(spooler, queue, before);
+    if (outcome.text.isEmpty()) return;
+    if (outcome.failed) ui::showError(outcome.text);
+    else ui::showWarning(outcome.text);
 }
 
 void TWolaPreview::BitBtn1Click()
