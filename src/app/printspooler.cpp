@@ -28,12 +28,23 @@ public:
         q.found = true;
         q.accepting = option(dest, "printer-is-accepting-jobs") != QLatin1String("false");
         q.stopped = option(dest, "printer-state").toInt() == IPP_PSTATE_STOPPED;
-        q.reason = option(dest, "printer-state-message");
-        if (q.reason.isEmpty()) {
-            const QString reasons = option(dest, "printer-state-reasons");
-            if (reasons != QLatin1String("none")) q.reason = reasons;
-        }
+        QString reasons = option(dest, "printer-state-reasons");
+        const QByteArray uri = option(dest, "printer-uri-supported").toUtf8();
         cupsFreeDests(1, dest);
+
+        // The operator's words on a stopped or refusing queue are only in its attributes.
+        if (!uri.isEmpty()) {
+            ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                         "printer-state-message");
+            if (ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/")) {
+                if (ipp_attribute_t* a = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT))
+                    q.reason = QString::fromUtf8(ippGetString(a, 0, nullptr));
+                ippDelete(response);
+            }
+        }
+        if (q.reason.isEmpty() && reasons != QLatin1String("none")) q.reason = reasons;
         return q;
     }
 
@@ -60,7 +71,12 @@ public:
         return out;
     }
 
-    QString lastError() override { return QString::fromUtf8(cupsLastErrorString()); }
+    QString lastError() override
+    {
+        // A request that went well leaves "successful-ok", nothing to tell.
+        if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) return {};
+        return QString::fromUtf8(cupsLastErrorString());
+    }
 };
 
 PrintSpooler* chosen = nullptr;
