@@ -9,7 +9,7 @@
 #include "platform/ui/currencyedit.h"
 #include "platform/ui/dateedit.h"
 #include "platform/ui/dbgrid.h"
-#include "platform/ui/pageview.h"
+#include "previewcheck.h"
 #include "windowsfixture.h"
 
 #include <QCheckBox>
@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -378,14 +377,10 @@ TEST_F(MemberHub, TheTopUpReceiptAnswersAtOnceWhileTheHubIsOpen)
     hook.onModal<ThyglForm>([&](ThyglForm* f) {
         ASSERT_TRUE(list()->locate("会员卡号", "1001"));
         operatorClick(f->SpeedButton3);
+        // The top-up closed as it printed: the preview is the hub's.
         TWolaPreview* receipt = TWolaPreview::lastPreview();
+        expectPreviewAnswers(receipt, f);
         ASSERT_NE(receipt, nullptr);
-        // The top-up closed as it printed: the preview is the hub's, in front of it with the keys.
-        EXPECT_EQ(receipt->parentWidget(), f);
-        EXPECT_TRUE(receipt->isVisible());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(receipt, 1000));
-        operatorClick(receipt->ToolButton3);   // 1:1
-        EXPECT_EQ(receipt->QRPreview1->zoom(), 100);
         operatorClick(receipt->BitBtn1);   // 关闭
         EXPECT_TRUE(TWolaPreview::openPreviews().isEmpty());
     });
