@@ -415,8 +415,10 @@ TEST_F(MemberHub, OneEnterTooManyAfterAPostedTopUpLandsOnTheListAndOpensNothing)
         QTest::keyClick(f->focusWidget(), Qt::Key_Return);
         EXPECT_EQ(hook.modalsShown, QStringList({"ThyglForm", "ThyxfForm"}));
         EXPECT_TRUE(hook.messages.empty()) << hook.lastText();
-        // Released, Enter on the list is the list's own again (修改信息 of its row).
+        // Released, Enter on the list is the list's own again (修改信息 of its row); held, it counts once.
         hook.onModal<ThyxxForm>([](ThyxxForm*) {});
+        QApplication::sendEvent(f->DBGrid1, &repeat);
+        EXPECT_EQ(hook.modalsShown.last(), "ThyxfForm");
         QTest::keyClick(f->DBGrid1, Qt::Key_Return);
         EXPECT_EQ(hook.modalsShown.last(), "ThyxxForm");
     });

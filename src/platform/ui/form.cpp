@@ -27,11 +27,12 @@ bool isEnterKey(const QEvent* event)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// Follows the Enter key for the whole program. The Enter that closes a
-// dialog is still down when the window under it gets the keys again: what
-// that key sends until it is released (its repeats, or a press that came
-// too soon) is one Enter too many and reaches nothing, so that a held or
-// doubled Enter never starts the same dialog again.
+// Follows the Enter key for the whole program. A held Enter counts once:
+// its repeats reach nothing. The Enter that closes a dialog may still be
+// down when the window under it gets the keys again: what that key sends
+// until it is released is one Enter too many and reaches nothing too, so
+// that a held or doubled Enter never presses 确定 twice nor starts the
+// same dialog again.
 class EnterGuard : public QObject {
 public:
     static EnterGuard& instance()
@@ -58,7 +59,7 @@ protected:
             const bool repeat = static_cast<QKeyEvent*>(event)->isAutoRepeat();
             if (type == QEvent::KeyRelease) {
                 if (!repeat) mDown = mStale = false;
-            } else if (mStale) {
+            } else if (mStale || repeat) {
                 return true;
             } else {
                 mDown = true;
@@ -180,7 +181,9 @@ void Form::showEvent(QShowEvent* event)
 int showModal(QDialog* dialog)
 {
     EnterGuard& enter = EnterGuard::instance();
-    const QPointer<QWidget> opener = QApplication::focusWidget();
+    // The control of the window under the dialog that opened it, also where that window is not the active one.
+    QWidget* under = QApplication::activeModalWidget();
+    const QPointer<QWidget> opener = under ? under->focusWidget() : QApplication::focusWidget();
     int result = 0;
     if (TestHook* hook = testHook()) {
         // Modal as exec() makes it, so that a test meets the blocking a real run has.
