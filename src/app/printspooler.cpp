@@ -51,7 +51,8 @@ public:
     QList<Job> jobs(const QString& name) override
     {
         cups_job_t* list = nullptr;
-        const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &list, name.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+        // This user's own jobs: another's sent meanwhile is not taken for ours.
+        const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &list, name.toUtf8().constData(), 1, CUPS_WHICHJOBS_ALL);
         QList<Job> out;
         for (int i = 0; i < n; ++i) {
             JobState state = JobState::Waiting;

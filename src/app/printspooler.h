@@ -28,7 +28,7 @@ public:
     // The queue the printer prints to; empty for a PDF file.
     virtual QString queueOf(const QPrinter& printer) const;
     virtual Queue queue(const QString& name) = 0;
-    // Every job the queue holds or has held, oldest first.
+    // Every job of this user the queue holds or has held, oldest first.
     virtual QList<Job> jobs(const QString& name) = 0;
     // The spooler's words on the last request, Qt's sending of a print included.
     virtual QString lastError() = 0;
