@@ -87,7 +87,7 @@ private:
 
 namespace app {
 // The preview event of every report: lays the report out as it stands now,
-// opens a new preview (owned by the modal window it is opened from, if any)
+// opens a new preview (owned by the top modal window still open, if any)
 // and returns without waiting.
 TWolaPreview* ShowReportPreview(const report::Report& report);
 TWolaPreview* ShowReportPreview(report::Document doc);
