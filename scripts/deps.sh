@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-charts-dev libgl-dev
-  libsqlcipher-dev libfreexl-dev libsodium-dev zlib1g-dev
+  libsqlcipher-dev libfreexl-dev libsodium-dev zlib1g-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei qt6-translations-l10n python3 python3-xlwt
 )

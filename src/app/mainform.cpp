@@ -277,12 +277,12 @@ void TmainForm::showOperator(const QString& operatorName)
 void TmainForm::LayoutNavGroup()
 {
     placeDiagram(NavGroup, Panel1->width());
+    mFollowsWidth = true;
 }
 
 void TmainForm::layOutAfterLogin()
 {
     LayoutNavGroup();
-    mAwaitingMaximizedSize = true;
 }
 
 void TmainForm::placeDiagram(int group, int width)
@@ -303,7 +303,6 @@ void TmainForm::placeDiagram(int group, int width)
 
 void TmainForm::Image4MouseDown(int X, int Y)
 {
-    mAwaitingMaximizedSize = false;
     if (X < 10) return;
     if (int group = app::navBandGroup(NavGroup, Y)) {
         NavGroup = group;
@@ -314,11 +313,8 @@ void TmainForm::Image4MouseDown(int X, int Y)
 
 bool TmainForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Panel1 && event->type() == QEvent::Resize && mAwaitingMaximizedSize) {
-        // Only the maximized size: later resizes wait for the next click, as the diagram always has.
-        mAwaitingMaximizedSize = false;
-        if (isMaximized()) LayoutNavGroup();
-    }
+    // Every size the window system gives, also a maximize that comes a moment after the first showing.
+    if (watched == Panel1 && event->type() == QEvent::Resize && mFollowsWidth) LayoutNavGroup();
     if (watched == Image4 && event->type() == QEvent::MouseButtonPress) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         Image4MouseDown(at.x(), at.y());

@@ -24,10 +24,11 @@ public:
     void setShopCaption(const QString& shopName);
     // Status panel 1: the operator at work.
     void showOperator(const QString& operatorName);
-    // Lays out the diagram of NavGroup at the work area's current width.
+    // Lays out the diagram of NavGroup at the work area's current width,
+    // and from then on again at each size the work area is given.
     void LayoutNavGroup();
-    // The login's layout: now, and once more when the maximized size has
-    // reached the window (the window system sets it after the window shows).
+    // The login's layout: now, and again whenever the window system resizes
+    // the window (a maximize may come a moment after the window shows).
     void layOutAfterLogin();
     // Enables each menu item, tile and toolbar button whose window is built.
     void refreshCommands();
@@ -87,7 +88,7 @@ private:
     // Toolbar buttons that run a command, by the command they run.
     QHash<QString, QToolButton*> mCommandButtons;
     bool mExiting = false;
-    bool mAwaitingMaximizedSize = false;
+    bool mFollowsWidth = false;   // laid out once: each resize lays the diagram out again
 };
 
 extern TmainForm* mainForm;

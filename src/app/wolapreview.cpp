@@ -1,5 +1,6 @@
 #include "app/wolapreview.h"
 
+#include "app/printspooler.h"
 #include "platform/report/report.h"
 #include "platform/ui/form.h"
 #include "platform/ui/messages.h"
@@ -176,6 +177,7 @@ TWolaPreview::TWolaPreview(report::Document doc, QWidget* parent)
     TrackBar1Change();
     showPageNumber();
     open().append(this);
+    followOwner();
 }
 
 TWolaPreview::~TWolaPreview()
@@ -261,11 +263,30 @@ void TWolaPreview::ToolButton10Click()
 void TWolaPreview::ToolButton11Click()
 {
     if (mDoc->pageCount() == 0) return;
-    if (report::print(*mDoc, *printer())) return;
-    // A printer that failed to start stays stuck and ignores every later
-    // setting: a fresh one with the same settings takes the next choice.
-    mPrinter = report::copyPrinter(*mPrinter);
-    ui::showError(QStringLiteral("打印失败，请检查打印机和页面设置！"));
+    // A queue deleted, stopped or refusing jobs since the preview opened:
+    // Qt would paint the pages and lose them without a word.
+    app::PrintSpooler& spooler = app::printSpooler();
+    const QString queue = spooler.queueOf(*printer());
+    int before = 0;
+    if (!queue.isEmpty()) {
+        if (const app::PrintNotice refused = app::queueRefusal(spooler, queue); refused.failed) {
+            ui::showError(refused.text);
+            return;
+        }
+        before = app::newestJob(spooler, queue);
+    }
+    if (!report::print(*mDoc, *printer())) {
+        // A printer that failed to start stays stuck and ignores every later
+        // setting: a fresh one with the same settings takes the next choice.
+        mPrinter = report::copyPrinter(*mPrinter);
+        ui::showError(app::printFailedText());
+        return;
+    }
+    if (queue.isEmpty()) return;
+    const app::PrintNotice outcome = app::jobOutcome(spooler, queue, before);
+    if (outcome.text.isEmpty()) return;
+    if (outcome.failed) ui::showError(outcome.text);
+    else ui::showWarning(outcome.text);
 }
 
 void TWolaPreview::BitBtn1Click()
@@ -288,6 +309,52 @@ void TWolaPreview::closeEvent(QCloseEvent* event)
 {
     open().removeAll(this);
     QWidget::closeEvent(event);
+}
+
+namespace {
+
+// The top modal window still open once `closing` is gone: the one Qt now
+// holds as active, else the nearest modal window `closing` was opened over.
+QWidget* topModalWindowAfter(QWidget* closing)
+{
+    QWidget* top = QApplication::activeModalWidget();
+    if (top && top != closing && top->isVisible()) return top;
+    for (QWidget* w = closing->parentWidget(); w; w = w->parentWidget()) {
+        w = w->window();
+        if (w->isVisible() && w->testAttribute(Qt::WA_ShowModal)) return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TWolaPreview::followOwner()
+{
+    if (QWidget* owner = parentWidget()) owner->installEventFilter(this);
+}
+
+bool TWolaPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide && watched == parentWidget() && !static_cast<QWidget*>(watched)->isVisible()
+        && open().contains(this)) {
+        auto* owner = static_cast<QWidget*>(watched);
+        owner->removeEventFilter(this);
+        // Left with a hidden owner the preview stays blocked by the window under it.
+        setParent(topModalWindowAfter(owner), windowFlags());
+        followOwner();
+        showInFront();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TWolaPreview::showInFront()
+{
+    // The maximized size, also where no window manager maximizes the window.
+    if (QScreen* s = screen()) resize(s->availableGeometry().size());
+    showMaximized();
+    raise();
+    // The keys go to the preview, also where no window manager hands it the focus.
+    activateWindow();
 }
 
 void TWolaPreview::showPageNumber()
@@ -313,11 +380,7 @@ TWolaPreview* ShowReportPreview(report::Document doc)
     // Opened from a modal window, the preview is that window's own, so that
     // the modality lets it answer; it is still not modal itself.
     auto* preview = new TWolaPreview(std::move(doc), QApplication::activeModalWidget());
-    // The maximized size, also where no window manager maximizes the window.
-    if (QScreen* screen = preview->screen()) preview->resize(screen->availableGeometry().size());
-    preview->showMaximized();
-    // The keys go to the preview, also where no window manager hands it the focus.
-    preview->activateWindow();
+    preview->showInFront();
     return preview;
 }
 

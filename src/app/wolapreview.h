@@ -21,8 +21,10 @@ class Report;
 } // namespace report
 
 // A window of its own rather than a dialog: it is never modal and several
-// may be open. Opened from a modal window it belongs to that window, which
-// would otherwise block it.
+// may be open. It belongs to the top modal window still open, which would
+// otherwise block it: when that window closes (a dialog that prints as it
+// closes), the preview passes to the modal window under it and comes to
+// the front again with the keys.
 class TWolaPreview : public QWidget {
     Q_OBJECT
 public:
@@ -53,6 +55,8 @@ public:
     static TWolaPreview* lastPreview();
     // Frees every open preview at once (program end, tests).
     static void closeAll();
+    // Shows it maximized in front of its owner, with the keys.
+    void showInFront();
 
 public slots:
     void ToolButton1Click();
@@ -70,9 +74,12 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showPageNumber();
+    // Watches the owner, so that the preview follows when it closes.
+    void followOwner();
 
     std::shared_ptr<const report::Document> mDoc;
     std::unique_ptr<QPrinter> mPrinter;
@@ -80,7 +87,7 @@ private:
 
 namespace app {
 // The preview event of every report: lays the report out as it stands now,
-// opens a new preview (owned by the modal window it is opened from, if any)
+// opens a new preview (owned by the top modal window still open, if any)
 // and returns without waiting.
 TWolaPreview* ShowReportPreview(const report::Report& report);
 TWolaPreview* ShowReportPreview(report::Document doc);

@@ -312,7 +312,7 @@ TEST(Login, PasswordBoxesMaskWithStars)
     }
 }
 
-TEST(Login, TheLayoutFollowsTheMaximizedSizeThatComesAfterTheLogin)
+TEST(Login, TheLayoutFollowsEverySizeTheWindowIsGivenAfterTheLogin)
 {
     Started s;
     s.login("超级用户", TestShop::SuperPassword);
@@ -323,10 +323,18 @@ TEST(Login, TheLayoutFollowsTheMaximizedSizeThatComesAfterTheLogin)
     ASSERT_NE(maximized, atLogin) << "the maximized size came before the login's layout: nothing to check";
     const QString title = app::navDiagram(1).title;
     EXPECT_EQ(mainForm->diagramPicture(title)->x(), app::layoutDiagram(1, maximized).titleLeft);
-    // Later resizes wait for a click on the bar, as they always have.
-    mainForm->showNormal();
-    mainForm->resize(maximized + 400, 700);
+    // A window manager that shows it at 1000 x 700 and maximizes it a moment later: each size is laid out.
+    int before = maximized;
+    for (const QSize size : {QSize(1000, 700), QSize(maximized + 400, 700)}) {
+        mainForm->showNormal();
+        mainForm->resize(size);
+        QApplication::processEvents();
+        ASSERT_NE(mainForm->Panel1->width(), before) << size.width();
+        before = mainForm->Panel1->width();
+        EXPECT_EQ(mainForm->diagramPicture(title)->x(), app::layoutDiagram(1, mainForm->Panel1->width()).titleLeft)
+            << size.width();
+    }
+    mainForm->showMaximized();
     QApplication::processEvents();
-    ASSERT_NE(mainForm->Panel1->width(), maximized);
-    EXPECT_EQ(mainForm->diagramPicture(title)->x(), app::layoutDiagram(1, maximized).titleLeft);
+    EXPECT_EQ(mainForm->diagramPicture(title)->x(), app::layoutDiagram(1, mainForm->Panel1->width()).titleLeft);
 }

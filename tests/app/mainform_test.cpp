@@ -389,19 +389,19 @@ TEST_F(MainWindow, ClickOnTheBarSelectsAGroupAndLaysItOutAtTheWidthOfThatMoment)
     EXPECT_EQ(shownPictures(*form), QStringList({"Image_xsgl", "Image_ckxx", "Image_arleft3", "Image_arright3"}));
     expectLaidOut(*form, 2, width);
 
-    // After a resize the diagram stays where it was until the next click.
+    // A resize lays the shown group out again at once.
     form->resize(1200, 700);
     QApplication::processEvents();
     const int wider = form->Panel1->width();
     ASSERT_NE(wider, width);
-    expectLaidOut(*form, 2, width);
+    expectLaidOut(*form, 2, wider);
 
-    // Left of X = 10 nothing happens, not even a layout.
+    // Left of X = 10 nothing happens.
     form->Image4MouseDown(9, 250);
     EXPECT_EQ(form->NavGroup, 2);
-    expectLaidOut(*form, 2, width);
+    expectLaidOut(*form, 2, wider);
 
-    // A bound keeps the group but lays it out again; the heading of the shown group does the same.
+    // A bound keeps the group and lays it out again; the heading of the shown group does the same.
     form->Image4MouseDown(10, 173);
     EXPECT_EQ(form->NavGroup, 2);
     expectLaidOut(*form, 2, wider);

@@ -1,5 +1,6 @@
 #include "app/bcxwform.h"
 #include "app/ceclform.h"
+#include "app/printspooler.h"
 #include "app/reportform.h"
 #include "app/vekoraldmform.h"
 #include "app/wolapreview.h"
@@ -30,6 +31,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -358,3 +361,91 @@ TEST_F(PreviewTest, APdfChosenAfterAFailedPrintIsWhereTheNextPrintGoes)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().startsWith("%PDF"));
 }
+
+namespace {
+
+// A spooler that sees a job on its queue once the print's file is written.
+class FakeSpooler : public app::PrintSpooler {
+public:
+    QString file;
+    Queue state{true, true, false, {}};
+    std::optional<JobState> printed;   // the job the print makes; none: it vanished
+    QString sendingError;
+
+    QString queueOf(const QPrinter&) const override { return QStringLiteral("收银台"); }
+    Queue queue(const QString& name) override
+    {
+        asked << name;
+        return state;
+    }
+    QList<Job> jobs(const QString&) override
+    {
+        QList<Job> out = {{7, JobState::Done}};
+        if (printed && QFile::exists(file)) out.append({8, *printed});
+        return out;
+    }
+    QString lastError() override { return sendingError; }
+    QStringList asked;
+};
+
+} // namespace
+
+TEST_F(PreviewTest, APrintTheSpoolerRefusesLosesOrHoldsIsTold)
+{
+    using State = app::PrintSpooler::JobState;
+    const QString failed = "打印失败，请检查打印机和页面设置！";
+    const QString waits = "打印机“收银台”已停止，打印任务在它的队列中等待，打印机恢复后才会打印！";
+    struct Case {
+        const char* what;
+        app::PrintSpooler::Queue queue;
+        std::optional<State> job;
+        QString sendingError;
+        QString message;   // empty: nothing said
+        ui::Icon icon;
+        bool painted;
+    };
+    const Case cases[] = {
+        {"on its way", {true, true, false, {}}, State::Waiting, {}, {}, ui::Icon::Error, true},
+        {"printed", {true, true, false, {}}, State::Done, {}, {}, ui::Icon::Error, true},
+        {"refused queue", {true, false, false, "Rejecting Jobs"}, State::Done, {}, failed + "\nRejecting Jobs",
+         ui::Icon::Error, false},
+        {"refused without a word", {true, false, false, {}}, State::Done, {},
+         failed + "\n打印机“收银台”不接受打印任务。", ui::Icon::Error, false},
+        {"deleted queue", {false, false, false, "The printer or class does not exist."}, State::Done, {},
+         failed + "\nThe printer or class does not exist.", ui::Icon::Error, false},
+        {"vanished job", {true, true, false, {}}, std::nullopt, "No such file or directory",
+         failed + "\nNo such file or directory", ui::Icon::Error, true},
+        {"aborted job", {true, true, false, "Filter failed"}, State::Aborted, {}, failed + "\nFilter failed",
+         ui::Icon::Error, true},
+        {"held in a stopped queue", {true, true, true, "Paused"}, State::Waiting, {}, waits + "\nPaused",
+         ui::Icon::Warning, true},
+        {"held job", {true, true, false, {}}, State::Held, {}, waits, ui::Icon::Warning, true},
+    };
+    for (const Case& c : cases) {
+        ScriptedHook hook;
+        QTemporaryDir dir;
+        FakeSpooler spooler;
+        spooler.file = dir.filePath("receipt.pdf");
+        spooler.state = c.queue;
+        spooler.printed = c.job;
+        spooler.sendingError = c.sendingError;
+        app::setPrintSpooler(&spooler);
+        TWolaPreview* p = app::ShowReportPreview(pagedDocument(1));
+        p->printer()->setOutputFormat(QPrinter::PdfFormat);
+        p->printer()->setOutputFileName(spooler.file);
+        p->ToolButton11->click();
+        app::setPrintSpooler(nullptr);
+        EXPECT_EQ(spooler.asked.value(0), "收银台") << c.what;
+        EXPECT_EQ(QFile::exists(spooler.file), c.painted) << c.what;
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(hook.messages.empty()) << c.what << ": " << hook.lastText();
+            continue;
+        }
+        ASSERT_EQ(hook.messages.size(), 1u) << c.what;
+        EXPECT_EQ(hook.lastText(), c.message) << c.what;
+        EXPECT_EQ(hook.messages[0].icon, c.icon) << c.what;
+        EXPECT_EQ(hook.messages[0].title, "提示信息") << c.what;
+        p->close();
+    }
+}
+

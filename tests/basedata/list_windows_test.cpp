@@ -18,6 +18,7 @@
 #include "testshop.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -416,4 +417,47 @@ TEST_F(ListWindows, TheListIsWorkedFromTheKeyboard)
         EXPECT_FALSE(f->isVisible());
     });
     app::runCommand("N42");
+}
+
+namespace {
+
+// 增加 pressed with Enter, the editor filled from the keyboard and closed by
+// an Enter still down as the list gets the keys back: the focus is on the
+// rows, that Enter and its repeats open nothing, and the next Enter is 修改.
+template <typename List, typename Editor>
+void addFromTheKeyboard(ScriptedHook& hook, const char* command, const QString& keys)
+{
+    hook.modalsShown.clear();
+    hook.onModal<List>([&](List* f) {
+        const QString editor = QString::fromLatin1(Editor::staticMetaObject.className());
+        hook.onModal<Editor>([&](Editor* e) {
+            operatorTypes(e, keys);
+            QTest::keyPress(e->focusWidget(), Qt::Key_Return);   // the last box: 确定
+            EXPECT_FALSE(e->isVisible()) << command;
+        });
+        f->SpeedButton1->setFocus();
+        QTest::keyPress(f->SpeedButton1, Qt::Key_Return);
+        EXPECT_EQ(hook.modalsShown.count(editor), 1) << command;
+        EXPECT_EQ(f->focusWidget(), f->DBGrid1) << command;
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+        QApplication::sendEvent(f->DBGrid1, &repeat);
+        QTest::keyClick(f->DBGrid1, Qt::Key_Return);
+        EXPECT_EQ(hook.modalsShown.count(editor), 1) << command;
+        hook.onModal<Editor>([](Editor*) {});
+        QCoreApplication::processEvents();   // the list reopens by the notice of the add
+        QTest::keyClick(f->DBGrid1, Qt::Key_Return);
+        EXPECT_EQ(hook.modalsShown.count(editor), 2) << command << ": Enter on the row is 修改 again";
+    });
+    EXPECT_TRUE(app::runCommand(command));
+}
+
+} // namespace
+
+TEST_F(ListWindows, OneEnterTooManyAfterAnAddLandsOnTheListAndOpensNothing)
+{
+    addFromTheKeyboard<TckszForm, TckszsForm>(hook, "N42", "WH9\n\n\n\n");
+    EXPECT_EQ(count("select count(*) from [仓库] where [仓库名称]='WH9'"), 1);
+    addFromTheKeyboard<TygszForm, TygszsForm>(hook, "N43", "Zhao\n\n\n\n");
+    EXPECT_EQ(count("select count(*) from [员工信息] where [员工姓名]='Zhao'"), 1);
+    EXPECT_TRUE(hook.messages.empty()) << hook.lastText();
 }

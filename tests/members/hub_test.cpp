@@ -2,17 +2,21 @@
 #include "members/datasets.h"
 #include "members/hyglform.h"
 #include "members/hyxfform.h"
+#include "members/hyxxform.h"
 #include "members/memberrecords.h"
 #include "members/referrals.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/currencyedit.h"
 #include "platform/ui/dateedit.h"
 #include "platform/ui/dbgrid.h"
+#include "previewcheck.h"
 #include "windowsfixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -367,4 +371,63 @@ TEST_F(MemberHub, TheListShowsAToppedUpBalanceByTheNotice)
     EXPECT_TRUE(app::runCommand("N38"));
     EXPECT_FALSE(list()->isOpen());
     EXPECT_FALSE(members::ADODS_hydjxx()->isOpen());
+}
+
+TEST_F(MemberHub, TheTopUpReceiptAnswersAtOnceWhileTheHubIsOpen)
+{
+    hook.onModal<ThyxfForm>([&](ThyxfForm* f) {
+        f->CheckBox1->setChecked(true);
+        f->CurrencyEdit1->setValue(yuan("100"));
+        f->BitBtn1->click();
+    });
+    hook.onModal<ThyglForm>([&](ThyglForm* f) {
+        ASSERT_TRUE(list()->locate("会员卡号", "1001"));
+        operatorClick(f->SpeedButton3);
+        // The top-up closed as it printed: the preview is the hub's.
+        TWolaPreview* receipt = TWolaPreview::lastPreview();
+        expectPreviewAnswers(receipt, f);
+        ASSERT_NE(receipt, nullptr);
+        operatorClick(receipt->BitBtn1);   // 关闭
+        EXPECT_TRUE(TWolaPreview::openPreviews().isEmpty());
+    });
+    EXPECT_TRUE(app::runCommand("N38"));
+    EXPECT_EQ(hook.modalsShown, QStringList({"ThyglForm", "ThyxfForm"}));
+}
+
+TEST_F(MemberHub, OneEnterTooManyAfterAPostedTopUpLandsOnTheListAndOpensNothing)
+{
+    hook.onModal<ThyxfForm>([&](ThyxfForm* f) {
+        f->CheckBox1->setChecked(false);
+        QTest::keyClicks(f->CurrencyEdit1, "100");
+        // Enter through the boxes; the last one posts, and the key is still down as the dialog closes.
+        for (QWidget* box : {static_cast<QWidget*>(f->CurrencyEdit1), static_cast<QWidget*>(f->CurrencyEdit2),
+                             static_cast<QWidget*>(f->ComboBox1)})
+            QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyPress(f->CheckBox1, Qt::Key_Return);
+        EXPECT_FALSE(f->isVisible());
+    });
+    hook.onModal<ThyglForm>([&](ThyglForm* f) {
+        ASSERT_TRUE(list()->locate("会员卡号", "1001"));
+        f->SpeedButton3->setFocus();
+        QTest::keyPress(f->SpeedButton3, Qt::Key_Return);   // 会员续费 from the keyboard: its release reaches the top-up
+        EXPECT_EQ(hook.modalsShown.count("ThyxfForm"), 1);
+        EXPECT_EQ(f->focusWidget(), f->DBGrid1);
+        QCoreApplication::processEvents();   // the list reopens by the notice of the top-up
+        EXPECT_EQ(list()->field("会员卡号").asString(), "1001");
+        EXPECT_EQ(list()->field("卡内余额").asMoney(), yuan("150"));
+        // The key held on: its repeats, and a press before its release, start nothing.
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+        QApplication::sendEvent(f->DBGrid1, &repeat);
+        QTest::keyClick(f->focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(hook.modalsShown, QStringList({"ThyglForm", "ThyxfForm"}));
+        EXPECT_TRUE(hook.messages.empty()) << hook.lastText();
+        // Released, Enter on the list is the list's own again (修改信息 of its row); held, it counts once.
+        hook.onModal<ThyxxForm>([](ThyxxForm*) {});
+        QApplication::sendEvent(f->DBGrid1, &repeat);
+        EXPECT_EQ(hook.modalsShown.last(), "ThyxfForm");
+        QTest::keyClick(f->DBGrid1, Qt::Key_Return);
+        EXPECT_EQ(hook.modalsShown.last(), "ThyxxForm");
+    });
+    EXPECT_TRUE(app::runCommand("N38"));
+    EXPECT_EQ(count("select count(*) from [会员充值] where [会员卡号]='1001'"), 1);
 }

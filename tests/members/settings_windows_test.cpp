@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -247,4 +248,29 @@ TEST_F(MemberWindows, PointsGoodsAndGiftsComeFromTheGoodsList)
     // The till's copy opens on the gifts.
     hook.onModal<ThykszForm>([&](ThykszForm* f) { EXPECT_EQ(f->PageControl1->currentIndex(), 2); });
     members::OpenCardSettings(members::CardSettingsPage::Gifts);
+}
+
+TEST_F(MemberWindows, OneEnterTooManyAfterAnAddedLevelLandsOnItsListAndOpensNothing)
+{
+    hook.onModal<ThykszForm>([&](ThykszForm* f) {
+        hook.onModal<TczkdjForm>([&](TczkdjForm* e) {
+            operatorTypes(e, "02\nSilver\n0.9\n200\n299");
+            QTest::keyPress(e->focusWidget(), Qt::Key_Return);   // 确定, the key still down as the dialog closes
+            EXPECT_FALSE(e->isVisible()) << hook.lastText();
+        });
+        f->BitBtn1->setFocus();
+        QTest::keyPress(f->BitBtn1, Qt::Key_Return);
+        EXPECT_EQ(f->focusWidget(), f->DBGrid1);
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+        QApplication::sendEvent(f->DBGrid1, &repeat);
+        QTest::keyClick(f->DBGrid1, Qt::Key_Return);
+        // The schemes' 增加 gives the focus to the schemes, not to the levels.
+        hook.onModal<TyhfsForm>([](TyhfsForm* d) { d->close(); });
+        f->BitBtn4->setFocus();
+        QTest::keyClick(f->BitBtn4, Qt::Key_Return);
+        EXPECT_EQ(f->focusWidget(), f->DBGrid2);
+    });
+    EXPECT_TRUE(app::runCommand("N41"));
+    EXPECT_EQ(hook.modalsShown, QStringList({"ThykszForm", "TczkdjForm", "TyhfsForm"}));
+    EXPECT_EQ(count("select count(*) from [储值卡等级] where [会员卡级别]='Silver'"), 1);
 }

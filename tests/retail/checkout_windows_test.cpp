@@ -12,6 +12,7 @@
 #include "retail/xjjzform.h"
 #include "retail/xzdhspform.h"
 #include "retail/zjxfform.h"
+#include "previewcheck.h"
 #include "retailshop.h"
 
 #include <QCheckBox>
@@ -237,6 +238,8 @@ TEST(CheckOut, AWalkInCashSaleGivesChangeAndBooksOnlyTheWalkInSpendAndVisits)
     s.hook.onModal<TqtxsForm>([&](TqtxsForm* t) {
         t->BitBtn13->click();
         t->BitBtn2->click();
+        // The receipt is the till's, answering while the till stays open.
+        expectPreviewAnswers(TWolaPreview::lastPreview(), t);
         ASSERT_NE(TWolaPreview::lastPreview(), nullptr);
         const report::Document& doc = TWolaPreview::lastPreview()->document();
         EXPECT_EQ(printed(doc, "QRLabel18"), "普通宾客");

@@ -8,6 +8,7 @@
 #include "retail/datasets.h"
 #include "retail/qtxsform.h"
 #include "retail/zjxfform.h"
+#include "previewcheck.h"
 #include "retailshop.h"
 
 #include <QComboBox>
@@ -368,6 +369,8 @@ TEST(Till, TheShortcutsOpenTheirWindowsAsTheMainWindowDoesAndTheTopUpRefreshesTh
         enterCard(t, "1001");
         t->BitBtn5->click();
         EXPECT_EQ(t->Label28->text(), "110.00元");
+        // The top-up closed as it printed its receipt: the preview is the till's.
+        expectPreviewAnswers(TWolaPreview::lastPreview(), t);
         t->close();
     });
     app::runCommand("N15");

@@ -1,11 +1,13 @@
 #include "platform/ui/form.h"
 
+#include "platform/ui/dbgrid.h"
 #include "platform/ui/testhook.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QToolButton>
@@ -17,6 +19,84 @@ namespace {
 bool isPressButton(const QWidget* w)
 {
     return qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w);
+}
+
+bool isEnterKey(const QEvent* event)
+{
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Follows the Enter key for the whole program. A held Enter counts once:
+// its repeats reach nothing. The Enter that closes a dialog may still be
+// down when the window under it gets the keys again: what that key sends
+// until it is released is one Enter too many and reaches nothing too, so
+// that a held or doubled Enter never presses 确定 twice nor starts the
+// same dialog again.
+class EnterGuard : public QObject {
+public:
+    static EnterGuard& instance()
+    {
+        static EnterGuard* guard = [] {
+            auto* g = new EnterGuard(qApp);
+            qApp->installEventFilter(g);
+            return g;
+        }();
+        return *guard;
+    }
+
+    // A modal window has just closed.
+    void dialogClosed()
+    {
+        if (mDown) mStale = true;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && isEnterKey(event)) {
+            const bool repeat = static_cast<QKeyEvent*>(event)->isAutoRepeat();
+            if (type == QEvent::KeyRelease) {
+                if (!repeat) mDown = mStale = false;
+            } else if (mStale || repeat) {
+                return true;
+            } else {
+                mDown = true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    using QObject::QObject;
+    bool mDown = false;
+    bool mStale = false;
+};
+
+// The list of the window `button` belongs to: the grid nearest to it
+// (on its own tab page, where the window has several).
+QWidget* listOf(QWidget* button)
+{
+    QWidget* window = button->window();
+    for (QWidget* area = button->parentWidget(); area; area = area->parentWidget()) {
+        for (DBGrid* grid : area->findChildren<DBGrid*>())
+            if (grid->window() == window && grid->isVisible() && grid->isEnabled()
+                && (grid->focusPolicy() & Qt::TabFocus))
+                return grid;
+        if (area == window) break;
+    }
+    return nullptr;
+}
+
+// A dialog opened by a button of a window with a list gives the focus back
+// to the list, at its current row, rather than to the button, where one
+// more Enter would open the dialog again.
+void focusBackAfter(QWidget* opener)
+{
+    if (!opener || !isPressButton(opener) || !qobject_cast<Form*>(opener->window()) || !opener->window()->isVisible())
+        return;
+    if (QWidget* list = listOf(opener)) list->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace
@@ -100,6 +180,11 @@ void Form::showEvent(QShowEvent* event)
 
 int showModal(QDialog* dialog)
 {
+    EnterGuard& enter = EnterGuard::instance();
+    // The control of the window under the dialog that opened it, also where that window is not the active one.
+    QWidget* under = QApplication::activeModalWidget();
+    const QPointer<QWidget> opener = under ? under->focusWidget() : QApplication::focusWidget();
+    int result = 0;
     if (TestHook* hook = testHook()) {
         // Modal as exec() makes it, so that a test meets the blocking a real run has.
         const bool wasModal = dialog->testAttribute(Qt::WA_ShowModal);
@@ -109,9 +194,13 @@ int showModal(QDialog* dialog)
         hook->modal(dialog);
         if (dialog->isVisible()) dialog->reject();
         dialog->setAttribute(Qt::WA_ShowModal, wasModal);
-        return dialog->result();
+        result = dialog->result();
+    } else {
+        result = dialog->exec();
     }
-    return dialog->exec();
+    enter.dialogClosed();
+    focusBackAfter(opener);
+    return result;
 }
 
 void showReadOnlyLook(QWidget* window)

@@ -8,6 +8,10 @@
 // passed over) and, in the last box, presses the window's Enter button.
 // Each opening puts the focus in the first box, or in the box the window
 // names, never on the button used last time.
+//
+// A held Enter counts once, and the Enter that closed a dialog reaches
+// nothing more until it is released. A dialog opened by a button of a
+// window with a list gives the focus back to that list when it closes.
 
 #include <QDialog>
 
@@ -51,7 +55,8 @@ private:
 };
 
 // Shows any dialog modally, or hands it to the test hook, which works it
-// while it is shown with the modality it has in a real run.
+// while it is shown with the modality it has in a real run; afterwards the
+// focus goes back to the list of the button that opened it.
 int showModal(QDialog* dialog);
 
 // A read-only box drawn in the window's colour, so that it does not look typeable.
