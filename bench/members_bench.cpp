@@ -109,7 +109,7 @@ int main(int argc, char** argv)
     const QString treeSql = members::ADODS_listdjhy()->sql();
     for (int round = 0; round < rounds; ++round) {
         bench::pairedRound(
-            true, tree, [] { hyglForm->BuildReferralTree(); }, treeFloor,
+            round % 2 == 0, tree, [] { hyglForm->BuildReferralTree(); }, treeFloor,
             [&] {
                 bareTree.clear();
                 auto* root = new QTreeWidgetItem(QStringList{QStringLiteral("所有会员")});
@@ -131,7 +131,7 @@ int main(int argc, char** argv)
         hyglForm->hide();
         QApplication::processEvents();
         bench::pairedRound(
-            true, opening,
+            round % 2 == 0, opening,
             [] {
                 hyglForm->prepare();
                 hyglForm->show();
@@ -155,7 +155,7 @@ int main(int argc, char** argv)
     int monthRows = 0;
     for (int round = 0; round < rounds; ++round) {
         bench::pairedRound(
-            true, month,
+            round % 2 == 0, month,
             [] {
                 hyglForm->BitBtn1Click();
                 QApplication::processEvents();
