@@ -7,8 +7,8 @@
 //   - opening the hub (lists, empty queries, lower grid, tree) and showing
 //     it, against the same queries stepped bare into plain grids and a plain
 //     tree in a bare dialog, shown and drawn;
-//   - one month's purchases (查询 on the purchases page), against the bare
-//     step loop of the same query and month.
+//   - one month's purchases (查询 on the purchases page), against the same
+//     query and month stepped bare into a plain grid, drawn.
 //
 // Times are this thread's CPU time, so that other work on the machine
 // weighs on neither side. Goals: tree under 100 ms, opening under 200 ms,
