@@ -216,7 +216,8 @@ int main(int argc, char** argv)
     };
     std::vector<double> opening, openingFloor;
     for (int round = 0; round < rounds; ++round) {
-        till->hide();
+        // Closed as 退出 closes it, its lists with it.
+        till->close();
         bareTill.hide();
         QApplication::processEvents();
         bench::pairedRound(
