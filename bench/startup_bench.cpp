@@ -51,17 +51,18 @@ void waitExposed(QWidget* w)
 // posted to the box the window gives the focus to, taken when the box shows it.
 class FirstKey {
 public:
-    FirstKey(QLineEdit* box, const QElapsedTimer& clock) : mBox(box)
+    FirstKey(QLineEdit* box, const QElapsedTimer& clock) : mBox(box), mWindow(box->window()->windowHandle())
     {
         QObject::connect(box, &QLineEdit::textChanged, box, [this, &clock] {
             if (mTaken < 0) mTaken = clock.elapsed();
             QCoreApplication::exit(0);
         });
     }
+    // As the platform delivers a key: to the window, which hands it to the box with the focus.
     void press()
     {
-        QCoreApplication::postEvent(mBox, new QKeyEvent(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1")));
-        QCoreApplication::postEvent(mBox, new QKeyEvent(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, QStringLiteral("1")));
+        QCoreApplication::postEvent(mWindow, new QKeyEvent(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1")));
+        QCoreApplication::postEvent(mWindow, new QKeyEvent(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, QStringLiteral("1")));
     }
     // Runs the message loop until the key is taken; its moment on the child's clock.
     qint64 taken()
@@ -72,6 +73,7 @@ public:
 
 private:
     QLineEdit* mBox;
+    QWindow* mWindow;
     qint64 mTaken = -1;
 };
 
@@ -89,7 +91,7 @@ int runAsProgram(int argc, char** argv)
     std::fflush(stdout);
     FirstKey key(LoginForm->Edit1, inProcess);
     key.press();
-    if (int rc = startup::finishStartup()) return rc;
+    if (int rc = startup::finishStartupBehindLogin()) return rc;
     const qint64 ready = inProcess.elapsed();
     const qint64 taken = key.taken();
     int windows = 0;
