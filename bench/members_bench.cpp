@@ -150,7 +150,8 @@ int main(int argc, char** argv)
     };
     std::vector<double> opening, openingFloor;
     for (int round = 0; round < rounds; ++round) {
-        hyglForm->hide();
+        // Closed as 退出 closes it, its lists with it.
+        hyglForm->close();
         bare.hide();
         QApplication::processEvents();
         bench::pairedRound(
