@@ -17,12 +17,12 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QPointer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
 
 #include <sqlite3.h>
 #include <unistd.h>
@@ -234,16 +234,26 @@ int prepareLogin()
     });
 }
 
-int finishStartup()
+namespace {
+
+// afterEachWindow: run after each window made, or nothing.
+int finishStartupWith(const std::function<void()>& afterEachWindow)
 {
-    return startupStep([] {
+    return startupStep([&afterEachWindow] {
         // 4. Every other window, once, in order.
-        app::createRegisteredWindows();
+        app::createRegisteredWindows(QString(), afterEachWindow);
         registerCommands();
 
         // 5. The input method of the listed text controls.
         app::applyInputMethodSetting();
     });
+}
+
+} // namespace
+
+int finishStartup()
+{
+    return finishStartupWith(nullptr);
 }
 
 namespace {
@@ -320,20 +330,13 @@ int finishStartupBehindLogin()
 {
     TypingOnly gate;
     qApp->installEventFilter(&gate);
-    const int rc = startupStep([] {
-        // 4. Every other window, once, in order, the login window's typing taken
-        // between them every few milliseconds.
-        QElapsedTimer sinceInput;
-        sinceInput.start();
-        app::createRegisteredWindows(QString(), [&sinceInput] {
-            if (sinceInput.elapsed() < 4) return;
-            QCoreApplication::processEvents();
-            sinceInput.restart();
-        });
-        registerCommands();
-
-        // 5. The input method of the listed text controls.
-        app::applyInputMethodSetting();
+    // The login window's typing is taken between the windows every few milliseconds.
+    QElapsedTimer sinceInput;
+    sinceInput.start();
+    const int rc = finishStartupWith([&sinceInput] {
+        if (sinceInput.elapsed() < 4) return;
+        QCoreApplication::processEvents();
+        sinceInput.restart();
     });
     qApp->removeEventFilter(&gate);
     if (rc == 0) gate.release();
