@@ -3,7 +3,8 @@
 // run; each figure alternates with its floor:
 //
 //   - BuildReferralTree, against a bare sqlite3 step loop over the tree's
-//     query that hangs one node per row under a root in a tree widget;
+//     query that hangs one node per row under a root in a tree widget, the
+//     root expanded as the hub shows it;
 //   - opening the hub (lists, empty queries, lower grid, tree) and showing
 //     it, against the same queries stepped bare into plain grids and a plain
 //     tree in a bare dialog, shown and drawn;
@@ -117,6 +118,7 @@ int main(int argc, char** argv)
                             + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)))}));
         });
         into.addTopLevelItem(root);
+        root->setExpanded(true);   // as the hub shows it
     };
     QTreeWidget bareTree;
     std::vector<double> tree, treeFloor;
