@@ -9,11 +9,16 @@
 //     BEGIN…COMMIT;
 //   - laying out its 58 mm receipt from the 30 lines in the line buffer,
 //     against laying out a bare report of the same items as fixed texts,
-//     boxes and rules.
+//     boxes and rules;
+//   - opening the till, and a check-out from 确定 to the till ready for the
+//     next card (the posting and the member's figures and lists read
+//     again), against the same statements stepped bare into plain grids in
+//     a bare dialog, shown and drawn.
 //
 //   build/bench/checkout_bench [rounds]
 
 #include "app/vekoraldmform.h"
+#include "app/windowregistry.h"
 #include "basedata/linebuffer.h"
 #include "platform/db/connection.h"
 #include "platform/report/report.h"
@@ -21,12 +26,17 @@
 #include "retail/checkout.h"
 #include "retail/datasets.h"
 #include "retail/jzdreportform.h"
+#include "retail/qtxsform.h"
+#include "retail/registration.h"
 #include "retail/tillreceipt.h"
 #include "support/barefloors.h"
+#include "support/baregrid.h"
 #include "support/benchshop.h"
 #include "support/pairedtiming.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QTableView>
 
 #include <algorithm>
 #include <cstdio>
@@ -42,7 +52,7 @@ using bench::SalesShop;
 
 // Members start just below 金卡: every sale's points take its member over.
 constexpr int StartPoints = 990;
-constexpr bench::Columns Columns{40, 26};
+constexpr bench::Columns Columns{42, 26};
 
 // A member's bill paid 300 in cash and the rest from the card.
 retail::TillCheckout bill(int round)
@@ -186,6 +196,77 @@ int main(int argc, char** argv)
 
     delete jzdreportForm;
     jzdreportForm = nullptr;
+
+    // The till: its opening, and a check-out as the operator waits for it, from 确定 to the
+    // till ready for the next card. Their floor steps the same statements bare into plain
+    // grids (the member's sales, the lines of the newest, the gifts, the hidden member
+    // search) in a bare dialog of the till's size, shown and drawn.
+    retail::registerWindows();
+    app::createRegisteredWindows();
+    TqtxsForm* till = qtxsForm;
+    bench::BareGrids bareTill(4);
+    bareTill.view(3)->hide();
+    bareTill.resize(till->size());
+    const QByteArray salesSql = retail::ADOQ_hyxflb()->sql().toUtf8(), linesSql = retail::ADOQ_cgxsmx()->sql().toUtf8(),
+                     giftsSql = retail::ADOQ_jfhsp()->sql().toUtf8(), searchSql = retail::ADODS_qthy()->sql().toUtf8();
+    const auto bareLists = [&](const QByteArray& card, const QByteArray& document) {
+        bareTill.model(0).load(h, salesSql, {card});
+        bareTill.model(1).load(h, linesSql, {document});
+        bareTill.model(2).load(h, giftsSql, {card});
+    };
+    std::vector<double> opening, openingFloor;
+    for (int round = 0; round < rounds; ++round) {
+        // Closed as 退出 closes it, its lists with it.
+        till->close();
+        bareTill.hide();
+        QApplication::processEvents();
+        bench::pairedRound(
+            round % 2 == 0, opening,
+            [&] {
+                till->prepare();
+                till->show();
+                QApplication::processEvents();
+            },
+            openingFloor,
+            [&] {
+                const QByteArray none = "XXXYYYZZZ";
+                bareLists(none, none);
+                bareTill.model(3).load(h, searchSql);
+                bench::showAndDraw(&bareTill);
+            });
+    }
+    bench::printFigures(Columns, "open the till", opening, "bare grids, drawn", openingFloor);
+
+    // The posting, then the member's figures and lists again: the till does this from the
+    // card through LoadTillMember, which reads the member's row once more than the
+    // check-out's own reload; the receipt's preview after it is left out on both sides.
+    std::vector<double> ready, readyFloor;
+    {
+        BareCheckout floor(h);
+        for (int round = 0; round < rounds; ++round) {
+            const retail::TillCheckout b = bill(round + 2000);
+            const retail::TillCheckout f = bill(round + 2500);
+            const BareCheckout::Values v = floor.prepare(f, round + 100000);
+            till->LoadTillMember(b.card);
+            QApplication::processEvents();
+            bench::pairedRound(
+                round % 2 == 0, ready,
+                [&] {
+                    posted = retail::PostTillCheckout(b);
+                    till->LoadTillMember(b.card);
+                    QApplication::processEvents();
+                },
+                readyFloor,
+                [&] {
+                    floor.run(v, f);
+                    bareLists(v.card, v.number);
+                    bench::showAndDraw(&bareTill);
+                });
+        }
+    }
+    bench::printFigures(Columns, "confirm to the till ready (post, reload)", ready, "bare commit, grids drawn", readyFloor);
+
+    app::destroyRegisteredWindows();
     bench::closeShop();
     return 0;
 }

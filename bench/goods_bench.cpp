@@ -1,12 +1,16 @@
 // The goods hub on a shop of 20,000 goods in 200 categories, each figure
-// paired with its floor in the same run, the two alternating:
+// paired with its floor in the same run, the two taking turns to go first.
+// Each floor does the figure's work bare, in a bare dialog with a plain
+// tree and a plain table view over the rows' texts:
 //
 //   opening the hub (list closed, filtered, opened, laid out, the tree built,
-//   the window shown and its grid drawn) against a bare sqlite3 step loop
-//   over the same query;
+//   the window shown and its grid drawn) against the same two queries
+//   stepped, the category nodes made, the goods not disabled put in the
+//   plain grid and the dialog shown and drawn;
 //   a click on a category and a keystroke in the goods search against one
-//   bare pass over the same column texts; each should cost one pass over the
-//   rows, counted as the list's resets.
+//   pass over the held texts picking the same rows (bytes compared, no case
+//   folding), one reset of the plain grid and its drawing; each should cost one pass over the rows, counted
+//   as the list's resets.
 //
 //   build/bench/goods_bench [rounds]
 
@@ -17,11 +21,15 @@
 #include "platform/db/dataset.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/dbgrid.h"
+#include "support/baregrid.h"
+#include "support/barefloors.h"
+#include "support/pairedtiming.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -76,17 +84,7 @@ double msOf(const std::function<void()>& fn)
     return t.nsecsElapsed() / 1e6;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-void report(const char* what, const std::vector<double>& figure, const char* floorName, const std::vector<double>& floor)
-{
-    const double f = median(figure), b = median(floor);
-    std::printf("%-34s median %8.2f ms   %-30s median %8.2f ms   ratio %.2f\n", what, f, floorName, b, f / b);
-}
+constexpr bench::Columns Columns{30, 34, 8};
 
 } // namespace
 
@@ -130,15 +128,30 @@ int main(int argc, char** argv)
         QApplication::processEvents();
     };
     sqlite3* h = vekoralDMForm->mainADOC->handle();
-    const auto bareStepLoop = [h] {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(h, GoodsQuery, -1, &st, nullptr);
-        qint64 touched = 0;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int i = 0, n = sqlite3_column_count(st); i < n; ++i)
-                if (sqlite3_column_type(st, i) == SQLITE_TEXT) touched += sqlite3_column_bytes(st, i);
-        sqlite3_finalize(st);
-        if (touched == 0) std::printf("no rows\n");
+    // The floor's window: a plain tree and a plain grid in a bare dialog of the hub's size.
+    bench::BareGrids bare(1);
+    QTreeWidget* bareTree = bare.addTree();
+    bench::BareTableModel& bareList = bare.model(0);
+    const auto columnOf = [&](const char* name) { return list->fieldIndex(QString::fromUtf8(name)); };
+    int disabledColumn = 0, categoryColumn = 0, numberColumn = 0, nameColumn = 0;
+    // The same statements stepped bare, the tree's nodes made and the goods not disabled put in the grid, drawn.
+    const auto bareOpen = [&] {
+        bare.hide();
+        bareTree->clear();
+        auto* root = new QTreeWidgetItem(QStringList{QStringLiteral("所有类别")});
+        QHash<qint64, QTreeWidgetItem*> byNumber{{0, root}};
+        bench::stepAll(h, "select * from [商品类型]", {}, [&](sqlite3_stmt* st) {
+            QTreeWidgetItem* parent = byNumber.value(sqlite3_column_int64(st, 2), root);
+            auto* node = new QTreeWidgetItem(
+                parent, QStringList{QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)))});
+            byNumber.insert(sqlite3_column_int64(st, 0), node);
+        });
+        bareTree->addTopLevelItem(root);
+        root->setExpanded(true);
+        bareList.load(h, GoodsQuery);
+        const QByteArray no = QStringLiteral("否").toUtf8();
+        bareList.show([&](int r) { return bareList.text(r, disabledColumn) == no; });
+        bench::showAndDraw(&bare);
     };
 
     // In the program the login and the main window have been drawn before:
@@ -152,61 +165,70 @@ int main(int argc, char** argv)
     }
     const double first = msOf(openHub);
     const int rows = list->recordCount();
-
-    // The texts one pass of the list looks at, read once.
-    list->setFiltered(false);
-    QStringList categories, numbers, names;
-    for (int r = 0; r < list->recordCount(); ++r) {
-        categories << list->value(r, "类别编号").toString();
-        numbers << list->value(r, "商品编号").toString();
-        names << list->value(r, "商品名称").toString();
-    }
+    disabledColumn = columnOf("禁用");
+    categoryColumn = columnOf("类别编号");
+    numberColumn = columnOf("商品编号");
+    nameColumn = columnOf("商品名称");
+    bare.resize(hub->size());
+    const double firstFloor = msOf(bareOpen);
+    const int goods = bareList.rowsHeld();
     openHub();
 
     std::vector<double> opens, steps, clicks, clickFloor, keys, keyFloor;
     std::vector<int> clickResets, keyResets;
     paints = 0;
     for (int i = 0; i < rounds; ++i) {
-        opens.push_back(msOf(openHub));
-        steps.push_back(msOf(bareStepLoop));
+        // Taking turns to go first.
+        const bool figureFirst = i % 2 == 0;
+        bench::pairedRound(figureFirst, opens, openHub, steps, bareOpen);
 
         // The opening rebuilt the tree: its nodes are new.
         QTreeWidgetItem* leaf =
             basedata::FindNodeByCaption(hub->TreeView1, i % 2 ? QStringLiteral("小类3-4") : QStringLiteral("小类11-7"));
-        const QString id = QString::number(basedata::NodeData(leaf).CategoryId);
+        const qint64 id = basedata::NodeData(leaf).CategoryId;
         resets = 0;
-        clicks.push_back(msOf([&] {
-            hub->TreeView1MouseDown(leaf);
-            QApplication::processEvents();
-        }));
+        bench::pairedRound(
+            figureFirst, clicks,
+            [&] {
+                hub->TreeView1MouseDown(leaf);
+                QApplication::processEvents();
+            },
+            clickFloor,
+            [&] {
+                if (bareList.show([&](int r) { return bareList.integer(r, categoryColumn) == id; }) == 0)
+                    std::printf("no goods in the category\n");
+                QApplication::processEvents();
+            });
         clickResets.push_back(resets);
-        clickFloor.push_back(msOf([&] {
-            int n = 0;
-            for (const QString& c : std::as_const(categories)) n += c == id;
-            if (n == 0) std::printf("no goods in the category\n");
-        }));
 
         const QString typed = i % 2 ? QStringLiteral("奶瓶97") : QStringLiteral("奶瓶9");
+        const QByteArray typedBytes = typed.toUtf8();
         resets = 0;
-        keys.push_back(msOf([&] {
-            hub->Edit2->setText(typed);
-            QApplication::processEvents();
-        }));
+        bench::pairedRound(
+            figureFirst, keys,
+            [&] {
+                hub->Edit2->setText(typed);
+                QApplication::processEvents();
+            },
+            keyFloor,
+            [&] {
+                if (bareList.show([&](int r) {
+                        return bareList.text(r, numberColumn).contains(typedBytes)
+                               || bareList.text(r, nameColumn).contains(typedBytes);
+                    }) == 0)
+                    std::printf("nothing found\n");
+                QApplication::processEvents();
+            });
         keyResets.push_back(resets);
-        keyFloor.push_back(msOf([&] {
-            int n = 0;
-            for (int r = 0; r < numbers.size(); ++r)
-                n += numbers[r].contains(typed, Qt::CaseInsensitive) || names[r].contains(typed, Qt::CaseInsensitive);
-            if (n == 0) std::printf("nothing found\n");
-        }));
     }
 
-    std::printf("goods hub, %d goods (%d not disabled), %d rounds, %s platform\n", int(numbers.size()), rows, rounds,
+    std::printf("goods hub, %d goods (%d not disabled), %d rounds, medians, %s platform\n", goods, rows, rounds,
                 qPrintable(QGuiApplication::platformName()));
-    std::printf("%-34s %8.2f ms (goal: under 50 ms)\n", "first opening of the hub", first);
-    report("opening the hub again", opens, "bare sqlite3 step loop", steps);
-    report("a click on a category", clicks, "one bare pass, category", clickFloor);
-    report("a keystroke in the search", keys, "one bare pass, number+name", keyFloor);
+    bench::printFigures(Columns, "first opening of the hub", {first}, "bare open, tree and grid", {firstFloor},
+                        " (goal: under 50 ms)");
+    bench::printFigures(Columns, "opening the hub again", opens, "bare open, tree and grid", steps);
+    bench::printFigures(Columns, "a click on a category", clicks, "bare pass and reset, category", clickFloor);
+    bench::printFigures(Columns, "a keystroke in the search", keys, "bare pass and reset, number+name", keyFloor);
     std::printf("grid paintings: %d in %d rounds of three figures\n", paints, rounds);
     std::printf("passes over the list (resets) per click: %d to %d, per keystroke: %d to %d\n",
                 *std::min_element(clickResets.begin(), clickResets.end()),

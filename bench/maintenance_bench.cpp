@@ -210,15 +210,21 @@ void compare(const char* name, int rounds, const std::function<void()>& prepare,
 {
     std::vector<double> f, g;
     QElapsedTimer t;
+    const auto run = [&](const std::function<void()>& work, std::vector<double>& into) {
+        prepare();
+        t.start();
+        work();
+        into.push_back(t.nsecsElapsed() / 1e6);
+    };
+    // Taking turns to go first, so that neither side always finds the caches the other left.
     for (int r = 0; r < rounds; ++r) {
-        prepare();
-        t.start();
-        floor();
-        f.push_back(t.nsecsElapsed() / 1e6);
-        prepare();
-        t.start();
-        figure();
-        g.push_back(t.nsecsElapsed() / 1e6);
+        if (r % 2 == 0) {
+            run(floor, f);
+            run(figure, g);
+        } else {
+            run(figure, g);
+            run(floor, f);
+        }
     }
     const double ratio = median(g) / median(f);
     std::printf("%-11s floor %8.1f ms   figure %8.1f ms   ratio %.2f", name, median(f), median(g), ratio);

@@ -3,11 +3,13 @@
 // run; each figure alternates with its floor:
 //
 //   - BuildReferralTree, against a bare sqlite3 step loop over the tree's
-//     query that hangs one node per row under a root in a tree widget;
+//     query that hangs one node per row under a root in a tree widget, the
+//     root expanded as the hub shows it;
 //   - opening the hub (lists, empty queries, lower grid, tree) and showing
-//     it, against bare step loops over the queries of its three lists;
-//   - one month's purchases (查询 on the purchases page), against the bare
-//     step loop of the same query and month.
+//     it, against the same queries stepped bare into plain grids and a plain
+//     tree in a bare dialog, shown and drawn;
+//   - one month's purchases (查询 on the purchases page), against the same
+//     query and month stepped bare into a plain grid, drawn.
 //
 // Times are this thread's CPU time, so that other work on the machine
 // weighs on neither side. Goals: tree under 100 ms, opening under 200 ms,
@@ -23,11 +25,13 @@
 #include "platform/ui/application.h"
 #include "platform/ui/dateedit.h"
 #include "support/barefloors.h"
+#include "support/baregrid.h"
 #include "support/benchshop.h"
 #include "support/pairedtiming.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -104,46 +108,62 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     // The tree against a bare loop filling a tree widget.
+    const QString treeSql = members::ADODS_listdjhy()->sql();
+    const auto bareTreeFill = [&](QTreeWidget& into) {
+        into.clear();
+        auto* root = new QTreeWidgetItem(QStringList{QStringLiteral("所有会员")});
+        stepAll(h, treeSql, {}, [root](sqlite3_stmt* st) {
+            root->addChild(new QTreeWidgetItem(
+                QStringList{QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + ':'
+                            + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)))}));
+        });
+        into.addTopLevelItem(root);
+        root->setExpanded(true);   // as the hub shows it
+    };
     QTreeWidget bareTree;
     std::vector<double> tree, treeFloor;
-    const QString treeSql = members::ADODS_listdjhy()->sql();
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < rounds; ++round)
         bench::pairedRound(
-            true, tree, [] { hyglForm->BuildReferralTree(); }, treeFloor,
-            [&] {
-                bareTree.clear();
-                auto* root = new QTreeWidgetItem(QStringList{QStringLiteral("所有会员")});
-                stepAll(h, treeSql, {}, [root](sqlite3_stmt* st) {
-                    root->addChild(new QTreeWidgetItem(QStringList{
-                        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + ':'
-                        + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)))}));
-                });
-                bareTree.addTopLevelItem(root);
-            },
+            round % 2 == 0, tree, [] { hyglForm->BuildReferralTree(); }, treeFloor, [&] { bareTreeFill(bareTree); },
             bench::cpuMs);
-    }
     int nodes = 0;
     for (QTreeWidgetItemIterator it(hyglForm->TreeView1); *it; ++it) ++nodes;
 
-    // Opening: what OpenMemberHub does while the hub is hidden, then showing it.
+    // Opening: what OpenMemberHub does while the hub is hidden, then showing it; the floor
+    // steps the same five queries bare into plain grids and a plain tree in a bare dialog
+    // of the hub's size, the member list, the members below and the tree shown and drawn.
+    bench::BareGrids bare(4);
+    QTreeWidget* bareHubTree = bare.addTree();
+    bare.view(1)->hide();   // purchases and top-ups: pages not shown at opening
+    bare.view(2)->hide();
+    bare.resize(hyglForm->size());
+    const QByteArray longAgo = members::LongAgo.toString(Qt::ISODate).toUtf8();
+    const QByteArray listSql = members::ADODS_hyxx()->sql().toUtf8(),
+                     purchasesSql = positional(members::ADOQ_hyxf()->sql()).toUtf8(),
+                     topUpsSql = positional(members::ADOQ_hycz()->sql()).toUtf8(),
+                     belowSql = members::ADODS_hydjxx()->sql().toUtf8();
+    const auto bareOpen = [&] {
+        bare.model(0).load(h, listSql);
+        bare.model(1).load(h, purchasesSql, {longAgo, longAgo});
+        bare.model(2).load(h, topUpsSql, {longAgo + " 00:00:00", longAgo + " 23:59:59"});
+        bare.model(3).load(h, belowSql);
+        bareTreeFill(*bareHubTree);
+        bench::showAndDraw(&bare);
+    };
     std::vector<double> opening, openingFloor;
     for (int round = 0; round < rounds; ++round) {
-        hyglForm->hide();
+        // Closed as 退出 closes it, its lists with it.
+        hyglForm->close();
+        bare.hide();
         QApplication::processEvents();
         bench::pairedRound(
-            true, opening,
+            round % 2 == 0, opening,
             [] {
                 hyglForm->prepare();
                 hyglForm->show();
                 QApplication::processEvents();
             },
-            openingFloor,
-            [&] {
-                stepAll(h, members::ADODS_hyxx()->sql());
-                stepAll(h, members::ADODS_hydjxx()->sql());
-                stepAll(h, treeSql);
-            },
-            bench::cpuMs);
+            openingFloor, bareOpen, bench::cpuMs);
     }
 
     // A month's purchases.
@@ -153,21 +173,28 @@ int main(int argc, char** argv)
     hyglForm->DateEdit2->setText("2025-06-30");
     const QString purchaseSql = positional(members::ADOQ_hyxf()->sql());
     int monthRows = 0;
+    bare.view(0)->hide();   // the purchases page in place of the member list
+    bare.view(1)->show();
     for (int round = 0; round < rounds; ++round) {
         bench::pairedRound(
-            true, month,
+            round % 2 == 0, month,
             [] {
                 hyglForm->BitBtn1Click();
                 QApplication::processEvents();
             },
-            monthFloor, [&] { monthRows = stepAll(h, purchaseSql, {"2025-06-01", "2025-06-30"}); }, bench::cpuMs);
+            monthFloor,
+            [&] {
+                monthRows = bare.model(1).load(h, purchaseSql.toUtf8(), {"2025-06-01", "2025-06-30"});
+                QApplication::processEvents();
+            },
+            bench::cpuMs);
     }
 
     std::printf("\n%d members (%d in the tree), %d sale lines; %d rounds, medians of this thread's CPU time\n\n",
                 Members, nodes - 1, SaleLines, rounds);
     bench::printFigures(Columns, "BuildReferralTree", tree, "bare loop, a node per row", treeFloor);
-    bench::printFigures(Columns, "open the member hub", opening, "bare loops of its three lists", openingFloor);
-    bench::printFigures(Columns, "a month's purchases", month, "bare loop of the same query", monthFloor);
+    bench::printFigures(Columns, "open the member hub", opening, "bare grids and tree, drawn", openingFloor);
+    bench::printFigures(Columns, "a month's purchases", month, "bare grid of the same query", monthFloor);
     std::printf("\nmonth: %d lines (the hub shows %d); member list %d rows in %.1f KB\n", monthRows,
                 members::ADOQ_hyxf()->recordCount(), members::ADODS_hyxx()->recordCount(),
                 double(members::ADODS_hyxx()->memoryUsed()) / 1024.0);

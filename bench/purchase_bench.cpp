@@ -233,7 +233,7 @@ int main(int argc, char** argv)
         for (int round = 0; round < rounds; ++round) {
             const purchasing::PurchaseReceipt r = receipt(round);
             bench::pairedRound(
-                true, posting, [&] { posted = purchasing::PostPurchaseReceipt(r); }, bare,
+                round % 2 == 0, posting, [&] { posted = purchasing::PostPurchaseReceipt(r); }, bare,
                 [&] {
                     const purchasing::PurchaseReceipt b = receipt(round + 1000);
                     const BareReceipt::Values v = floor.prepare(b, round);
@@ -247,7 +247,7 @@ int main(int argc, char** argv)
     {
         cgjhreportForm = new TcgjhreportForm();
         const bench::LayoutTimes print = bench::timeLayout(
-            rounds, false,
+            rounds, true,
             [&] {
                 cgjhreportForm->fill(purchasing::ReadPurchaseDocument(posted, purchasing::PurchaseDocumentKind::Receipt),
                                      purchasing::OpenPurchaseDocumentLines(posted, purchasing::PurchaseDocumentKind::Receipt));
@@ -273,11 +273,16 @@ int main(int argc, char** argv)
         opening.push_back(double(clock.nsecsElapsed()) / 1e6);
         tab.push_back(bench::timed([] { cgjhzjspForm->PageControl1->setCurrentIndex(1); }));
     };
-    for (int round = 0; round < rounds; ++round) {
-        clock.start();
-        cgjhzjspForm->pick(target, "主仓库");
+    const auto floors = [&] {
         openingFloor.push_back(bareListLoop(h, purchasing::ADODS_spqdjj()));
         tabFloor.push_back(bareListLoop(h, purchasing::ADODS_splbjj()));
+    };
+    // Taking turns to go first.
+    for (int round = 0; round < rounds; ++round) {
+        if (round % 2) floors();
+        clock.start();
+        cgjhzjspForm->pick(target, "主仓库");
+        if (round % 2 == 0) floors();
     }
 
     // The two searched lists' texts, for the keystroke's floor.
@@ -295,7 +300,7 @@ int main(int argc, char** argv)
             const QString typed = round % 2 ? QStringLiteral("奶瓶97") : QStringLiteral("0123");
             int hits = 0;
             bench::pairedRound(
-                true, keystroke, [&] { cgjhzjspForm->Edit1->setText(typed); }, keystrokeFloor,
+                round % 2 == 0, keystroke, [&] { cgjhzjspForm->Edit1->setText(typed); }, keystrokeFloor,
                 [&] {
                     for (qsizetype i = 0; i < numbers.size(); ++i)
                         if (numbers[i].contains(typed, Qt::CaseInsensitive) || names[i].contains(typed, Qt::CaseInsensitive))

@@ -4,7 +4,8 @@
 //
 //   - a scan of an extra barcode into the code entry, through the lookup
 //     order to the line in the buffer with the totals and the points
-//     preview, against a bare indexed lookup of the same barcode;
+//     preview, against a bare indexed lookup of the same barcode, a bare
+//     insert of its line in its own transaction and a bare sum of the lines;
 //   - the 50th line of a bill entered the same way, against a bare insert
 //     of that line in its own transaction and a bare sum over the 50 lines.
 //
@@ -151,7 +152,14 @@ int main(int argc, char** argv)
             // Taking turns to go first.
             const bool figureFirst = round % 2 == 0;
             bench::pairedRound(
-                figureFirst, entry, [&] { return scan(w, code); }, entryFloor, [&] { return bare.find(code.toUtf8()); });
+                figureFirst, entry, [&] { return scan(w, code); }, entryFloor,
+                [&] {
+                    // The lookup, the line's insert and the totals, as the scan does them.
+                    const double took = bare.find(code.toUtf8()) + bare.addLine(1, goodsNumber(round).toUtf8());
+                    conn().exec("delete from [临时销售单] where rowid=(select max(rowid) from [临时销售单])");
+                    if (!figureFirst) vekoralDMForm->ADODS_tmpxsd->reopen();
+                    return took;
+                });
             if (w->lines().count() != 1) std::printf("the scan made no line\n");
             w->lines().clear();
             w->linesChanged();
@@ -174,7 +182,7 @@ int main(int argc, char** argv)
         }
     };
     retail::OpenSale(retail::SaleKind::Sale, {"0000", "无卡客户", "不优惠", "无卡客户", "0分", "0.00元", "0.00元", Money()});
-    bench::printFigures(Columns, "scan an extra barcode into the bill", entry, "bare indexed lookup of the barcode", entryFloor);
+    bench::printFigures(Columns, "scan an extra barcode into the bill", entry, "bare lookup, insert and sum", entryFloor);
     bench::printFigures(Columns, "the 50th line with totals and points", fiftieth, "bare insert and sum of the lines", fiftiethFloor);
 
     ui::setTestHook(nullptr);

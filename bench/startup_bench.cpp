@@ -1,10 +1,11 @@
 // Start-up as the operator meets it: from the start of the process to the
-// login window on screen, with every window built so far created, against
-// its floor: a bare Qt dialog started the same way (a process of its own,
-// the application object, one dialog with a box and two buttons, shown).
-// A timed run: the benchmark starts itself again as the program or as the
-// bare dialog, the two alternating, and reads the moment the child reports
-// its window shown. The goal: at most 1.8 times the bare dialog.
+// login window on screen, and to the first keystroke the window takes (a key
+// pressed the moment it is shown, taken when the password box shows it),
+// against its floor: a bare Qt dialog started and timed the same way (a
+// process of its own, the application object, one dialog with a box and two
+// buttons, shown, the same key posted to its box). A timed run: the
+// benchmark starts itself again as the program or as the bare dialog, the
+// two taking turns to go first, and reads the moments the child reports.
 //
 //   build/bench/startup_bench [rounds]
 
@@ -14,11 +15,13 @@
 #include "app/settings.h"
 #include "platform/ui/application.h"
 #include "startup.h"
+#include "support/pairedtiming.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QLineEdit>
@@ -44,29 +47,63 @@ void waitExposed(QWidget* w)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// The program's start-up up to the login window, then out.
+// The operator's first keystroke, pressed the moment the window is on screen: a key
+// posted to the box the window gives the focus to, taken when the box shows it.
+class FirstKey {
+public:
+    FirstKey(QLineEdit* box, const QElapsedTimer& clock) : mBox(box), mWindow(box->window()->windowHandle())
+    {
+        QObject::connect(box, &QLineEdit::textChanged, box, [this, &clock] {
+            if (mTaken < 0) mTaken = clock.elapsed();
+            QCoreApplication::exit(0);
+        });
+    }
+    // As the platform delivers a key: to the window, which hands it to the box with the focus.
+    void press()
+    {
+        QCoreApplication::postEvent(mWindow, new QKeyEvent(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1")));
+        QCoreApplication::postEvent(mWindow, new QKeyEvent(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, QStringLiteral("1")));
+    }
+    // Runs the message loop until the key is taken; its moment on the child's clock.
+    qint64 taken()
+    {
+        if (mTaken < 0) QCoreApplication::exec();
+        return mTaken;
+    }
+
+private:
+    QLineEdit* mBox;
+    QWindow* mWindow;
+    qint64 mTaken = -1;
+};
+
+// The program's start-up up to the login window and its first keystroke, then out.
 int runAsProgram(int argc, char** argv)
 {
     QElapsedTimer inProcess;
     inProcess.start();
     ui::Application app(argc, argv);
-    // As startup::run goes: the login window first, then the rest while it is on screen.
+    // As startup::run goes: the login window first, then the rest while it is on screen, then the loop.
     if (int rc = startup::prepareLogin()) return rc;
     app::showLoginWindow();
     waitExposed(LoginForm);
     std::printf("shown %lld\n", static_cast<long long>(inProcess.elapsed()));
     std::fflush(stdout);
-    if (int rc = startup::finishStartup()) return rc;
+    FirstKey key(LoginForm->Edit1, inProcess);
+    key.press();
+    if (int rc = startup::finishStartupBehindLogin()) return rc;
+    const qint64 ready = inProcess.elapsed();
+    const qint64 taken = key.taken();
     int windows = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<QDialog*>(w) || qobject_cast<QMainWindow*>(w)) ++windows;
-    std::printf("ready %lld %d\n", static_cast<long long>(inProcess.elapsed()), windows);
+    std::printf("ready %lld %d\nkey %lld\n", static_cast<long long>(ready), windows, static_cast<long long>(taken));
     std::fflush(stdout);
     startup::teardown();
     return 0;
 }
 
-// The floor: the least a Qt program does to show a dialog.
+// The floor: the least a Qt program does to show a dialog and take a key.
 int runAsBareDialog(int argc, char** argv)
 {
     QElapsedTimer inProcess;
@@ -74,20 +111,28 @@ int runAsBareDialog(int argc, char** argv)
     QApplication app(argc, argv);
     QDialog d;
     auto* layout = new QVBoxLayout(&d);
-    layout->addWidget(new QLineEdit(&d));
+    auto* box = new QLineEdit(&d);
+    layout->addWidget(box);
     layout->addWidget(new QPushButton(QStringLiteral("用户登录"), &d));
     layout->addWidget(new QPushButton(QStringLiteral("关闭系统"), &d));
+    box->setFocus();
     d.show();
     waitExposed(&d);
-    std::printf("shown %lld\nready %lld 1\n", static_cast<long long>(inProcess.elapsed()),
-                static_cast<long long>(inProcess.elapsed()));
+    const qint64 shown = inProcess.elapsed();
+    std::printf("shown %lld\n", static_cast<long long>(shown));
+    std::fflush(stdout);
+    FirstKey key(box, inProcess);
+    key.press();
+    const qint64 taken = key.taken();
+    std::printf("ready %lld 1\nkey %lld\n", static_cast<long long>(shown), static_cast<long long>(taken));
     std::fflush(stdout);
     return 0;
 }
 
 struct Round {
-    double total = 0;
+    double total = 0;   // from the start of the process to the window shown
     double inside = 0;
+    double key = 0;     // inside main(), the first keystroke taken
     double ready = 0;   // inside main(), every window made
     int windows = 0;
 };
@@ -106,14 +151,16 @@ bool runChild(const QProcessEnvironment& env, const char* flag, Round& out)
     out.total = clock.nsecsElapsed() / 1e6;
     child.waitForFinished(30000);
     const QByteArray rest = child.readAll();
-    long long in = 0, ready = 0;
+    long long in = 0, ready = 0, key = 0;
     if (std::sscanf(line.constData(), "shown %lld", &in) != 1
-        || std::sscanf(rest.constData(), "ready %lld %d", &ready, &out.windows) != 2) {
+        || std::sscanf(rest.constData(), "ready %lld %d\nkey %lld", &ready, &out.windows, &key) != 3) {
         std::fprintf(stderr, "%s did not reach its window (%s)\n", flag, line.trimmed().constData());
         return false;
     }
     out.inside = double(in);
     out.ready = double(ready);
+    // From the start of the process: what came before main() is the part of the total that main() does not see.
+    out.key = double(key) + (out.total - out.inside);
     return true;
 }
 
@@ -138,29 +185,35 @@ int main(int argc, char** argv)
     if (!env.contains("QT_QPA_PLATFORM") && !env.contains("DISPLAY") && !env.contains("WAYLAND_DISPLAY"))
         env.insert("QT_QPA_PLATFORM", "offscreen");
 
-    std::vector<double> total, inside, ready, bareTotal, bareInside;
+    std::vector<double> total, inside, ready, key, keyInside, bareTotal, bareInside, bareKey, bareKeyInside;
     int windows = 0;
     for (int i = 0; i < rounds; ++i) {
+        // Taking turns to go first.
         Round program, bare;
-        if (!runChild(env, ChildFlag, program) || !runChild(env, BareFlag, bare)) return 1;
+        const bool programFirst = i % 2 == 0;
+        if (!programFirst && !runChild(env, BareFlag, bare)) return 1;
+        if (!runChild(env, ChildFlag, program)) return 1;
+        if (programFirst && !runChild(env, BareFlag, bare)) return 1;
         windows = program.windows;
         total.push_back(program.total);
         inside.push_back(program.inside);
         ready.push_back(program.ready);
+        key.push_back(program.key);
+        keyInside.push_back(program.key - (program.total - program.inside));
+        bareKeyInside.push_back(bare.key - (bare.total - bare.inside));
         bareTotal.push_back(bare.total);
         bareInside.push_back(bare.inside);
+        bareKey.push_back(bare.key);
     }
-    auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    std::printf("start-up to the login window shown, %d windows created, %d rounds (%s platform)\n", windows, rounds,
+    std::printf("start-up, %d windows created, %d rounds, medians (%s platform)\n", windows, rounds,
                 qPrintable(env.value("QT_QPA_PLATFORM", "default")));
-    std::printf("  from process start: program median %.1f ms, bare dialog median %.1f ms, ratio %.2f (goal: at most 1.8)\n",
-                median(total), median(bareTotal), median(total) / median(bareTotal));
-    std::printf("  inside main():       program median %.1f ms, bare dialog median %.1f ms, ratio %.2f\n",
-                median(inside), median(bareInside), median(inside) / median(bareInside));
-    std::printf("  every window made (the login window already on screen): program median %.1f ms inside main()\n",
-                median(ready));
+    constexpr bench::Columns Columns{44, 12, 8, 1};
+    bench::printFigures(Columns, "process start to the login window shown", total, "bare dialog", bareTotal,
+                        " (goal: at most 1.8)");
+    bench::printFigures(Columns, "  the same, inside main()", inside, "bare dialog", bareInside);
+    bench::printFigures(Columns, "process start to the first key taken", key, "bare dialog", bareKey,
+                        " (goal: at most 1.3)");
+    bench::printFigures(Columns, "  the same, inside main()", keyInside, "bare dialog", bareKeyInside);
+    std::printf("every window made (the login window already on screen): %.1f ms inside main()\n", bench::median(ready));
     return 0;
 }

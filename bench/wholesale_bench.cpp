@@ -145,7 +145,7 @@ int main(int argc, char** argv)
         for (int round = 0; round < rounds; ++round) {
             const wholesale::WholesaleSale s = sale(round);
             bench::pairedRound(
-                true, posting, [&] { posted = wholesale::PostWholesaleSale(s); }, bare,
+                round % 2 == 0, posting, [&] { posted = wholesale::PostWholesaleSale(s); }, bare,
                 [&] {
                     const wholesale::WholesaleSale b = sale(round + 1000);
                     const BareSale::Values v = floor.prepare(b, round);
@@ -158,7 +158,7 @@ int main(int argc, char** argv)
     // The print of the last sale posted, against a bare report of what it lays out.
     spxsreportForm = new TspxsreportForm();
     const bench::LayoutTimes print = bench::timeLayout(
-        rounds, false,
+        rounds, true,
         [&] {
             spxsreportForm->fill(wholesale::ReadSalesDocument(posted, wholesale::SalesDocumentKind::Sale),
                                  wholesale::OpenSalesDocumentLines(posted, wholesale::SalesDocumentKind::Sale));

@@ -17,13 +17,21 @@
 #include "wholesale/registration.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
 
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace startup {
 
@@ -227,16 +235,113 @@ int prepareLogin()
     });
 }
 
-int finishStartup()
+namespace {
+
+// afterEachWindow: run after each window made, or nothing.
+int finishStartupWith(const std::function<void()>& afterEachWindow)
 {
-    return startupStep([] {
+    return startupStep([&afterEachWindow] {
         // 4. Every other window, once, in order.
-        app::createRegisteredWindows();
+        app::createRegisteredWindows(QString(), afterEachWindow);
         registerCommands();
 
         // 5. The input method of the listed text controls.
         app::applyInputMethodSetting();
     });
+}
+
+} // namespace
+
+int finishStartup()
+{
+    return finishStartupWith(nullptr);
+}
+
+namespace {
+
+// While the windows after the login window are made: typing into the login
+// window's boxes goes through at once; every other input that could act is
+// held and handed on, in order, once start-up is done.
+class TypingOnly : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!holds(watched, event)) return false;
+        mHeld.push_back({QPointer<QObject>(watched), std::unique_ptr<QEvent>(event->clone())});
+        return true;
+    }
+    // Hands the held input on; what it was meant for and has gone since is dropped.
+    void release()
+    {
+        for (auto& [to, event] : mHeld)
+            if (to) QCoreApplication::postEvent(to, event.release());
+        mHeld.clear();
+    }
+
+private:
+    static bool typing(const QKeyEvent* key)
+    {
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return false;
+        default:
+            break;
+        }
+        QWidget* focus = QApplication::focusWidget();
+        return focus && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QComboBox*>(focus));
+    }
+
+    // Input reaches a window first and its widgets from there: it is held where
+    // it arrives. Once some is held, the typing after it waits too, to keep the order.
+    bool holds(QObject* watched, QEvent* event) const
+    {
+        if (!watched->isWindowType()) return event->type() == QEvent::Shortcut;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return !mHeld.empty() || !typing(static_cast<QKeyEvent*>(event));
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::ContextMenu:
+        case QEvent::Close:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> mHeld;
+};
+
+} // namespace
+
+int finishStartupBehindLogin()
+{
+    TypingOnly gate;
+    qApp->installEventFilter(&gate);
+    // The login window's typing is taken between the windows every few milliseconds.
+    QElapsedTimer sinceInput;
+    sinceInput.start();
+    const int rc = finishStartupWith([&sinceInput] {
+        if (sinceInput.elapsed() < 4) return;
+        QCoreApplication::processEvents();
+        sinceInput.restart();
+    });
+    qApp->removeEventFilter(&gate);
+    if (rc == 0) gate.release();
+    return rc;
 }
 
 int prepare()
@@ -258,10 +363,10 @@ void teardown()
 int run(QApplication& app)
 {
     if (int rc = prepareLogin()) return rc;
-    // The operator sees the login window at once; the other windows are made
-    // while it is on screen, before the message loop handles any input.
+    // The operator sees the login window at once and may type into it; the
+    // other windows are made while it is on screen, before any input acts.
     app::showLoginWindow();
-    if (int rc = finishStartup()) return rc;
+    if (int rc = finishStartupBehindLogin()) return rc;
     return app.exec();
 }
 

@@ -19,6 +19,11 @@ int prepare();
 // the commands and the input method. Each returns the exit code as prepare() does.
 int prepareLogin();
 int finishStartup();
+// finishStartup() as run() does it, with the login window on screen: the
+// window takes the operator's typing between any two windows made, while
+// whatever would act (a click, Enter, Esc, a shortcut, closing a window)
+// waits until every window is made and is then handled in the order it came.
+int finishStartupBehindLogin();
 // Each subsystem registers its windows.
 void registerWindows();
 // Creates the windows, each once, in their fixed order.
@@ -27,7 +32,7 @@ void createWindows();
 void registerCommands();
 // Frees what prepare() made (tests start again from nothing).
 void teardown();
-// prepareLogin(), the login window shown, finishStartup(), then the message loop.
+// prepareLogin(), the login window shown, finishStartupBehindLogin(), then the message loop.
 int run(QApplication& app);
 
 } // namespace startup

@@ -72,7 +72,7 @@ void registerWindowClass(const QString& className, std::function<void()> create,
     registered().insert(className, {std::move(create), std::move(destroy)});
 }
 
-void createRegisteredWindows(const QString& through)
+void createRegisteredWindows(const QString& through, const std::function<void()>& afterEach)
 {
     for (auto it = registered().cbegin(); it != registered().cend(); ++it)
         if (!windowOrder().contains(it.key()))
@@ -83,6 +83,7 @@ void createRegisteredWindows(const QString& through)
         if (it != registered().constEnd() && std::find(made().begin(), made().end(), name) == made().end()) {
             it->create();
             made().push_back(name);
+            if (afterEach) afterEach();
         }
         if (name == through) break;
     }

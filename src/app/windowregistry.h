@@ -33,9 +33,10 @@ void registerWindow(T*& instance)
 }
 
 // Creates the registered windows not made yet, each once, in windowOrder(),
-// up to and including the class `through` when one is named. Raises
-// std::logic_error for a registered class the order does not name.
-void createRegisteredWindows(const QString& through = QString());
+// up to and including the class `through` when one is named; `afterEach`,
+// when given, runs after each window made. Raises std::logic_error for a
+// registered class the order does not name.
+void createRegisteredWindows(const QString& through = QString(), const std::function<void()>& afterEach = nullptr);
 // Frees them, newest first, and forgets the registrations.
 void destroyRegisteredWindows();
 

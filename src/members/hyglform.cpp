@@ -319,7 +319,10 @@ void ThyglForm::prepare()
 
 void ThyglForm::BuildReferralTree()
 {
-    // Clearing the tree frees its nodes and their records.
+    // Clearing the tree frees its nodes and their records; the old tree is
+    // taken out of the view whole first, so that its nodes go without the
+    // view's bookkeeping for each.
+    while (TreeView1->topLevelItemCount() > 0) delete TreeView1->takeTopLevelItem(0);
     TreeView1->clear();
     const std::vector<members::ReferralPlace> places = members::PlaceReferrals(members::ReadReferralRows());
     // Built apart from the view, then handed to it whole.

@@ -1,4 +1,6 @@
 #include "app/instancelock.h"
+#include "app/loginform.h"
+#include "app/registration.h"
 #include "app/runcommand.h"
 #include "app/schema.h"
 #include "app/settings.h"
@@ -15,12 +17,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMap>
 #include <QProcess>
 #include <QThread>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +53,42 @@ TEST(Startup, OpensTheDatabaseAndCreatesTheWindows)
     ASSERT_NE(vekoralDMForm, nullptr);
     EXPECT_TRUE(vekoralDMForm->mainADOC->isOpen());
     EXPECT_NE(srfForm, nullptr);
+    startup::teardown();
+}
+
+TEST(Startup, TheLoginWindowTakesTypingWhileTheOtherWindowsAreMadeAndHoldsWhatWouldAct)
+{
+    TestShop shop(false);
+    ScriptedHook hook;
+    ASSERT_EQ(startup::prepareLogin(), 0);
+    app::showLoginWindow();
+    QWindow* window = LoginForm->windowHandle();
+    ASSERT_NE(window, nullptr);
+    LoginForm->activateWindow();
+    LoginForm->Edit1->setFocus();
+    // Keys as the platform delivers them, pressed the moment the window shows.
+    const auto press = [window](Qt::Key key, const QString& text) {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(window, new QKeyEvent(type, key, Qt::NoModifier, text));
+    };
+    press(Qt::Key_1, "1");
+    press(Qt::Key_Return, QString());   // logs in: waits for every window
+    press(Qt::Key_2, "2");              // after it: waits too, to keep the order
+    bool typedBeforeTheLastWindow = false;
+    QObject::connect(LoginForm->Edit1, &QLineEdit::textChanged, LoginForm, [&](const QString& text) {
+        if (text == "1" && !srfForm) typedBeforeTheLastWindow = true;
+    });
+
+    ASSERT_EQ(startup::finishStartupBehindLogin(), 0);
+    EXPECT_TRUE(typedBeforeTheLastWindow);
+    EXPECT_EQ(LoginForm->Edit1->text(), "1");
+    EXPECT_TRUE(hook.messages.empty());
+
+    // Then in order: Enter tries the password "1", which is wrong and clears the box, then "2".
+    QCoreApplication::processEvents();
+    EXPECT_EQ(hook.lastText(), QStringLiteral("您输入的密码不对，不能登录！"));
+    EXPECT_EQ(LoginForm->Edit1->text(), "2");
+    EXPECT_TRUE(LoginForm->isVisible());
     startup::teardown();
 }
 
