@@ -213,8 +213,9 @@ Refusal CompactDatabase()
         conn().exportCopy(copy, key);
     } catch (const db::DbError& e) {
         removeWithJournal(copy, &error);
-        // The export reports the copy's full disk in its own error, under the library's text for it.
-        if (e.primaryCode() == SQLITE_FULL || e.message().contains(QString::fromUtf8(sqlite3_errstr(SQLITE_FULL))))
+        // The export reads every page: damage met there is told as everywhere else.
+        if (e.isDamage()) return db::damagedFileText(shown(databasePath()), e.message(), true);
+        if (e.primaryCode() == SQLITE_FULL)
             return fullDiskText(copy) + "\n" + e.message();
         return failed + "\n" + e.message();
     }

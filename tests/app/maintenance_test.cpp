@@ -470,6 +470,19 @@ TEST_F(Maintenance, AFailedCompactingLeavesTheFileAndItsConnection)
     EXPECT_EQ(goodsCount(), 0);
 }
 
+TEST_F(Maintenance, CompactingADamagedDatabaseTellsTheDamageAndLeavesTheFile)
+{
+    vekoralDMForm->closeAll();
+    damageTable(shop.databasePath(), "商品信息");
+    const QByteArray before = hashOf(shop.databasePath());
+    conn().open(shop.databasePath(), TestShop::DatabasePassword);
+    const QString text = app::CompactDatabase().value_or(QString());
+    EXPECT_TRUE(text.startsWith("数据库文件已损坏，不能读取：" + QDir::toNativeSeparators(shop.databasePath()) + "\n")) << text;
+    EXPECT_TRUE(text.contains("数据恢复")) << text;
+    EXPECT_EQ(hashOf(shop.databasePath()), before);
+    EXPECT_FALSE(QFile::exists(dataFolder() + "/vekor1.wod"));
+}
+
 namespace {
 
 // Two rows in every table, and for each kind of document number the day's seventh number.

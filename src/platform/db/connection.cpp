@@ -394,6 +394,13 @@ void Connection::exportCopy(const QString& path, const QString& key)
     explicit_bzero(material.data(), size_t(material.size()));
     if (rc != SQLITE_OK) throw DbError(attachError, attachCode);
 
+    const auto detach = [this] {
+        try {
+            exec("DETACH DATABASE vekorcopy");
+        } catch (...) {
+            // Not attached any more; nothing to undo.
+        }
+    };
     try {
         // The copy gets the cipher the program opens its files with; left
         // alone, an attached file takes the library's defaults (1,024-byte
@@ -404,12 +411,16 @@ void Connection::exportCopy(const QString& path, const QString& key)
         const int version = scalar("PRAGMA main.user_version").toInt();
         exec(QStringLiteral("PRAGMA vekorcopy.user_version = %1").arg(version));
         exec("DETACH DATABASE vekorcopy");
+    } catch (const DbError& e) {
+        detach();
+        // The export gives what went wrong only as text, under SQLITE_ERROR:
+        // the library's own texts for a full disk and a damaged file get their codes back.
+        int code = e.code();
+        for (const int known : {SQLITE_FULL, SQLITE_CORRUPT, SQLITE_NOTADB})
+            if (e.message().contains(QString::fromUtf8(sqlite3_errstr(known)))) code = known;
+        throw DbError(e.message(), code, e.file());
     } catch (...) {
-        try {
-            exec("DETACH DATABASE vekorcopy");
-        } catch (...) {
-            // Not attached any more; nothing to undo.
-        }
+        detach();
         throw;
     }
 }
