@@ -131,6 +131,8 @@ GoodsPickerForm::GoodsPickerForm(const Setup& setup, QWidget* parent)
     layout->addWidget(GroupBox2);
     resize(1000, 560);
 
+    // The search takes the first keys, not the link to a new goods before it.
+    setFirstBox(Edit1);
     Edit1->installEventFilter(this);
     connect(Edit1, &QLineEdit::textChanged, this, &GoodsPickerForm::Edit1Change);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { ui::guarded([this] { loadShownList(); }); });

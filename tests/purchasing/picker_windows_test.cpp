@@ -78,6 +78,7 @@ TEST(ReceiptPicker, ListsSearchCategoriesAndTheWarehouseSwitch)
     stock(s);
     s.hook.onModal<TcgjhzjspForm>([&](TcgjhzjspForm* p) {
         EXPECT_EQ(p->windowTitle(), "增加商品（采购进货）");
+        EXPECT_EQ(p->focusWidget(), p->Edit1);   // the first keys go into the search
         EXPECT_EQ(p->WarehouseName, "主仓库");
         EXPECT_EQ(p->PageControl1->currentIndex(), 0);
         EXPECT_EQ(p->PageControl1->tabText(2), "最近进货");
