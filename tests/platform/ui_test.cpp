@@ -192,6 +192,26 @@ protected:
 };
 } // namespace
 
+TEST(Messages, BelongToTheTopModalWindowOrToAWindowInFrontOfItThatItOwns)
+{
+    QDialog modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    QWidget owned(&modal, Qt::Window);   // as a print preview over the till
+    QWidget blocked(nullptr, Qt::Window);
+    for (QWidget* w : {&owned, &blocked}) w->show();
+
+    owned.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owned));
+    EXPECT_EQ(ui::messageOwner(), &owned);
+    blocked.activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui::messageOwner(), &modal);   // a window the modal one blocks never owns a box
+    modal.hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui::messageOwner(), QApplication::activeWindow());
+}
+
 TEST(Form, EnterMovesToTheNextControlWhereTheWindowAsks)
 {
     ScriptedHook hook;

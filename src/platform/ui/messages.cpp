@@ -15,14 +15,22 @@ TestHook* gHook = nullptr;
 void setTestHook(TestHook* hook) { gHook = hook; }
 TestHook* testHook() { return gHook; }
 
+QWidget* messageOwner()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* active = QApplication::activeWindow();
+    if (!modal) return active;
+    for (QWidget* w = active; w; w = w->parentWidget())
+        if (w == modal) return active;
+    return modal;
+}
+
 Answer messageBox(const QString& text, Icon icon, Buttons buttons, const QString& title)
 {
     if (gHook) return gHook->message({title, text, icon, buttons});
 
-    // The box belongs to the window that asked: the top modal one, even where no
-    // window manager has handed it the focus; closing the box gives the keys back to it.
-    QWidget* owner = QApplication::activeModalWidget();
-    if (!owner) owner = QApplication::activeWindow();
+    // Closing the box gives the keys back to the window it belongs to.
+    QWidget* owner = messageOwner();
     QMessageBox box(owner);
     box.setWindowTitle(title);
     box.setText(text);

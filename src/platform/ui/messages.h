@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace ui {
 
 enum class Icon { Error, Warning, Question, Information };
@@ -11,6 +13,11 @@ enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Cancel, Yes, No };
 
 inline const QString MessageTitle = QStringLiteral("提示信息");
+
+// The window a box belongs to: the top modal one, even where no window
+// manager has handed it the focus; or a window in front of it that it owns
+// and that asked (a print preview over the till), so the keys go back there.
+QWidget* messageOwner();
 
 Answer messageBox(const QString& text, Icon icon, Buttons buttons = Buttons::Ok,
                   const QString& title = MessageTitle);
