@@ -22,6 +22,7 @@
 #include "basedata/linebuffer.h"
 #include "platform/db/connection.h"
 #include "platform/report/report.h"
+#include "platform/ui/dbgrid.h"
 #include "platform/ui/application.h"
 #include "retail/checkout.h"
 #include "retail/datasets.h"
@@ -52,7 +53,7 @@ using bench::SalesShop;
 
 // Members start just below 金卡: every sale's points take its member over.
 constexpr int StartPoints = 990;
-constexpr bench::Columns Columns{42, 26};
+constexpr bench::Columns Columns{42, 32};
 
 // A member's bill paid 300 in cash and the rest from the card.
 retail::TillCheckout bill(int round)
@@ -200,13 +201,17 @@ int main(int argc, char** argv)
     // The till: its opening, and a check-out as the operator waits for it, from 确定 to the
     // till ready for the next card. Their floor steps the same statements bare into plain
     // grids (the member's sales, the lines of the newest, the gifts, the hidden member
-    // search) in a bare dialog of the till's size, shown and drawn.
+    // search) in a bare dialog of the till's size, each grid where the till has it and shown
+    // as it is shown, beside plain labels, buttons, boxes and tabs where the till's stand;
+    // shown and drawn.
     retail::registerWindows();
     app::createRegisteredWindows();
     TqtxsForm* till = qtxsForm;
     bench::BareGrids bareTill(4);
-    bareTill.view(3)->hide();
-    bareTill.resize(till->size());
+    till->prepare();
+    till->show();
+    QApplication::processEvents();
+    bareTill.layLike(till, {till->DBGrid1, till->DBGrid2, till->DBGrid3, till->DBGrid4});
     const QByteArray salesSql = retail::ADOQ_hyxflb()->sql().toUtf8(), linesSql = retail::ADOQ_cgxsmx()->sql().toUtf8(),
                      giftsSql = retail::ADOQ_jfhsp()->sql().toUtf8(), searchSql = retail::ADODS_qthy()->sql().toUtf8();
     const auto bareLists = [&](const QByteArray& card, const QByteArray& document) {
@@ -235,7 +240,7 @@ int main(int argc, char** argv)
                 bench::showAndDraw(&bareTill);
             });
     }
-    bench::printFigures(Columns, "open the till", opening, "bare grids, drawn", openingFloor);
+    bench::printFigures(Columns, "open the till", opening, "bare grids and controls, drawn", openingFloor);
 
     // The posting, then the member's figures and lists again: the till does this from the
     // card through LoadTillMember, which reads the member's row once more than the
@@ -264,7 +269,7 @@ int main(int argc, char** argv)
                 });
         }
     }
-    bench::printFigures(Columns, "confirm to the till ready (post, reload)", ready, "bare commit, grids drawn", readyFloor);
+    bench::printFigures(Columns, "confirm to the till ready (post, reload)", ready, "bare commit, grids and controls", readyFloor);
 
     app::destroyRegisteredWindows();
     bench::closeShop();

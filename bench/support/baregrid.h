@@ -64,6 +64,10 @@ public:
     QTableView* view(int i) { return mViews[size_t(i)]; }
     // Adds a plain tree beside the grids.
     QTreeWidget* addTree();
+    // Stands where `window` stands, at its size: view i where grids[i] is and shown as it is
+    // shown, and for every label, button, line box, group box and tab widget the window shows,
+    // a plain one of the same kind, text and state at the same place and size.
+    void layLike(const QWidget* window, const std::vector<const QWidget*>& grids);
 
 private:
     std::vector<BareTableModel*> mModels;
