@@ -83,6 +83,17 @@ public:
     }
 };
 
+// Counts a grid's paintings, so that a figure or floor that drew nothing would show it.
+struct PaintCounter : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++n;
+        return false;
+    }
+};
+PaintCounter windowPaints, floorPaints;
+
 // The window's code entry, as a scanner ends a code with Enter, until the grid shows the line.
 double scan(TzjxfForm* w, const QString& code)
 {
@@ -109,6 +120,7 @@ struct Bare {
     {
         // The plain grid as large as the window's grid of the lines.
         grid.view(0)->setFixedSize(static_cast<const TzjxfForm*>(window)->DBGrid1->size());
+        grid.view(0)->viewport()->installEventFilter(&floorPaints);
         linesSql = vekoralDMForm->ADODS_tmpxsd->sql().toUtf8();
         // The lookup order of a typed code: a goods number, a goods barcode, an extra barcode.
         sqlite3_prepare_v2(h, "select [商品编号] from [商品信息] where [商品编号]=?1", -1, &byNumber, nullptr);
@@ -181,9 +193,11 @@ int main(int argc, char** argv)
     SaleHook hook;
     ui::setTestHook(&hook);
     std::vector<double> entry, entryFloor, fiftieth, fiftiethFloor;
+    int drawnWindow = 0, drawnFloor = 0;
     hook.whileShown = [&](QDialog*) {
         TzjxfForm* w = zjxfForm;
         Bare bare(conn().handle(), w);
+        w->DBGrid1->viewport()->installEventFilter(&windowPaints);
         for (int round = 0; round < rounds; ++round) {
             const QString code = extraBarcode((round * 7919) % ExtraBarcodes);
             // Taking turns to go first.
@@ -204,6 +218,7 @@ int main(int argc, char** argv)
             // A bill of 49 lines, then the 50th.
             for (int l = 0; l < BillLines - 1; ++l) scan(w, goodsNumber((round * 131 + l * 37) % Goods));
             const QString last = extraBarcode((round * 104729 + 11) % ExtraBarcodes);
+            const int windowBefore = windowPaints.n, floorBefore = floorPaints.n;
             bench::pairedRound(
                 figureFirst, fiftieth, [&] { return scan(w, last); }, fiftiethFloor,
                 [&] {
@@ -214,6 +229,8 @@ int main(int argc, char** argv)
                     vekoralDMForm->ADODS_tmpxsd->reopen();
                     return took;
                 });
+            drawnWindow += windowPaints.n - windowBefore;
+            drawnFloor += floorPaints.n - floorBefore;
             w->lines().clear();
             w->linesChanged();
         }
@@ -221,6 +238,8 @@ int main(int argc, char** argv)
     retail::OpenSale(retail::SaleKind::Sale, {"0000", "无卡客户", "不优惠", "无卡客户", "0分", "0.00元", "0.00元", Money()});
     bench::printFigures(Columns, "scan an extra barcode into the bill", entry, "bare lookups, insert, grid, sum", entryFloor);
     bench::printFigures(Columns, "the 50th line with totals and points", fiftieth, "bare insert, grid, sum, points", fiftiethFloor);
+    std::printf("grid paintings in the %d timed 50th lines: the window's %d, the floor's %d\n", rounds, drawnWindow,
+                drawnFloor);
 
     ui::setTestHook(nullptr);
     app::destroyRegisteredWindows();
