@@ -117,7 +117,11 @@ void BareGrids::layLike(const QWidget* window, const std::vector<const QWidget*>
         if (!w->isVisible() || inGrid(w)) continue;
         QWidget* plain = nullptr;
         if (const auto* b = qobject_cast<const QPushButton*>(w)) plain = new QPushButton(b->text(), this);
-        else if (const auto* l = qobject_cast<const QLabel*>(w)) plain = new QLabel(l->text(), this);
+        else if (const auto* l = qobject_cast<const QLabel*>(w)) {
+            auto* label = new QLabel(l->text(), this);
+            mLabels.emplace_back(w, label);
+            plain = label;
+        }
         else if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
             auto* box = new QLineEdit(e->text(), this);
             box->setPlaceholderText(e->placeholderText());
@@ -138,6 +142,13 @@ void BareGrids::layLike(const QWidget* window, const std::vector<const QWidget*>
         mViews[i]->setVisible(grids[i]->isVisible());
         mViews[i]->raise();
     }
+}
+
+QLabel* BareGrids::plainLabel(const QWidget* original) const
+{
+    for (const auto& [w, label] : mLabels)
+        if (w == original) return label;
+    return nullptr;
 }
 
 void showAndDraw(QWidget* w)
