@@ -22,6 +22,7 @@
 #include "basedata/linebuffer.h"
 #include "platform/db/connection.h"
 #include "platform/report/report.h"
+#include "platform/ui/dbgrid.h"
 #include "platform/ui/application.h"
 #include "retail/checkout.h"
 #include "retail/datasets.h"
@@ -36,6 +37,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QLabel>
 #include <QTableView>
 
 #include <algorithm>
@@ -52,7 +54,7 @@ using bench::SalesShop;
 
 // Members start just below 金卡: every sale's points take its member over.
 constexpr int StartPoints = 990;
-constexpr bench::Columns Columns{42, 26};
+constexpr bench::Columns Columns{42, 32};
 
 // A member's bill paid 300 in cash and the rest from the card.
 retail::TillCheckout bill(int round)
@@ -200,13 +202,39 @@ int main(int argc, char** argv)
     // The till: its opening, and a check-out as the operator waits for it, from 确定 to the
     // till ready for the next card. Their floor steps the same statements bare into plain
     // grids (the member's sales, the lines of the newest, the gifts, the hidden member
-    // search) in a bare dialog of the till's size, shown and drawn.
+    // search) in a bare dialog of the till's size, each grid where the till has it and shown
+    // as it is shown, beside plain labels, buttons, boxes and tabs where the till's stand;
+    // shown and drawn.
     retail::registerWindows();
     app::createRegisteredWindows();
     TqtxsForm* till = qtxsForm;
     bench::BareGrids bareTill(4);
-    bareTill.view(3)->hide();
-    bareTill.resize(till->size());
+    till->prepare();
+    till->show();
+    QApplication::processEvents();
+    bareTill.layLike(till, {till->DBGrid1, till->DBGrid2, till->DBGrid3, till->DBGrid4});
+    // The member's row read bare, its texts written where the till writes the card and the member's figures.
+    std::vector<QLabel*> memberLabels;
+    for (const QLabel* l : {till->Label11, till->Label22, till->Label23, till->Label24, till->Label25, till->Label26,
+                            till->Label27, till->Label28, till->Label29, till->Label30, till->Label31, till->Label32,
+                            till->Label33, till->Label34, till->Label35})
+        memberLabels.push_back(bareTill.plainLabel(l));
+    sqlite3_stmt* memberRow = nullptr;
+    sqlite3_prepare_v2(h, "select [会员卡号],[会员姓名],[优惠方式],[会员卡级别],[当前状态],[会员积分],[累计消费],"
+                          "[卡内金额],[加入日期],[消费次数],[单位职业],[电子邮件],[联系电话],[联系地址],[其它信息] "
+                          "from [会员信息] where [会员卡号]=?1",
+                       -1, &memberRow, nullptr);
+    const auto bareMember = [&](const QByteArray& card) {
+        sqlite3_stmt* st = memberRow;
+        sqlite3_bind_text(st, 1, card.constData(), int(card.size()), SQLITE_STATIC);
+        if (sqlite3_step(st) == SQLITE_ROW)
+            for (int c = 0; c < int(memberLabels.size()); ++c)
+                if (memberLabels[size_t(c)])
+                    memberLabels[size_t(c)]->setText(
+                        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                          sqlite3_column_bytes(st, c)));
+        sqlite3_reset(st);
+    };
     const QByteArray salesSql = retail::ADOQ_hyxflb()->sql().toUtf8(), linesSql = retail::ADOQ_cgxsmx()->sql().toUtf8(),
                      giftsSql = retail::ADOQ_jfhsp()->sql().toUtf8(), searchSql = retail::ADODS_qthy()->sql().toUtf8();
     const auto bareLists = [&](const QByteArray& card, const QByteArray& document) {
@@ -235,11 +263,13 @@ int main(int argc, char** argv)
                 bench::showAndDraw(&bareTill);
             });
     }
-    bench::printFigures(Columns, "open the till", opening, "bare grids, drawn", openingFloor);
+    bench::printFigures(Columns, "open the till", opening, "bare grids and controls, drawn", openingFloor);
 
     // The posting, then the member's figures and lists again: the till does this from the
     // card through LoadTillMember, which reads the member's row once more than the
-    // check-out's own reload; the receipt's preview after it is left out on both sides.
+    // check-out's own reload; the floor reads that row bare and writes its texts into the
+    // plain labels where the till writes them. The receipt's preview after it is left out
+    // on both sides.
     std::vector<double> ready, readyFloor;
     {
         BareCheckout floor(h);
@@ -259,13 +289,15 @@ int main(int argc, char** argv)
                 readyFloor,
                 [&] {
                     floor.run(v, f);
+                    bareMember(v.card);
                     bareLists(v.card, v.number);
                     bench::showAndDraw(&bareTill);
                 });
         }
     }
-    bench::printFigures(Columns, "confirm to the till ready (post, reload)", ready, "bare commit, grids drawn", readyFloor);
+    bench::printFigures(Columns, "confirm to the till ready (post, reload)", ready, "bare commit, grids and controls", readyFloor);
 
+    sqlite3_finalize(memberRow);
     app::destroyRegisteredWindows();
     bench::closeShop();
     return 0;

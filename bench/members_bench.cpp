@@ -3,8 +3,9 @@
 // run; each figure alternates with its floor:
 //
 //   - BuildReferralTree, against a bare sqlite3 step loop over the tree's
-//     query that hangs one node per row under a root in a tree widget, the
-//     root expanded as the hub shows it;
+//     query that hangs one node per row (its text, picture, card and name)
+//     under its referrer's node or the root in a tree widget, the root
+//     expanded as the hub shows it;
 //   - opening the hub (lists, empty queries, lower grid, tree) and showing
 //     it, against the same queries stepped bare into plain grids and a plain
 //     tree in a bare dialog, shown and drawn;
@@ -29,6 +30,9 @@
 #include "support/benchshop.h"
 #include "support/pairedtiming.h"
 
+#include <QHash>
+#include <QIcon>
+#include <QPixmap>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTableView>
@@ -109,13 +113,35 @@ int main(int argc, char** argv)
 
     // The tree against a bare loop filling a tree widget.
     const QString treeSql = members::ADODS_listdjhy()->sql();
+    // A node per row with the text, picture and the card and name the hub's nodes carry, hung
+    // under the node of its referrer (looked up by card) or under the root, as the hub places them.
+    const QIcon picture = [] {
+        QPixmap p(16, 16);
+        p.fill(Qt::transparent);
+        return QIcon(p);
+    }();
     const auto bareTreeFill = [&](QTreeWidget& into) {
         into.clear();
         auto* root = new QTreeWidgetItem(QStringList{QStringLiteral("所有会员")});
-        stepAll(h, treeSql, {}, [root](sqlite3_stmt* st) {
-            root->addChild(new QTreeWidgetItem(
-                QStringList{QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + ':'
-                            + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)))}));
+        root->setIcon(0, picture);
+        root->setData(0, Qt::UserRole, QStringList{QString(), QStringLiteral("所有会员")});
+        QHash<QString, QTreeWidgetItem*> byCard;
+        stepAll(h, treeSql, {}, [&](sqlite3_stmt* st) {
+            const auto text = [st](int c) {
+                return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                         sqlite3_column_bytes(st, c));
+            };
+            const QString card = text(0), name = text(1), referrer = text(2);
+            QTreeWidgetItem* parent = root;
+            if (!referrer.isEmpty()) {
+                parent = byCard.value(referrer);
+                if (!parent) return;
+            }
+            auto* node = new QTreeWidgetItem(QStringList{card + ':' + name});
+            node->setIcon(0, picture);
+            node->setData(0, Qt::UserRole, QStringList{card, name});
+            parent->addChild(node);
+            byCard.insert(card, node);
         });
         into.addTopLevelItem(root);
         root->setExpanded(true);   // as the hub shows it

@@ -5,9 +5,10 @@
 //     posting function, against the same writes with their values worked
 //     out beforehand, prepared once and stepped in one BEGIN…COMMIT;
 //   - opening the receipt's goods picker (tree, the shown tab's list, the
-//     picked list), against a bare sqlite3 step loop over that list's query;
+//     picked list), against a bare sqlite3 step loop over that list's query
+//     holding its rows in a plain model under a plain grid;
 //   - the first showing of the 商品列表 tab, which reads its list, against
-//     the bare loop over that query;
+//     the same bare loop over that query;
 //   - one keystroke of the picker's search over its two searched lists,
 //     against a plain scan of the same texts;
 //   - laying out a saved 30-line receipt for its print (header, supplier,
@@ -31,6 +32,7 @@
 #include "purchasing/movingaverage.h"
 #include "purchasing/receipt.h"
 #include "support/barefloors.h"
+#include "support/baregrid.h"
 #include "support/benchshop.h"
 #include "support/pairedtiming.h"
 
@@ -208,10 +210,12 @@ public:
     }
 };
 
-// The bare step loop over a list's query.
-double bareListLoop(sqlite3* h, db::Dataset* ds)
+// The list's query stepped bare, its rows held in a plain model under a plain grid, as the
+// picker's list holds them before it is drawn.
+double bareListLoop(sqlite3* h, db::Dataset* ds, bench::BareGrids& grid)
 {
-    return bench::timed([&] { bench::stepAll(h, ds->sql()); });
+    const QByteArray sql = ds->sql().toUtf8();
+    return bench::timed([&] { grid.model(0).load(h, sql); });
 }
 
 } // namespace
@@ -269,13 +273,14 @@ int main(int argc, char** argv)
     target.dataset()->open();
     std::vector<double> opening, openingFloor, tab, tabFloor, keystroke, keystrokeFloor;
     QElapsedTimer clock;
+    bench::BareGrids bareList(1);
     hook.whileShown = [&](QDialog*) {
         opening.push_back(double(clock.nsecsElapsed()) / 1e6);
         tab.push_back(bench::timed([] { cgjhzjspForm->PageControl1->setCurrentIndex(1); }));
     };
     const auto floors = [&] {
-        openingFloor.push_back(bareListLoop(h, purchasing::ADODS_spqdjj()));
-        tabFloor.push_back(bareListLoop(h, purchasing::ADODS_splbjj()));
+        openingFloor.push_back(bareListLoop(h, purchasing::ADODS_spqdjj(), bareList));
+        tabFloor.push_back(bareListLoop(h, purchasing::ADODS_splbjj(), bareList));
     };
     // Taking turns to go first.
     for (int round = 0; round < rounds; ++round) {
@@ -310,8 +315,8 @@ int main(int argc, char** argv)
         }
     };
     cgjhzjspForm->pick(target, "主仓库");
-    bench::printFigures(Columns, "open the picker (20,000 goods)", opening, "bare step loop, its list", openingFloor);
-    bench::printFigures(Columns, "first show of the category tab", tab, "bare step loop, its list", tabFloor);
+    bench::printFigures(Columns, "open the picker (20,000 goods)", opening, "bare loop, its rows held", openingFloor);
+    bench::printFigures(Columns, "first show of the category tab", tab, "bare loop, its rows held", tabFloor);
     bench::printFigures(Columns, "search keystroke, two lists", keystroke, "plain scan of the texts", keystrokeFloor);
 
     ui::setTestHook(nullptr);

@@ -1,6 +1,11 @@
 #include "baregrid.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -95,6 +100,55 @@ QTreeWidget* BareGrids::addTree()
     tree->setHeaderHidden(true);
     layout()->addWidget(tree);
     return tree;
+}
+
+void BareGrids::layLike(const QWidget* window, const std::vector<const QWidget*>& grids)
+{
+    delete layout();
+    resize(window->size());
+    const auto placeOf = [window](const QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
+    const auto inGrid = [&grids](const QWidget* w) {
+        for (const QWidget* g : grids)
+            if (g == w || g->isAncestorOf(w)) return true;
+        return false;
+    };
+    // Parents come before their children, so that each control lies over the box it is in.
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || inGrid(w)) continue;
+        QWidget* plain = nullptr;
+        if (const auto* b = qobject_cast<const QPushButton*>(w)) plain = new QPushButton(b->text(), this);
+        else if (const auto* l = qobject_cast<const QLabel*>(w)) {
+            auto* label = new QLabel(l->text(), this);
+            mLabels.emplace_back(w, label);
+            plain = label;
+        }
+        else if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+            auto* box = new QLineEdit(e->text(), this);
+            box->setPlaceholderText(e->placeholderText());
+            plain = box;
+        } else if (const auto* g = qobject_cast<const QGroupBox*>(w)) plain = new QGroupBox(g->title(), this);
+        else if (const auto* t = qobject_cast<const QTabWidget*>(w)) {
+            auto* tabs = new QTabWidget(this);
+            for (int i = 0; i < t->count(); ++i) tabs->addTab(new QWidget, t->tabText(i));
+            tabs->setCurrentIndex(t->currentIndex());
+            plain = tabs;
+        }
+        if (!plain) continue;
+        plain->setEnabled(w->isEnabled());
+        plain->setGeometry(placeOf(w));
+    }
+    for (size_t i = 0; i < mViews.size() && i < grids.size(); ++i) {
+        mViews[i]->setGeometry(placeOf(grids[i]));
+        mViews[i]->setVisible(grids[i]->isVisible());
+        mViews[i]->raise();
+    }
+}
+
+QLabel* BareGrids::plainLabel(const QWidget* original) const
+{
+    for (const auto& [w, label] : mLabels)
+        if (w == original) return label;
+    return nullptr;
 }
 
 void showAndDraw(QWidget* w)

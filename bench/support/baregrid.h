@@ -12,8 +12,10 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
+class QLabel;
 class QTableView;
 class QTreeWidget;
 struct sqlite3;
@@ -64,10 +66,17 @@ public:
     QTableView* view(int i) { return mViews[size_t(i)]; }
     // Adds a plain tree beside the grids.
     QTreeWidget* addTree();
+    // Stands where `window` stands, at its size: view i where grids[i] is and shown as it is
+    // shown, and for every label, button, line box, group box and tab widget the window shows,
+    // a plain one of the same kind, text and state at the same place and size.
+    void layLike(const QWidget* window, const std::vector<const QWidget*>& grids);
+    // The plain label layLike put where `original` stands; null for none.
+    QLabel* plainLabel(const QWidget* original) const;
 
 private:
     std::vector<BareTableModel*> mModels;
     std::vector<QTableView*> mViews;
+    std::vector<std::pair<const QWidget*, QLabel*>> mLabels;
 };
 
 // Shows the window if it is hidden and lets every posted layout and paint run.

@@ -93,6 +93,19 @@ DocumentLine LineBuffer::line(int row) const
     return fromRow(values);
 }
 
+QList<DocumentLine> LineBuffer::shownLines() const
+{
+    QList<int> fields;
+    for (const Column& c : mColumns) fields << mDataset->fieldIndex(c.first);
+    QList<DocumentLine> out;
+    for (int r = 0; r < mDataset->recordCount(); ++r) {
+        QList<QVariant> values;
+        for (int f : fields) values << mDataset->value(r, f);
+        out << fromRow(values);
+    }
+    return out;
+}
+
 void LineBuffer::clear()
 {
     mDataset->close();

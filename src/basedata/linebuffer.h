@@ -49,6 +49,8 @@ public:
     QList<DocumentLine> lines() const;
     // The line at a row of the open dataset; its current row for -1.
     DocumentLine line(int row = -1) const;
+    // The lines of the open dataset, as its grid shows them: after a write, the table's rows.
+    QList<DocumentLine> shownLines() const;
 
     // Deletes every row and opens the dataset again.
     void clear();

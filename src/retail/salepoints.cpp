@@ -6,6 +6,8 @@
 #include "platform/db/connection.h"
 
 #include <QHash>
+#include <QSet>
+#include <QStringList>
 
 namespace retail {
 
@@ -15,24 +17,62 @@ SalePointsRule ReadSalePointsRule()
     return {s.enabled && s.rule == 1, s.base};
 }
 
+namespace {
+
+// Goods looked up by one read of [积分商品]; a longer bill takes a few reads.
+constexpr int GoodsPerRead = 64;
+
+const QString& PointsGoodsSql()
+{
+    static const QString sql = [] {
+        QStringList marks;
+        for (int i = 0; i < GoodsPerRead; ++i) marks << QStringLiteral(":g%1").arg(i);
+        return QStringLiteral("select [商品编号],[每件积分] from [积分商品] where [商品编号] in (%1) order by [编号]")
+            .arg(marks.join(','));
+    }();
+    return sql;
+}
+
+// The points a piece of each goods of the lines that is a points goods; the
+// first points row of a goods counts, a null there meaning none.
+QHash<QString, std::optional<double>> PointsPerUnit(db::Connection& conn, const QList<basedata::DocumentLine>& lines)
+{
+    QStringList goods;
+    QSet<QString> seen;
+    for (const basedata::DocumentLine& line : lines)
+        if (!seen.contains(line.goodsNumber)) {
+            seen.insert(line.goodsNumber);
+            goods << line.goodsNumber;
+        }
+    QHash<QString, std::optional<double>> perUnit;
+    for (qsizetype start = 0; start < goods.size(); start += GoodsPerRead) {
+        db::Params p;
+        // The last read repeats its last goods in the places it does not fill.
+        for (int i = 0; i < GoodsPerRead; ++i)
+            p[QStringLiteral("g%1").arg(i)] = goods[qMin(start + i, goods.size() - 1)];
+        db::Statement st(conn, PointsGoodsSql(), p);
+        while (st.step()) {
+            const QString number = st.value(0).toString();
+            if (perUnit.contains(number)) continue;
+            const QVariant v = st.value(1);
+            perUnit.insert(number, v.isValid() ? std::optional<double>(v.toDouble()) : std::nullopt);
+        }
+    }
+    return perUnit;
+}
+
+} // namespace
+
 std::optional<qint64> UnflooredSalePoints(const SalePointsRule& rule, const QList<basedata::DocumentLine>& lines,
                                           Money charged)
 {
     if (!rule.onSale || rule.yuanPerPoint == Money()) return std::nullopt;
-    db::Connection& conn = *vekoralDMForm->mainADOC;
-    // The points of each goods once per bill; the first points row of a goods counts.
-    QHash<QString, std::optional<double>> perUnit;
+    const QHash<QString, std::optional<double>> perUnit = PointsPerUnit(*vekoralDMForm->mainADOC, lines);
     qint64 points = 0;
     Money rest = charged;
     for (const basedata::DocumentLine& line : lines) {
-        auto it = perUnit.find(line.goodsNumber);
-        if (it == perUnit.end()) {
-            const QVariant v = conn.scalar(
-                "select [每件积分] from [积分商品] where [商品编号]=:spbh order by [编号] limit 1",
-                {{"spbh", line.goodsNumber}});
-            it = perUnit.insert(line.goodsNumber, v.isValid() ? std::optional<double>(v.toDouble()) : std::nullopt);
-        }
-        if (!*it) continue;
+        const auto it = perUnit.constFind(line.goodsNumber);
+        if (it == perUnit.cend() || !*it) continue;
         points = members::NearestPoints(double(points) + line.quantity * **it);
         rest -= line.amount;
     }

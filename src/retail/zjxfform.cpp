@@ -308,15 +308,17 @@ void TzjxfForm::totalsChanged()
 {
     Label27->setText(money::fixedText(linesQuantity(), 2));
     Label28->setText(linesAmount().toString(2));
-    CurrencyEdit1Change();
+    // The charge box set to a new amount has already shown the points of these lines.
+    if (mPointsRevision != totalsRevision()) CurrencyEdit1Change();
 }
 
 void TzjxfForm::CurrencyEdit1Change()
 {
     if (!mLines.dataset()->isOpen()) return;
+    mPointsRevision = totalsRevision();
     std::optional<qint64> points;
     ui::guarded([&] {
-        points = retail::ComputeSalePoints({PointsOnSale, CurrencyEdit2->value()}, mLines.lines(),
+        points = retail::ComputeSalePoints({PointsOnSale, CurrencyEdit2->value()}, mLines.shownLines(),
                                            CurrencyEdit1->value());
     });
     if (!points) return;

@@ -131,6 +131,7 @@ private:
 
     basedata::LineBuffer mLines;
     std::optional<retail::CheckedOutSale> mCheckedOut;
+    quint64 mPointsRevision = 0;   // the totals the points were last shown for
 };
 
 extern TzjxfForm* zjxfForm;

@@ -92,6 +92,21 @@ TEST(SalePoints, PointsGoodsCountPerUnitRoundingAsTheyGoAndTheRestBySpend)
         EXPECT_EQ(retail::ComputeSalePoints(c.rule, c.lines, yuan(c.charged)), c.points) << c.what;
 }
 
+TEST(SalePoints, ALongBillCountsEveryPointsGoodsOnce)
+{
+    // More goods than one read of the points goods takes: each is found, a goods on two lines counts twice.
+    RetailShop s(false);
+    QList<basedata::DocumentLine> lines;
+    for (int i = 0; i < 150; ++i) {
+        const QString goods = QStringLiteral("G%1").arg(i);
+        if (i % 3 == 0) s.pointsGoods(goods, 2);
+        lines << line(goods, 1, "0");
+    }
+    lines << line("G147", 1, "0") << line("G1", 1, "0");
+    const std::optional<qint64> points = retail::ComputeSalePoints({true, yuan("10")}, lines, Money());
+    EXPECT_EQ(points, 2 * (50 + 1));
+}
+
 TEST(SalePoints, TheRuleIsReadFromThePointsSettings)
 {
     RetailShop s(false);

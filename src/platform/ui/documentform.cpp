@@ -144,6 +144,7 @@ void DocumentForm::linesAppended()
 
 void DocumentForm::refreshTotals(bool paidFollows)
 {
+    ++mTotalsRevision;
     layOutLines();
     Money due;
     double quantity = 0;

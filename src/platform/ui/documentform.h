@@ -68,6 +68,8 @@ public:
     // The totals of the lines as linesChanged last worked them out.
     Money linesAmount() const { return mLinesAmount; }
     double linesQuantity() const { return mLinesQuantity; }
+    // Counts the times linesChanged or linesAppended worked the totals out.
+    quint64 totalsRevision() const { return mTotalsRevision; }
 
 public slots:
     void DateEdit1Change();
@@ -148,6 +150,7 @@ private:
     QString mQuantityColumn;
     Money mLinesAmount;
     double mLinesQuantity = 0;
+    quint64 mTotalsRevision = 0;
     CurrencyEdit* mDue = nullptr;
     CurrencyEdit* mPaid = nullptr;
     QComboBox* mWarehouses = nullptr;
