@@ -268,9 +268,10 @@ void TgysglForm::Edit1Change()
     ui::guarded([&] {
         reopenWith(basedata::ADOQ_ghqk(), "khmc", name);
         reopenWith(basedata::ADOQ_cgxsmx(), "djh", NoRows);
-        showFigures();
+        // The supplier's row read once, for its figures and its remark.
+        const std::optional<basedata::Supplier> s = showFigures();
         Memo1->clear();
-        if (const std::optional<basedata::Supplier> s = basedata::FindSupplier(name)) Memo1->setPlainText(s->hubRemark);
+        if (s) Memo1->setPlainText(s->hubRemark);
         reopenWith(basedata::ADOQ_ghslxjl(), "ghs", name);
         reopenWith(basedata::ADOQ_ghsht(), "ghs", name);
         Edit3->setText(name);
@@ -279,14 +280,14 @@ void TgysglForm::Edit1Change()
     });
 }
 
-void TgysglForm::showFigures()
+std::optional<basedata::Supplier> TgysglForm::showFigures()
 {
     for (QLabel* l : {Label9, Label10, Label11, Label12, Label13, Label14, Label15}) l->clear();
     const QString name = supplier();
-    if (name.isEmpty()) return;
+    if (name.isEmpty()) return std::nullopt;
     const basedata::SupplierDocumentSums sums = basedata::SumSupplierDocuments(name);
-    const std::optional<basedata::Supplier> s = basedata::FindSupplier(name);
-    if (!s) return;
+    std::optional<basedata::Supplier> s = basedata::FindSupplier(name);
+    if (!s) return std::nullopt;
     Label9->setText(s->fields.name);
     Label10->setText(s->fields.contact);
     Label11->setText(s->fields.phone);
@@ -294,6 +295,7 @@ void TgysglForm::showFigures()
     Label13->setText(sums.due.yuanText());
     Label14->setText(sums.paid.yuanText());
     Label15->setText(s->payable.yuanText());
+    return s;
 }
 
 void TgysglForm::BitBtn2Click()

@@ -4,6 +4,7 @@
 // the contracts. The supplier comes from the supplier picker; the panels
 // follow what committed changes write.
 
+#include "basedata/suppliers.h"
 #include "platform/db/connection.h"
 #include "platform/ui/form.h"
 
@@ -90,7 +91,8 @@ protected:
 private:
     QString supplier() const;
     bool requireSupplier();
-    void showFigures();
+    // The supplier's figures written out; its row as read, if it is listed.
+    std::optional<basedata::Supplier> showFigures();
     void showLines(const QString& number);
     void clearContractPanel();
     void loadContract(qint64 key);
