@@ -1,6 +1,7 @@
 #include "platform/ui/form.h"
 
 #include "platform/ui/dbgrid.h"
+#include "platform/ui/keyfilters.h"
 #include "platform/ui/testhook.h"
 
 #include <QAbstractButton>
@@ -19,12 +20,6 @@ namespace {
 bool isPressButton(const QWidget* w)
 {
     return qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w);
-}
-
-bool isEnterKey(const QEvent* event)
-{
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 // Follows the Enter key for the whole program. A held Enter counts once:
@@ -55,7 +50,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && isEnterKey(event)) {
+        if ((type == QEvent::KeyPress || type == QEvent::KeyRelease)
+            && isEnterKeyCode(static_cast<QKeyEvent*>(event)->key())) {
             const bool repeat = static_cast<QKeyEvent*>(event)->isAutoRepeat();
             if (type == QEvent::KeyRelease) {
                 if (!repeat) mDown = mStale = false;
@@ -145,7 +141,7 @@ QWidget* Form::nextBox(QWidget* from) const
 
 void Form::keyPressEvent(QKeyEvent* event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool enter = isEnterKeyCode(event->key());
     if (enter && !(event->modifiers() & ~Qt::KeypadModifier)) {
         QWidget* focus = focusWidget();
         if (isPressButton(focus)) {

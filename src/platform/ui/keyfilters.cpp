@@ -79,8 +79,7 @@ void DefaultOnEmptyExit(QLineEdit* edit, const QString& defaultText)
 bool isEnterKey(QEvent* event)
 {
     if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
+    return isEnterKeyCode(static_cast<QKeyEvent*>(event)->key());
 }
 
 } // namespace ui

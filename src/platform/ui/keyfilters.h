@@ -22,6 +22,8 @@ void DigitKeyFilter(QWidget* box);
 // An edit left exactly empty becomes `defaultText` ("0"; "1" for discount boxes).
 void DefaultOnEmptyExit(QLineEdit* edit, const QString& defaultText = QStringLiteral("0"));
 
+// Return or the keypad's Enter.
+inline bool isEnterKeyCode(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 // A press of Return or of the keypad's Enter, whatever the modifiers.
 bool isEnterKey(QEvent* event);
 
