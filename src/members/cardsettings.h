@@ -32,6 +32,15 @@ struct LevelInput {
 };
 enum class LevelBox { Code, Name, Multiplier, Lower, Upper };
 
+// One stored level, as the settings list shows it.
+struct Level {
+    qint64 key = 0;           // [编号]
+    QString code, name;
+    double multiplier = 1;    // [产品折扣]
+    qint64 lower = 0;         // [积分区间（上）]
+    qint64 upper = 0;         // [积分区间（下）]
+};
+
 // The ranges a shop can mean, for the level's 产品折扣率 and the deposit
 // scheme's 优惠量, and for the points of a points goods or a gift; beyond
 // them a slip of the keyboard (a row of zeros) would reach the points.
@@ -128,6 +137,21 @@ struct GoodsFacts {
     double stock = 0;   // [库存数量]
 };
 std::optional<GoodsFacts> ReadGoodsFacts(const QString& code);
+
+// One stored points goods or gift: its goods, the points a unit earns or
+// needs, and for a gift the warehouse it leaves from.
+struct GoodsPoints {
+    qint64 key = 0;   // [编号]
+    GoodsFacts goods;
+    qint64 points = 0;
+    QString warehouse;
+};
+// The points goods or gift editor as typed.
+struct GoodsPointsInput {
+    GoodsFacts goods;
+    QString points;      // blank is 0
+    QString warehouse;   // gifts only
+};
 
 enum class GoodsPointsBox { Points };
 // Adds the goods as a points goods earning `points` a unit (blank is 0, at

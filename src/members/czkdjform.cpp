@@ -1,6 +1,6 @@
 #include "members/czkdjform.h"
 
-#include "members/cardsettings.h"
+#include "members/numbers.h"
 #include "platform/ui/keyfilters.h"
 
 #include <QHBoxLayout>
@@ -46,11 +46,31 @@ TczkdjForm::TczkdjForm(QWidget* parent)
     }
 }
 
+void TczkdjForm::loadNew()
+{
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit5, Edit6}) e->clear();
+    AddMode = true;
+}
+
+void TczkdjForm::load(const members::Level& level)
+{
+    Edit1->setText(level.code);
+    Edit2->setText(level.name);
+    Edit3->setText(members::twoDecimals(level.multiplier));
+    Edit5->setText(QString::number(level.lower));
+    Edit6->setText(QString::number(level.upper));
+    EditKey = level.key;
+    AddMode = false;
+}
+
+members::LevelInput TczkdjForm::record() const
+{
+    return {Edit1->text(), Edit2->text(), Edit3->text(), Edit5->text(), Edit6->text()};
+}
+
 bool TczkdjForm::save()
 {
-    using members::LevelBox;
-    const auto refusal = members::SaveLevel({Edit1->text(), Edit2->text(), Edit3->text(), Edit5->text(), Edit6->text()},
-                                            AddMode ? std::nullopt : std::optional<qint64>(EditKey));
+    const auto refusal = members::SaveLevel(record(), AddMode ? std::nullopt : std::optional<qint64>(EditKey));
     if (!refusal) return true;
     QLineEdit* boxes[] = {Edit1, Edit2, Edit3, Edit5, Edit6};
     return refuse(refusal->message, boxes[int(refusal->box)], refusal->warning ? ui::Icon::Warning : ui::Icon::Error);

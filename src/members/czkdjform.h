@@ -2,6 +2,7 @@
 // The card level editor: code, name, price multiplier and the points band
 // of a level, added or changed from the card settings.
 
+#include "members/cardsettings.h"
 #include "platform/ui/editdialog.h"
 
 class QLineEdit;
@@ -19,6 +20,13 @@ public:
     QLineEdit* Edit3;   // 产品折扣率
     QLineEdit* Edit5;   // lower bound of the points band
     QLineEdit* Edit6;   // upper bound
+
+    // Empty boxes for a new level.
+    void loadNew();
+    // The stored level, to be changed.
+    void load(const members::Level& level);
+    // The boxes as typed.
+    members::LevelInput record() const;
 
 protected:
     bool save() override;

@@ -6,9 +6,7 @@
 #include "members/cardsettings.h"
 #include "members/czkdjform.h"
 #include "members/datasets.h"
-#include "members/dhspszform.h"
-#include "members/jfspszform.h"
-#include "members/numbers.h"
+#include "members/goodspointsform.h"
 #include "members/yhfsform.h"
 #include "platform/dates.h"
 #include "platform/ui/currencyedit.h"
@@ -71,6 +69,28 @@ void showRefusal(const QString& message, bool warning, QWidget* box)
     if (!box) return;
     box->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->selectAll();
+}
+
+members::Level levelAt(db::Dataset* levels)
+{
+    return {levels->field("编号").asInteger(), levels->field("会员卡编号").asString(),
+            levels->field("会员卡级别").asString(), levels->field("产品折扣").asFloat(),
+            levels->field("积分区间（上）").asInteger(), levels->field("积分区间（下）").asInteger()};
+}
+
+// The points goods or gift of the list's row, with its goods as the
+// catalogue holds it; a goods gone from the catalogue still shows what the
+// row copied of it.
+members::GoodsPoints goodsPointsAt(db::Dataset* list, const char* pointsColumn, const char* warehouseColumn)
+{
+    const QString code = list->field("商品编号").asString();
+    const std::optional<members::GoodsFacts> facts = members::ReadGoodsFacts(code);
+    return {list->field("编号").asInteger(),
+            facts ? *facts
+                  : members::GoodsFacts{code, list->field("商品名称").asString(), list->field("规格型号").asString(),
+                                        list->field("单位").asString(), {}, list->field("颜色").asString(), {}, 0},
+            list->field(pointsColumn).asInteger(),
+            warehouseColumn ? list->field(warehouseColumn).asString() : QString()};
 }
 
 void filterGoods(db::Dataset* goods, const QString& typed)
@@ -355,9 +375,7 @@ void ThykszForm::formClose()
 
 void ThykszForm::BitBtn1Click()
 {
-    for (QLineEdit* e : {czkdjForm->Edit1, czkdjForm->Edit2, czkdjForm->Edit3, czkdjForm->Edit5, czkdjForm->Edit6})
-        e->clear();
-    czkdjForm->AddMode = true;
+    czkdjForm->loadNew();
     if (czkdjForm->showModal() == QDialog::Accepted) ui::guarded([this] { reopenOnAdded(DBGrid1); });
 }
 
@@ -369,13 +387,7 @@ void ThykszForm::BitBtn2Click()
         ui::showWarning(QStringLiteral("该级别是系统默认方式，不能修改！"));
         return;
     }
-    czkdjForm->Edit1->setText(levels->field("会员卡编号").asString());
-    czkdjForm->Edit2->setText(levels->field("会员卡级别").asString());
-    czkdjForm->Edit3->setText(members::twoDecimals(levels->field("产品折扣").asFloat()));
-    czkdjForm->Edit5->setText(QString::number(levels->field("积分区间（上）").asInteger()));
-    czkdjForm->Edit6->setText(QString::number(levels->field("积分区间（下）").asInteger()));
-    czkdjForm->EditKey = levels->field("编号").asInteger();
-    czkdjForm->AddMode = false;
+    czkdjForm->load(levelAt(levels));
     if (czkdjForm->showModal() == QDialog::Accepted) ui::guarded([this] { reopenKeepingRow(DBGrid1); });
 }
 
@@ -401,15 +413,7 @@ void ThykszForm::BitBtn3Click()
 
 void ThykszForm::BitBtn4Click()
 {
-    yhfsForm->Edit1->clear();
-    yhfsForm->Edit2->clear();
-    yhfsForm->Edit1->setEnabled(true);
-    yhfsForm->Edit2->setEnabled(true);
-    yhfsForm->Edit3->setText(QStringLiteral("1"));
-    yhfsForm->CurrencyEdit1->setValue(Money());
-    yhfsForm->CurrencyEdit2->setValue(Money());
-    yhfsForm->showKind(members::SchemeKind::Deposit);
-    yhfsForm->AddMode = true;
+    yhfsForm->loadNew();
     if (yhfsForm->showModal() == QDialog::Accepted) ui::guarded([this] { reopenOnAdded(DBGrid2); });
 }
 
@@ -423,24 +427,7 @@ void ThykszForm::BitBtn5Click()
     }
     std::optional<members::Scheme> scheme;
     if (!ui::guarded([&] { scheme = members::FindScheme(schemes->field("编号").asInteger()); }) || !scheme) return;
-    yhfsForm->Edit1->setText(scheme->code);
-    yhfsForm->Edit2->setText(scheme->name);
-    yhfsForm->Edit1->setEnabled(false);
-    yhfsForm->Edit2->setEnabled(false);
-    yhfsForm->Edit3->setText(QStringLiteral("1"));
-    yhfsForm->CurrencyEdit1->setValue(Money());
-    yhfsForm->CurrencyEdit2->setValue(Money());
-    if (scheme->kindText == members::schemeKindText(members::SchemeKind::SpendToCash)) {
-        yhfsForm->showKind(members::SchemeKind::SpendToCash);
-        yhfsForm->CurrencyEdit1->setValue(scheme->spend);
-        yhfsForm->CurrencyEdit2->setValue(scheme->cash);
-    } else {
-        yhfsForm->showKind(members::SchemeKind::Deposit);
-        if (scheme->kindText == members::schemeKindText(members::SchemeKind::Deposit))
-            yhfsForm->Edit3->setText(members::twoDecimals(scheme->rate));
-    }
-    yhfsForm->EditKey = scheme->key;
-    yhfsForm->AddMode = false;
+    yhfsForm->load(*scheme);
     if (yhfsForm->showModal() == QDialog::Accepted) ui::guarded([this] { reopenKeepingRow(DBGrid2); });
 }
 
@@ -462,37 +449,39 @@ void ThykszForm::BitBtn6Click()
     });
 }
 
-// ---- points goods ----
+// ---- points goods and gift goods ----
+
+void ThykszForm::addGoodsPoints(db::Dataset* goods, members::GoodsPointsForm* editor, ui::DBGrid* list)
+{
+    if (!hasRows(goods)) return;
+    bool found = false;
+    if (!ui::guarded([&] {
+            const auto facts = members::ReadGoodsFacts(goods->field("商品编号").asString());
+            found = facts.has_value();
+            if (found) editor->loadNew(*facts);
+        })
+        || !found)
+        return;
+    if (editor->showModal() == QDialog::Accepted) ui::guarded([&] { reopenOnAdded(list); });
+}
+
+void ThykszForm::changeGoodsPoints(members::GoodsPointsForm* editor, ui::DBGrid* list, const char* pointsColumn,
+                                   const char* warehouseColumn)
+{
+    db::Dataset* stored = list->dataset();
+    if (!hasRows(stored)) return;
+    if (!ui::guarded([&] { editor->load(goodsPointsAt(stored, pointsColumn, warehouseColumn)); })) return;
+    if (editor->showModal() == QDialog::Accepted) ui::guarded([&] { reopenKeepingRow(list); });
+}
 
 void ThykszForm::BitBtn7Click()
 {
-    db::Dataset* goods = members::ADODS_sytssp();
-    if (!hasRows(goods)) return;
-    std::optional<members::GoodsFacts> facts;
-    if (!ui::guarded([&] { facts = members::ReadGoodsFacts(goods->field("商品编号").asString()); }) || !facts) return;
-    jfspszForm->showGoods(*facts);
-    jfspszForm->Edit1->clear();
-    jfspszForm->AddMode = true;
-    if (jfspszForm->showModal() == QDialog::Accepted) ui::guarded([this] { reopenOnAdded(DBGrid4); });
+    addGoodsPoints(members::ADODS_sytssp(), jfspszForm, DBGrid4);
 }
 
 void ThykszForm::BitBtn8Click()
 {
-    db::Dataset* pointsGoods = members::ADODS_jfsp();
-    if (!hasRows(pointsGoods)) return;
-    std::optional<members::GoodsFacts> facts;
-    if (!ui::guarded([&] { facts = members::ReadGoodsFacts(pointsGoods->field("商品编号").asString()); })) return;
-    // A goods gone from the catalogue still shows what the row copied of it.
-    jfspszForm->showGoods(facts ? *facts
-                                : members::GoodsFacts{pointsGoods->field("商品编号").asString(),
-                                                      pointsGoods->field("商品名称").asString(),
-                                                      pointsGoods->field("规格型号").asString(),
-                                                      pointsGoods->field("单位").asString(), {},
-                                                      pointsGoods->field("颜色").asString(), {}, 0});
-    jfspszForm->Edit1->setText(QString::number(pointsGoods->field("每件积分").asInteger()));
-    jfspszForm->EditKey = pointsGoods->field("编号").asInteger();
-    jfspszForm->AddMode = false;
-    if (jfspszForm->showModal() == QDialog::Accepted) ui::guarded([this] { reopenKeepingRow(DBGrid4); });
+    changeGoodsPoints(jfspszForm, DBGrid4, "每件积分", nullptr);
 }
 
 void ThykszForm::BitBtn9Click()
@@ -506,45 +495,14 @@ void ThykszForm::BitBtn9Click()
     });
 }
 
-// ---- gift goods ----
-
 void ThykszForm::BitBtn10Click()
 {
-    db::Dataset* goods = members::ADODS_sydhsp();
-    if (!hasRows(goods)) return;
-    std::optional<members::GoodsFacts> facts;
-    if (!ui::guarded([&] {
-            facts = members::ReadGoodsFacts(goods->field("商品编号").asString());
-            if (facts) dhspszForm->fillWarehouses();
-        })
-        || !facts)
-        return;
-    dhspszForm->showGoods(*facts);
-    dhspszForm->Edit1->clear();
-    dhspszForm->AddMode = true;
-    if (dhspszForm->showModal() == QDialog::Accepted) ui::guarded([this] { reopenOnAdded(DBGrid6); });
+    addGoodsPoints(members::ADODS_sydhsp(), dhspszForm, DBGrid6);
 }
 
 void ThykszForm::BitBtn11Click()
 {
-    db::Dataset* gifts = members::ADODS_dhsp();
-    if (!hasRows(gifts)) return;
-    std::optional<members::GoodsFacts> facts;
-    if (!ui::guarded([&] {
-            facts = members::ReadGoodsFacts(gifts->field("商品编号").asString());
-            dhspszForm->fillWarehouses(gifts->field("出货仓库").asString());
-        }))
-        return;
-    dhspszForm->showGoods(facts ? *facts
-                                : members::GoodsFacts{gifts->field("商品编号").asString(),
-                                                      gifts->field("商品名称").asString(),
-                                                      gifts->field("规格型号").asString(),
-                                                      gifts->field("单位").asString(), {},
-                                                      gifts->field("颜色").asString(), {}, 0});
-    dhspszForm->Edit1->setText(QString::number(gifts->field("所需积分").asInteger()));
-    dhspszForm->EditKey = gifts->field("编号").asInteger();
-    dhspszForm->AddMode = false;
-    if (dhspszForm->showModal() == QDialog::Accepted) ui::guarded([this] { reopenKeepingRow(DBGrid6); });
+    changeGoodsPoints(dhspszForm, DBGrid6, "所需积分", "出货仓库");
 }
 
 void ThykszForm::BitBtn12Click()

@@ -11,6 +11,12 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
+namespace db {
+class Dataset;
+}
+namespace members {
+class GoodsPointsForm;
+}
 namespace ui {
 class CurrencyEdit;
 class DateEdit;
@@ -96,6 +102,11 @@ private:
     void reopenOnAdded(ui::DBGrid* grid);
     void reopenKeepingRow(ui::DBGrid* grid);
     void layOutGrid(ui::DBGrid* grid);
+    // The goods of the row of `goods` added through its editor to `list`.
+    void addGoodsPoints(db::Dataset* goods, members::GoodsPointsForm* editor, ui::DBGrid* list);
+    // The points goods or gift of the row of `list` changed through its editor.
+    void changeGoodsPoints(members::GoodsPointsForm* editor, ui::DBGrid* list, const char* pointsColumn,
+                           const char* warehouseColumn);
 };
 
 extern ThykszForm* hykszForm;

@@ -3,10 +3,10 @@
 #include "app/runcommand.h"
 #include "app/windowregistry.h"
 #include "members/czkdjform.h"
-#include "members/dhspszform.h"
 #include "members/dqtxreportform.h"
 #include "members/dqtxszform.h"
 #include "members/fsdxform.h"
+#include "members/goodspointsform.h"
 #include "members/hyczdjreportform.h"
 #include "members/hycztjreportform.h"
 #include "members/hyglform.h"
@@ -19,7 +19,6 @@
 #include "members/hyxfform.h"
 #include "members/hyxfqkreportform.h"
 #include "members/hyxxform.h"
-#include "members/jfspszform.h"
 #include "members/pfhyzwform.h"
 #include "members/photoform.h"
 #include "members/sjtxform.h"
@@ -31,13 +30,31 @@
 
 namespace members {
 
+namespace {
+
+// One of the two editors the goods points dialog is made as, under its own name.
+void registerGoodsPointsForm(const char* className, GoodsPointsForm*& instance, GoodsPointsKind kind)
+{
+    app::registerWindowClass(
+        QString::fromLatin1(className),
+        [&instance, kind] {
+            if (!instance) instance = new GoodsPointsForm(kind);
+        },
+        [&instance] {
+            delete instance;
+            instance = nullptr;
+        });
+}
+
+} // namespace
+
 void registerWindows()
 {
     app::registerWindow(hykszForm);
     app::registerWindow(czkdjForm);
     app::registerWindow(yhfsForm);
-    app::registerWindow(jfspszForm);
-    app::registerWindow(dhspszForm);
+    registerGoodsPointsForm("TjfspszForm", jfspszForm, GoodsPointsKind::PointsGoods);
+    registerGoodsPointsForm("TdhspszForm", dhspszForm, GoodsPointsKind::Gift);
     app::registerWindow(hyxxForm);
     app::registerWindow(dqtxszForm);
     app::registerWindow(hymmForm);

@@ -1,5 +1,6 @@
 #include "members/yhfsform.h"
 
+#include "members/numbers.h"
 #include "platform/ui/currencyedit.h"
 #include "platform/ui/keyfilters.h"
 
@@ -71,11 +72,50 @@ void TyhfsForm::ComboBox1Change()
     showKind(ComboBox1->currentIndex() == 1 ? members::SchemeKind::SpendToCash : members::SchemeKind::Deposit);
 }
 
+void TyhfsForm::loadNew()
+{
+    Edit1->clear();
+    Edit2->clear();
+    Edit1->setEnabled(true);
+    Edit2->setEnabled(true);
+    Edit3->setText(QStringLiteral("1"));
+    CurrencyEdit1->setValue(Money());
+    CurrencyEdit2->setValue(Money());
+    showKind(members::SchemeKind::Deposit);
+    AddMode = true;
+}
+
+void TyhfsForm::load(const members::Scheme& scheme)
+{
+    Edit1->setText(scheme.code);
+    Edit2->setText(scheme.name);
+    Edit1->setEnabled(false);
+    Edit2->setEnabled(false);
+    Edit3->setText(QStringLiteral("1"));
+    CurrencyEdit1->setValue(Money());
+    CurrencyEdit2->setValue(Money());
+    // A kind the editor does not offer is shown as a deposit scheme with the default multiplier.
+    if (scheme.kindText == members::schemeKindText(members::SchemeKind::SpendToCash)) {
+        showKind(members::SchemeKind::SpendToCash);
+        CurrencyEdit1->setValue(scheme.spend);
+        CurrencyEdit2->setValue(scheme.cash);
+    } else {
+        showKind(members::SchemeKind::Deposit);
+        if (scheme.kindText == members::schemeKindText(members::SchemeKind::Deposit))
+            Edit3->setText(members::twoDecimals(scheme.rate));
+    }
+    EditKey = scheme.key;
+    AddMode = false;
+}
+
+members::SchemeInput TyhfsForm::record() const
+{
+    return {Edit1->text(), Edit2->text(), SchemeKind, Edit3->text(), CurrencyEdit1->value(), CurrencyEdit2->value()};
+}
+
 bool TyhfsForm::save()
 {
-    const auto refusal = members::SaveScheme(
-        {Edit1->text(), Edit2->text(), SchemeKind, Edit3->text(), CurrencyEdit1->value(), CurrencyEdit2->value()},
-        AddMode ? std::nullopt : std::optional<qint64>(EditKey));
+    const auto refusal = members::SaveScheme(record(), AddMode ? std::nullopt : std::optional<qint64>(EditKey));
     if (!refusal) return true;
     QWidget* boxes[] = {Edit1, Edit2, Edit3, CurrencyEdit1, CurrencyEdit2};
     return refuse(refusal->message, boxes[int(refusal->box)], refusal->warning ? ui::Icon::Warning : ui::Icon::Error);

@@ -34,6 +34,13 @@ public:
     // Selects the kind in the box and shows its inputs.
     void showKind(members::SchemeKind kind);
 
+    // Empty boxes for a new deposit scheme; code and name open to typing.
+    void loadNew();
+    // The stored scheme, to be changed; its code and name stay as they are.
+    void load(const members::Scheme& scheme);
+    // The boxes as typed.
+    members::SchemeInput record() const;
+
 public slots:
     void ComboBox1Change();
 
