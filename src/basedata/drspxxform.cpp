@@ -1,11 +1,9 @@
 #include "basedata/drspxxform.h"
 
 #include "app/settings.h"
-#include "app/vekoraldmform.h"
 #include "app/ysgcform.h"
 #include "basedata/categorytree.h"
 #include "basedata/goodsimport.h"
-#include "basedata/spxxszform.h"
 #include "platform/ui/filedialogs.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/guard.h"
@@ -166,11 +164,7 @@ void TdrspxxForm::BitBtn1Click()
         Edit1->setFocus();
         return;
     }
-    ui::guarded([] {
-        db::Dataset* list = vekoralDMForm->ADODS_spxx;
-        if (list->isOpen()) list->reopen();   // its filter stays
-        if (spxxszForm) basedata::ApplyGoodsGridLayout(spxxszForm->DBGrid1);
-    });
+    // The goods hub's list reopens on the notice of the import.
     ui::showWarning(QStringLiteral("数据导入成功！"));
     accept();
 }

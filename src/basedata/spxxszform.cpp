@@ -201,6 +201,8 @@ void TspxxszForm::SpeedButton7Click()
 void TspxxszForm::SpeedButton8Click()
 {
     basedata::OpenGoodsImport();
+    // The import's notice has the list reopened; the operator sees the new goods as the import window closes.
+    if (mReopener->pending()) ui::guarded([this] { mReopener->reopenNow(); });
 }
 
 void TspxxszForm::SpeedButton5Click()
