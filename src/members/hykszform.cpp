@@ -71,6 +71,7 @@ void showRefusal(const QString& message, bool warning, QWidget* box)
     if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->selectAll();
 }
 
+// The level of the list's row.
 members::Level levelAt(db::Dataset* levels)
 {
     return {levels->field("编号").asInteger(), levels->field("会员卡编号").asString(),
