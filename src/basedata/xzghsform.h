@@ -15,7 +15,7 @@ namespace ui {
 class ListReopener;
 }
 
-class TxzghsForm : public ui::PickForm {
+class TxzghsForm : public ui::RecordPickForm<QString> {
     Q_OBJECT
 public:
     // The window a choice is for.
@@ -38,10 +38,10 @@ public:
     // The supplier handed over last.
     QString Chosen;
 
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-    QPushButton* BitBtn3;
-    QPushButton* BitBtn4;
+    QPushButton* BitBtn1;   // 新增供货商
+    QPushButton* BitBtn2;   // 修改
+    QPushButton* BitBtn3;   // 确定
+    QPushButton* BitBtn4;   // 取消
 
     // The box of a window the picker serves: a window registers it once for
     // its mode and gets every supplier handed over for that mode while it
@@ -49,19 +49,19 @@ public:
     using Target = std::function<void(const QString& name)>;
     static void setTarget(Caller mode, QObject* owner, Target fill);
     static bool hasTarget(Caller mode);
-    // Gives name to the target of CallerMode, then closes the picker as chosen.
-    void handOver(const QString& name);
+    // Closes the picker on name as chosen, then gives it to the target of CallerMode.
+    void handOver(const QString& name) { choose(name); }
 
 public slots:
-    void Edit1Change();
-    void BitBtn1Click();   // 新增供货商
-    void BitBtn2Click();   // 修改
-    void BitBtn3Click();   // 确定
-    void BitBtn4Click();   // 取消
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+protected:
+    std::optional<QString> recordOf(const db::Dataset& row) const override;
+    void handOn(const QString& name) override;
+    void listOpened() override;
 
 private:
-    bool hasCurrentRow() const;
-
     ui::ListReopener* mReopener;
 };
 

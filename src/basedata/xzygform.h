@@ -20,28 +20,24 @@ struct PickedSalesman {
 };
 } // namespace basedata
 
-class TxzygForm : public ui::PickForm {
+class TxzygForm : public ui::RecordPickForm<basedata::PickedSalesman> {
     Q_OBJECT
 public:
     explicit TxzygForm(QWidget* parent = nullptr);
 
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-    QPushButton* BitBtn3;
-    QPushButton* BitBtn4;
-
-    // The employee 确定 took.
-    std::optional<basedata::PickedSalesman> Chosen;
+    QPushButton* BitBtn1;   // 新增业务员
+    QPushButton* BitBtn2;   // 修改
+    QPushButton* BitBtn3;   // 确定
+    QPushButton* BitBtn4;   // 取消
 
 public slots:
-    void Edit1Change();
-    void BitBtn1Click();   // 新增业务员
-    void BitBtn2Click();   // 修改
-    void BitBtn3Click();   // 确定
-    void BitBtn4Click();   // 取消
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+protected:
+    std::optional<basedata::PickedSalesman> recordOf(const db::Dataset& row) const override;
 
 private:
-    bool hasCurrentRow() const;
     // After the employee editor saved: the list again, with its search, on that employee.
     void showSaved(const QString& name);
 

@@ -24,20 +24,17 @@ db::Dataset* pickList()
 } // namespace
 
 TxzhyForm::TxzhyForm(QWidget* parent)
-    : ui::PickForm(QStringLiteral("选择会员"), QStringLiteral("查找会员："), pickList(), parent)
+    : ui::RecordPickForm<members::PickedMember>(QStringLiteral("选择会员"), QStringLiteral("查找会员："), pickList(),
+                                                parent)
 {
     setObjectName("xzhyForm");
     DBGrid1->installEventFilter(this);
-    BitBtn1 = button(this, "BitBtn1", "确定");
-    BitBtn2 = button(this, "BitBtn2", "取消");
-    setButtons({BitBtn1, BitBtn2});
+    setButtons();
+    BitBtn1 = chooseButton();
+    BitBtn2 = cancelButton();
     resize(538, 331);
     Edit1->installEventFilter(this);
-
     connect(Edit1, &QLineEdit::textChanged, this, &TxzhyForm::Edit1Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &TxzhyForm::BitBtn1Click);
-    connect(DBGrid1, &ui::DBGrid::cellDoubleClicked, this, &TxzhyForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool TxzhyForm::eventFilter(QObject* watched, QEvent* event)
@@ -47,7 +44,7 @@ bool TxzhyForm::eventFilter(QObject* watched, QEvent* event)
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         // Enter on the list takes the member; from the search box the list is next.
         if (enter && watched == DBGrid1) {
-            BitBtn1Click();
+            chooseRow();
             return true;
         }
         if ((enter || key == Qt::Key_Down) && watched == Edit1) {
@@ -58,12 +55,9 @@ bool TxzhyForm::eventFilter(QObject* watched, QEvent* event)
     return ui::Form::eventFilter(watched, event);
 }
 
-void TxzhyForm::prepare(members::MemberPickerCaller caller)
+void TxzhyForm::listOpened()
 {
-    openList();
     layOutGrid(DBGrid1, {80, 80, 80, 80, 80, 80});
-    CallerMode = caller;
-    mChosen.reset();
 }
 
 void TxzhyForm::Edit1Change()
@@ -73,31 +67,32 @@ void TxzhyForm::Edit1Change()
     });
 }
 
-void TxzhyForm::BitBtn1Click()
+std::optional<members::PickedMember> TxzhyForm::recordOf(const db::Dataset& row) const
 {
-    db::Dataset* list = pickList();
-    if (!list->isOpen() || list->isEmpty()) return;
-    members::PickedMember m;
-    m.name = list->field("会员姓名").asString();
     using members::MemberPickerCaller;
+    if (CallerMode == MemberPickerCaller::None || int(CallerMode) > 4) return std::nullopt;
+    members::PickedMember m;
+    m.name = row.field("会员姓名").asString();
     if (CallerMode == MemberPickerCaller::WholesaleSale || CallerMode == MemberPickerCaller::CustomerReturn) {
-        m.card = list->field("会员卡号").asString();
-        m.discount = list->field("产品折扣").asFloat();
+        m.card = row.field("会员卡号").asString();
+        m.discount = row.field("产品折扣").asFloat();
     }
-    const bool known = CallerMode != MemberPickerCaller::None && int(CallerMode) <= 4;
-    if (known) mChosen = m;
-    accept();
-    if (known) emit memberChosen(CallerMode, m);
+    return m;
+}
+
+void TxzhyForm::handOn(const members::PickedMember& member)
+{
+    emit memberChosen(CallerMode, member);
 }
 
 namespace members {
 
 std::optional<PickedMember> OpenMemberPicker(MemberPickerCaller caller)
 {
-    TxzhyForm* f = xzhyForm;
-    if (!ui::guarded([&] { f->prepare(caller); })) return std::nullopt;
-    f->showModal();
-    return f->chosen();
+    xzhyForm->CallerMode = caller;
+    std::optional<PickedMember> chosen;
+    ui::guarded([&] { chosen = xzhyForm->pick(); });
+    return chosen;
 }
 
 } // namespace members

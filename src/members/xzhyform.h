@@ -29,7 +29,7 @@ struct PickedMember {
 
 } // namespace members
 
-class TxzhyForm : public ui::PickForm {
+class TxzhyForm : public ui::RecordPickForm<members::PickedMember> {
     Q_OBJECT
 public:
     explicit TxzhyForm(QWidget* parent = nullptr);
@@ -39,23 +39,19 @@ public:
     QPushButton* BitBtn1;   // 确定
     QPushButton* BitBtn2;   // 取消
 
-    // The choice of the last 确定 since the picker was opened; nothing after 取消.
-    const std::optional<members::PickedMember>& chosen() const { return mChosen; }
-    void prepare(members::MemberPickerCaller caller);
-
 signals:
     // 确定: the member for the opener of `caller` (never for None).
     void memberChosen(members::MemberPickerCaller caller, const members::PickedMember& member);
 
 public slots:
     void Edit1Change();
-    void BitBtn1Click();
 
 protected:
+    // Nothing for a caller the picker does not know: it closes handing over nothing.
+    std::optional<members::PickedMember> recordOf(const db::Dataset& row) const override;
+    void handOn(const members::PickedMember& member) override;
+    void listOpened() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    std::optional<members::PickedMember> mChosen;
 };
 
 extern TxzhyForm* xzhyForm;

@@ -2,40 +2,28 @@
 
 #include "basedata/datasets.h"
 #include "basedata/spxxszsform.h"
-#include "platform/db/dataset.h"
-#include "platform/ui/dbgrid.h"
 #include "purchasing/datasets.h"
 
-#include <QDialog>
 #include <QScopeGuard>
 
 TcgjhxgspForm* cgjhxgspForm = nullptr;
 
 TcgjhxgspForm::TcgjhxgspForm(QWidget* parent)
-    : ui::LineDialog(QStringLiteral("商品信息"),
-                     {QStringLiteral("参考进价："), QStringLiteral("数量："), {}, {}, QStringLiteral("进货该商品记录")},
-                     parent)
+    : basedata::GoodsLineDialog({QStringLiteral("参考进价："), QStringLiteral("数量："), {}, {},
+                                 QStringLiteral("进货该商品记录"), basedata::ADOQ_jhspjl()},
+                                parent)
 {
     setObjectName("cgjhxgspForm");
-    DBGrid1->setDataset(basedata::ADOQ_jhspjl());
 }
 
-void TcgjhxgspForm::takeLine()
+std::optional<basedata::LineBuffer> TcgjhxgspForm::lines() const
 {
-    if (CallerMode == Caller::None) return;
-    basedata::LineBuffer lines =
-        CallerMode == Caller::PickedList ? purchasing::PickedLines() : purchasing::ReceiptLines();
-    basedata::DocumentLine line;
-    line.goodsNumber = goods().number;
-    line.name = goods().name;
-    line.unit = goods().unit;
-    line.model = goods().model;
-    line.colour = goods().colour;
-    line.price = entry().price;
-    line.quantity = entry().quantity;
-    line.amount = entry().amount;
-    if (AddMode) lines.append(line);
-    else lines.change(lines.dataset()->recNo(), line);
+    switch (CallerMode) {
+    case Caller::PickedList: return purchasing::PickedLines();
+    case Caller::ReceiptLines: return purchasing::ReceiptLines();
+    case Caller::None: break;
+    }
+    return std::nullopt;
 }
 
 namespace purchasing {
@@ -43,22 +31,8 @@ namespace purchasing {
 bool OpenPurchaseLine(TcgjhxgspForm::Caller mode, bool add, const basedata::GoodsFacts& goods, const QString& stock,
                       const basedata::DocumentLine& start)
 {
-    TcgjhxgspForm* f = cgjhxgspForm;
-    if (add) {
-        db::Dataset* history = basedata::ADOQ_jhspjl();
-        history->close();
-        history->setParam("spbh", goods.number);
-        history->open();
-        f->DBGrid1->setColumnWidths({80, 80, 70, 70, 70});
-    }
-    ui::LineDialog::Entry entry;
-    entry.price = start.price;
-    entry.quantity = add ? 1 : start.quantity;
-    f->prepare({goods.number, goods.name, goods.model, goods.unit, goods.maker, goods.colour, stock, goods.remark},
-               entry, add);
-    f->CallerMode = mode;
-    f->AddMode = add;
-    return f->showModal() == QDialog::Accepted;
+    cgjhxgspForm->CallerMode = mode;
+    return cgjhxgspForm->open(add, goods, stock, start);
 }
 
 void AddNewGoodsForPurchase(basedata::GoodsEditorCaller caller)
@@ -74,19 +48,12 @@ void AddNewGoodsForPurchase(basedata::GoodsEditorCaller caller)
 
 void TakeNewGoods(const basedata::NewGoodsHandOff& g)
 {
-    basedata::GoodsFacts goods;
-    goods.number = g.number;
-    goods.name = g.name;
-    goods.model = g.model;
-    goods.unit = g.unit;
-    goods.maker = g.maker;
-    goods.colour = g.colour;
-    goods.remark = g.remark;
-    basedata::DocumentLine start;
+    cgjhxgspForm->CallerMode = g.lineCaller == basedata::PurchaseLineCaller::PickedList
+                                   ? TcgjhxgspForm::Caller::PickedList
+                                   : TcgjhxgspForm::Caller::ReceiptLines;
+    ui::LineDialog::Entry start;
     start.price = g.purchasePrice;
-    const auto mode = g.lineCaller == basedata::PurchaseLineCaller::PickedList ? TcgjhxgspForm::Caller::PickedList
-                                                                               : TcgjhxgspForm::Caller::ReceiptLines;
-    OpenPurchaseLine(mode, true, goods, g.currentStock, start);
+    cgjhxgspForm->open({g.number, g.name, g.model, g.unit, g.maker, g.colour, g.currentStock, g.remark}, start, true);
 }
 
 } // namespace purchasing

@@ -3,27 +3,24 @@
 // price and quantity of one line, written into the picker's picked list or
 // straight into the receipt's lines.
 
-#include "basedata/goodsfacts.h"
-#include "basedata/linebuffer.h"
+#include "basedata/goodslinedialog.h"
 #include "basedata/spxxszsform.h"
-#include "platform/ui/linedialog.h"
 
 namespace basedata {
 struct NewGoodsHandOff;
 }
 
-class TcgjhxgspForm : public ui::LineDialog {
+class TcgjhxgspForm : public basedata::GoodsLineDialog {
     Q_OBJECT
 public:
     // Where 确定 writes the line.
     enum class Caller { None = 0, PickedList = 1, ReceiptLines = 2 };
+    Caller CallerMode = Caller::None;
 
     explicit TcgjhxgspForm(QWidget* parent = nullptr);
 
-    Caller CallerMode = Caller::None;
-
 protected:
-    void takeLine() override;
+    std::optional<basedata::LineBuffer> lines() const override;
 };
 
 extern TcgjhxgspForm* cgjhxgspForm;

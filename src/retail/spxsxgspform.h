@@ -3,22 +3,20 @@
 // quantity and discount of one line, written into the sale picker's picked
 // list or straight into the current line of the sale's lines.
 
-#include "basedata/goodsfacts.h"
-#include "basedata/linebuffer.h"
-#include "platform/ui/linedialog.h"
+#include "basedata/goodslinedialog.h"
 
-class TspxsxgspForm : public ui::LineDialog {
+class TspxsxgspForm : public basedata::GoodsLineDialog {
     Q_OBJECT
 public:
-    // Where 确定 writes the line.
-    enum class Caller { None = 0, PickedList = 1, WholesaleLine = 2, TillLine = 3 };
-
     explicit TspxsxgspForm(QWidget* parent = nullptr);
 
-    Caller CallerMode = Caller::None;
+    // Where 确定 writes the line.
+    enum class Caller { None = 0, PickedList = 1, WholesaleLine = 2, TillLine = 3 } CallerMode = Caller::None;
 
 protected:
-    void takeLine() override;
+    std::optional<basedata::LineBuffer> lines() const override;
+    // Only the picker adds; the documents change the line the opener showed.
+    bool appends() const override { return AddMode && CallerMode == Caller::PickedList; }
 };
 
 extern TspxsxgspForm* spxsxgspForm;

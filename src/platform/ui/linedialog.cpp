@@ -27,6 +27,7 @@ namespace {
 constexpr int DialogWidth = 560;
 constexpr int TallHeight = 397;
 constexpr int ShortHeight = 252;
+const QList<int> HistoryWidths = {80, 80, 70, 70, 70};
 // Amounts stay well inside what a money value holds.
 constexpr double LargestAmount = 1e12;
 
@@ -119,6 +120,7 @@ LineDialog::LineDialog(const QString& caption, const Boxes& boxes, QWidget* pare
         PageControl1->setObjectName("PageControl1");
         DBGrid1 = new DBGrid(PageControl1);
         DBGrid1->setObjectName("DBGrid1");
+        if (boxes.historyList) DBGrid1->setDataset(boxes.historyList);
         PageControl1->addTab(DBGrid1, boxes.history);
         layout->addWidget(PageControl1, 1);
     }
@@ -162,6 +164,23 @@ void LineDialog::prepare(const Goods& goods, const Entry& start, bool withHistor
     if (PageControl1) PageControl1->setVisible(tall);
     setFixedSize(DialogWidth, tall ? TallHeight : ShortHeight);
     showAmount();
+}
+
+bool LineDialog::open(const Goods& goods, Entry start, bool add)
+{
+    if (add) {
+        if (mBoxes.historyList) {
+            db::Dataset* history = mBoxes.historyList;
+            history->close();
+            history->setParam("spbh", goods.number);
+            history->open();
+            DBGrid1->setColumnWidths(HistoryWidths);
+        }
+        start.quantity = 1;
+    }
+    prepare(goods, start, add);
+    AddMode = add;
+    return showModal() == QDialog::Accepted;
 }
 
 std::optional<double> LineDialog::readNumber(const QString& text)

@@ -2,8 +2,8 @@
 // Base of the line dialogs of the documents and their goods pickers: one
 // goods' facts shown read-only, the line's price, quantity and discount (or
 // remark) taken with the numeric boxes' key filters, the amount worked out
-// by lineAmount, optionally the goods' history below. An opener fills it
-// for one of its modes and shows it; 确定 runs the check, makes the line
+// by lineAmount, optionally the goods' history below. open fills it for a
+// new line or a change and shows it; 确定 runs the check, makes the line
 // and hands it to the subclass's takeLine before the dialog closes, so a
 // refused or failed line keeps the dialog open. Each dialog adds its modes
 // and where its line goes.
@@ -12,6 +12,10 @@
 #include "platform/ui/form.h"
 
 #include <optional>
+
+namespace db {
+class Dataset;
+}
 
 class QGroupBox;
 class QLabel;
@@ -34,6 +38,7 @@ public:
         QString discount;                              // "打折率：", the second box Edit2
         QString remark;                                // "备注：", the second box Edit2
         QString history;                               // the history page's tab
+        db::Dataset* historyList = nullptr;            // its rows, keyed by the goods' number (:spbh)
     };
     // What the labels show of the goods.
     struct Goods {
@@ -74,6 +79,11 @@ public:
     // Fills the labels and boxes. withHistory: the tall layout with the
     // history page (397 high), otherwise the short one (252).
     void prepare(const Goods& goods, const Entry& start, bool withHistory);
+    // The dialog on a goods, shown modal: a new line (add) starts from
+    // start's price, discount and remark at quantity 1 in the tall layout
+    // over the goods' history read afresh; a change shows start itself in
+    // the short layout. True when 确定 took the line.
+    bool open(const Goods& goods, Entry start, bool add);
     const Goods& goods() const { return mGoods; }
     // The line as 确定 took it.
     const Entry& entry() const { return mEntry; }
