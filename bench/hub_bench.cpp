@@ -26,6 +26,7 @@
 #include "basedata/gysglform.h"
 #include "basedata/ywyglform.h"
 #include "platform/db/connection.h"
+#include "platform/db/moneysum.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/application.h"
 #include "basedata/datasets.h"
@@ -118,6 +119,20 @@ QString yuan(sqlite3_stmt* st, int c)
     return QString::number(sqlite3_column_double(st, c), 'f', 2);
 }
 
+// The hubs' sums as the data layer's money sum writes them: whole
+// ten-thousandths, read back as money.
+QByteArray sumsSql(const QStringList& columns, const char* rest)
+{
+    QStringList sums;
+    for (const QString& c : columns) sums << db::moneySumSql(c);
+    return ("select " + sums.join(',') + " from [单据汇总] where " + QString::fromUtf8(rest)).toUtf8();
+}
+
+QString summedYuan(sqlite3_stmt* st, int c)
+{
+    return Money::fromRaw(sqlite3_column_int64(st, c)).toString(2);
+}
+
 // A plain text box where the window's stands, for a remark the hub writes.
 QPlainTextEdit* plainMemo(bench::BareGrids& grids, const QWidget* window, const QWidget* original)
 {
@@ -152,8 +167,8 @@ struct SupplierFloor {
     QPlainTextEdit *remark, *contractText;
     const QByteArray documents = basedata::ADOQ_ghqk()->sql().toUtf8(), lines = basedata::ADOQ_cgxsmx()->sql().toUtf8(),
                      contacts = basedata::ADOQ_ghslxjl()->sql().toUtf8(), contracts = basedata::ADOQ_ghsht()->sql().toUtf8();
-    sqlite3_stmt* sums = prepare(h, "select round(coalesce(sum([应付金额]),0),4),round(coalesce(sum([实付金额]),0),4) "
-                                    "from [单据汇总] where [客户名称]=?1 and [客户对象]=1");
+    sqlite3_stmt* sums =
+        prepare(h, sumsSql({"[应付金额]", "[实付金额]"}, "[客户名称]=?1 and [客户对象]=1").constData());
     sqlite3_stmt* supplier = prepare(h, "select [编号],[供货商名称],[联系人],[联系电话],[联系地址],[备注],[我方应付金额],"
                                         "[备注信息] from [供货商] where [供货商名称]=?1");
     sqlite3_stmt* contract = prepare(h, "select [编号],[签订时间],[合同名称],[经办人],[供货商名称],[合同内容] from [供货商合同] "
@@ -180,7 +195,7 @@ struct SupplierFloor {
         grids.model(1).load(h, lines, {NoRows});
         stepOne(sums, name, [&](sqlite3_stmt* st) {
             for (int c = 0; c < 2; ++c)
-                if (sumLabels[size_t(c)]) sumLabels[size_t(c)]->setText(yuan(st, c));
+                if (sumLabels[size_t(c)]) sumLabels[size_t(c)]->setText(summedYuan(st, c));
         });
         stepOne(supplier, name, [&](sqlite3_stmt* st) {
             for (int c = 0; c < 4; ++c)
@@ -208,11 +223,12 @@ struct SalesmanFloor {
     QPlainTextEdit* remark;
     const QByteArray documents = basedata::ADOQ_cgxsqk()->sql().toUtf8(), lines = basedata::ADOQ_cgxsmx()->sql().toUtf8(),
                      diary = basedata::ADOQ_ygrz()->sql().toUtf8();
-    sqlite3_stmt* sums = prepare(h, "select round(coalesce(sum(case when [客户对象]=1 then [应付金额] end),0),4),"
-                                    "round(coalesce(sum(case when [客户对象]=1 then [实付金额] end),0),4),"
-                                    "round(coalesce(sum(case when [客户对象]=2 then [应付金额] end),0),4),"
-                                    "round(coalesce(sum(case when [客户对象]=2 then [实付金额] end),0),4) "
-                                    "from [单据汇总] where [经办人]=?1");
+    sqlite3_stmt* sums = prepare(h, sumsSql({"case when [客户对象]=1 then [应付金额] end",
+                                             "case when [客户对象]=1 then [实付金额] end",
+                                             "case when [客户对象]=2 then [应付金额] end",
+                                             "case when [客户对象]=2 then [实付金额] end"},
+                                            "[经办人]=?1")
+                                        .constData());
     sqlite3_stmt* remarkRow = prepare(h, "select [备注信息] from [员工信息] where [员工姓名]=?1");
 
     SalesmanFloor(sqlite3* handle, TywyglForm* hub) : h(handle)
@@ -236,7 +252,7 @@ struct SalesmanFloor {
         grids.model(1).load(h, lines, {NoRows});
         stepOne(sums, name, [&](sqlite3_stmt* st) {
             for (int c = 0; c < 4; ++c)
-                if (sumLabels[size_t(c)]) sumLabels[size_t(c)]->setText(yuan(st, c));
+                if (sumLabels[size_t(c)]) sumLabels[size_t(c)]->setText(summedYuan(st, c));
         });
         remark->clear();
         stepOne(remarkRow, name, [&](sqlite3_stmt* st) { remark->setPlainText(QString::fromUtf8(cell(st, 0))); });

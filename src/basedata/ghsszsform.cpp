@@ -66,7 +66,7 @@ bool TghsszsForm::save()
 {
     const basedata::SupplierFields fields{Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(),
                                           Memo1->toPlainText()};
-    const QString refusal = AddMode ? basedata::AddSupplier(fields, CurrencyEdit1->value(), app::currentOperator())
+    const QString refusal = AddMode ? basedata::AddSupplier(fields, CurrencyEdit1->value(), app::currentOperator(), QDate::currentDate())
                                     : basedata::ChangeSupplier(EditKey, fields);
     if (!refusal.isEmpty()) return refuse(refusal, Edit1);
     SavedName = fields.name.trimmed();

@@ -438,7 +438,7 @@ void TgysglForm::BitBtn12Click()
     ui::guarded([&] {
         // A change goes to the contract loaded into the panel, wherever the grid's cursor stands.
         const bool adding = AddMode || mContractKey == 0;
-        const QString refusal = adding ? basedata::AddContract(c) : basedata::ChangeContract(mContractKey, c);
+        const QString refusal = adding ? basedata::AddContract(c, QDate::currentDate()) : basedata::ChangeContract(mContractKey, c);
         if (!refusal.isEmpty()) {
             ui::showError(refusal);
             if (refusal == basedata::handlerMissingText()) ComboBox1->setFocus();

@@ -1,6 +1,7 @@
 #include "basedata/salesmen.h"
 
 #include "app/vekoraldmform.h"
+#include "platform/db/moneysum.h"
 #include "platform/db/transaction.h"
 
 namespace basedata {
@@ -26,21 +27,13 @@ QString diaryDateInvalidText()
 SalesmanSums SumSalesmanDocuments(const QString& salesman)
 {
     // One pass over the salesman's documents, through the index on the handler.
-    db::Statement st(conn(),
-                     "select round(coalesce(sum(case when [客户对象]=1 then [应付金额] end),0),4),"
-                     "round(coalesce(sum(case when [客户对象]=1 then [实付金额] end),0),4),"
-                     "round(coalesce(sum(case when [客户对象]=2 then [应付金额] end),0),4),"
-                     "round(coalesce(sum(case when [客户对象]=2 then [实付金额] end),0),4) "
-                     "from [单据汇总] where [经办人]=:jbr",
-                     {{"jbr", salesman}});
-    SalesmanSums sums;
-    if (st.step()) {
-        sums.purchaseDue = Money::fromDouble(st.value(0).toDouble());
-        sums.purchasePaid = Money::fromDouble(st.value(1).toDouble());
-        sums.salesDue = Money::fromDouble(st.value(2).toDouble());
-        sums.salesReceived = Money::fromDouble(st.value(3).toDouble());
-    }
-    return sums;
+    const std::vector<Money> sums = db::sumMoney(conn(), "[单据汇总]",
+                                                 {"case when [客户对象]=1 then [应付金额] end",
+                                                  "case when [客户对象]=1 then [实付金额] end",
+                                                  "case when [客户对象]=2 then [应付金额] end",
+                                                  "case when [客户对象]=2 then [实付金额] end"},
+                                                 "[经办人]=:jbr", {{"jbr", salesman}});
+    return {sums[0], sums[1], sums[2], sums[3]};
 }
 
 std::optional<QString> SalesmanRemark(const QString& salesman)

@@ -2,6 +2,7 @@
 
 #include "app/vekoraldmform.h"
 #include "platform/dates.h"
+#include "platform/db/moneysum.h"
 #include "platform/db/transaction.h"
 
 namespace basedata {
@@ -26,16 +27,9 @@ QString contactDateInvalidText()
 
 SupplierDocumentSums SumSupplierDocuments(const QString& supplier)
 {
-    db::Statement st(conn(),
-                     "select round(coalesce(sum([应付金额]),0),4),round(coalesce(sum([实付金额]),0),4) "
-                     "from [单据汇总] where [客户名称]=:khmc and [客户对象]=1",
-                     {{"khmc", supplier}});
-    SupplierDocumentSums sums;
-    if (st.step()) {
-        sums.due = Money::fromDouble(st.value(0).toDouble());
-        sums.paid = Money::fromDouble(st.value(1).toDouble());
-    }
-    return sums;
+    const std::vector<Money> sums = db::sumMoney(conn(), "[单据汇总]", {"[应付金额]", "[实付金额]"},
+                                                 "[客户名称]=:khmc and [客户对象]=1", {{"khmc", supplier}});
+    return {sums[0], sums[1]};
 }
 
 bool SaveSupplierRemark(const QString& supplier, const QString& remark)

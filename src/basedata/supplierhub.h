@@ -46,7 +46,7 @@ struct Contract {
 
 // Each returns the refusal to show (name or handler missing), or empty when
 // written. A new contract is signed `today`; a change keeps its date.
-QString AddContract(const Contract& contract, const QDate& today = QDate::currentDate());
+QString AddContract(const Contract& contract, const QDate& today);
 QString ChangeContract(qint64 key, const Contract& contract);
 void DeleteContract(qint64 key);
 std::optional<Contract> ReadContract(qint64 key);

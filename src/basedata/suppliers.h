@@ -39,7 +39,7 @@ struct Supplier {
 // add also writes, dated `today`, a GF number and the "期初应付" header of
 // that amount in [单据汇总], operator `operatorName`.
 QString AddSupplier(const SupplierFields& fields, Money openingPayable, const QString& operatorName,
-                    const QDate& today = QDate::currentDate());
+                    const QDate& today);
 // Changes the contact details of the supplier with [编号] key. Documents
 // name the supplier, so its name stays, and so do its payable and its hub remark.
 QString ChangeSupplier(qint64 key, const SupplierFields& fields);

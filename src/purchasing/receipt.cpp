@@ -3,10 +3,10 @@
 #include "app/vekoraldmform.h"
 #include "basedata/linechecks.h"
 #include "basedata/numbering.h"
+#include "basedata/postings.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
 #include "purchasing/movingaverage.h"
-#include "retail/postings.h"
 
 namespace purchasing {
 namespace {
@@ -61,7 +61,7 @@ QString PostPurchaseReceipt(const PurchaseReceipt& r)
         }
 
         if (r.paid != Money()) {
-            retail::PostCashBookLine({r.date, number, QStringLiteral("现金"), QStringLiteral("采购进货"), -r.paid,
+            basedata::PostCashBookLine({r.date, number, QStringLiteral("现金"), QStringLiteral("采购进货"), -r.paid,
                                       r.handler, r.supplier, r.remark});
         }
 
@@ -81,7 +81,7 @@ QString PostPurchaseReceipt(const PurchaseReceipt& r)
                    {{"kcsl", money::roundHalfEven(stock + l.quantity, 6)}, {"zjjj", money(l.price)},
                     {"cbj", money(MovingAverageCost(stock, cost, l.quantity, l.amount))}, {"jhrq", r.date},
                     {"spbh", l.goodsNumber}});
-            retail::PostWarehouseStock(l.goodsNumber, r.warehouse, l.quantity, l.price);
+            basedata::PostWarehouseStock(l.goodsNumber, r.warehouse, l.quantity, l.price);
         }
         return number;
     });

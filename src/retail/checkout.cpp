@@ -2,14 +2,16 @@
 
 #include "app/vekoraldmform.h"
 #include "basedata/numbering.h"
+#include "basedata/postings.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
-#include "retail/postings.h"
 
 namespace retail {
 namespace {
 
 using app::conn;
+using basedata::PostCashBookLine;
+using basedata::PostWarehouseStock;
 
 using db::money;
 

@@ -1,15 +1,16 @@
 #include "retail/gifts.h"
 
 #include "app/vekoraldmform.h"
+#include "basedata/postings.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
 #include "platform/money.h"
-#include "retail/postings.h"
 
 namespace retail {
 namespace {
 
 using app::conn;
+using basedata::PostWarehouseStock;
 
 qint64 memberPoints(const QString& card)
 {

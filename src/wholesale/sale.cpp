@@ -3,10 +3,10 @@
 #include "app/vekoraldmform.h"
 #include "basedata/linechecks.h"
 #include "basedata/numbering.h"
+#include "basedata/postings.h"
 #include "members/cardbooking.h"
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
-#include "retail/postings.h"
 #include "retail/salepoints.h"
 
 namespace wholesale {
@@ -91,7 +91,7 @@ QString PostWholesaleSale(const WholesaleSale& s)
             c.exec(settle, {{"xsrq", s.date}, {"djh", number}, {"je", money(s.cardPaid)}, {"jzfs", QStringLiteral("储值卡")}});
 
         if (s.paid != Money()) {
-            retail::PostCashBookLine({s.date, number, QStringLiteral("现金"), QStringLiteral("商品销售"), s.paid,
+            basedata::PostCashBookLine({s.date, number, QStringLiteral("现金"), QStringLiteral("商品销售"), s.paid,
                                       s.handler, s.customer, s.remark});
         }
 
@@ -122,7 +122,7 @@ QString PostWholesaleSale(const WholesaleSale& s)
                         {"xszs", money::roundHalfEven(sold + l.quantity, 6)}, {"xsze", money(takings + l.amount)},
                         {"spbh", l.goodsNumber}});
             }
-            retail::PostWarehouseStock(l.goodsNumber, s.warehouse, -l.quantity, l.price);
+            basedata::PostWarehouseStock(l.goodsNumber, s.warehouse, -l.quantity, l.price);
         }
         return number;
     });

@@ -106,8 +106,8 @@ TEST(SupplierHub, ContactRecordsNeedAHandlerAndMayBeEmpty)
 TEST(SupplierHub, ContractsListNewestFirstAndKeepTheirSigningDate)
 {
     HubShop s;
-    EXPECT_EQ(basedata::AddContract({0, {}, " ", "张三", "贝亲", ""}), "合同名称不能为空！");
-    EXPECT_EQ(basedata::AddContract({0, {}, "年度", "", "贝亲", ""}), "经办人不能为空！");
+    EXPECT_EQ(basedata::AddContract({0, {}, " ", "张三", "贝亲", ""}, QDate(2024, 3, 3)), "合同名称不能为空！");
+    EXPECT_EQ(basedata::AddContract({0, {}, "年度", "", "贝亲", ""}, QDate(2024, 3, 3)), "经办人不能为空！");
     ASSERT_EQ(basedata::AddContract({0, {}, "旧合同", "张三", "贝亲", "一"}, QDate(2023, 1, 1)), "");
     ASSERT_EQ(basedata::AddContract({0, {}, "同日甲", "张三", "贝亲", "二"}, QDate(2024, 3, 3)), "");
     ASSERT_EQ(basedata::AddContract({0, {}, "同日乙", "张三", " 贝亲 ", "三"}, QDate(2024, 3, 3)), "");

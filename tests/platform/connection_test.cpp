@@ -216,3 +216,35 @@ TEST(DamagedFile, IsToldWithTheFileWhereverItIsMetAndTheSaveItStoppedWritesNothi
         EXPECT_FALSE(QFileInfo::exists(shop.databasePath() + "-journal")) << c.what;
     }
 }
+
+TEST(BusyFile, TheSaveIsToldInWordsWritesNothingAndWorksOnceTheFileIsFree)
+{
+    struct Case {
+        const char* what;
+        const char* other;   // what the other program holds the file with
+    };
+    const Case cases[] = {
+        {"another save's write lock", "BEGIN IMMEDIATE"},
+        // A reader mid-transaction lets the rows be written but not committed.
+        {"another program's read", "BEGIN; select count(*) from [单位]"},
+    };
+    TestShop shop;
+    db::Connection& conn = shop.conn();
+    conn.setBusyTimeout(0);   // told at once, without the working wait
+    db::Connection other;
+    other.open(shop.databasePath(), TestShop::DatabasePassword);
+    const auto save = [&] {
+        return ui::guarded([&] { db::inTransaction(conn, [&] { conn.exec("insert into [单位] ([单位]) values ('打')"); }); });
+    };
+    for (const Case& c : cases) {
+        ScriptedHook hook;
+        other.exec(c.other);
+        EXPECT_FALSE(save()) << c.what;
+        EXPECT_EQ(hook.texts(), QStringList{"数据库正被其它程序使用，请稍后再试！"}) << c.what;
+        EXPECT_EQ(conn.transactionDepth(), 0) << c.what;
+        other.exec("ROLLBACK");
+        EXPECT_EQ(count("select count(*) from [单位] where [单位]='打'"), 0) << c.what;
+    }
+    EXPECT_TRUE(save());
+    EXPECT_EQ(count("select count(*) from [单位] where [单位]='打'"), 1);
+}

@@ -27,6 +27,9 @@ namespace {
 
 QString errorText(sqlite3* db, int code)
 {
+    // Still held by another program once the wait is over: the operator is
+    // told so in words, and tries again later.
+    if ((code & 0xff) == SQLITE_BUSY) return busyText();
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
 }
 
@@ -58,9 +61,6 @@ bool isRawKey(const QString& key)
     return true;
 }
 
-// Another process (a second copy, the backup) may hold the file for a moment.
-constexpr int BusyTimeoutMs = 5000;
-
 // The file's cipher, named in full so that a later SQLCipher, whose defaults
 // differ, reads files written by this one. Later releases know the last two
 // names; this one ignores them, as SQLite ignores every unknown pragma.
@@ -87,6 +87,12 @@ bool writable(const QString& path, bool folder)
 } // namespace
 
 Connection::Connection() = default;
+
+void Connection::setBusyTimeout(int ms)
+{
+    mBusyTimeoutMs = ms;
+    if (mDb) sqlite3_busy_timeout(mDb, ms);
+}
 
 Connection::~Connection()
 {
@@ -128,7 +134,7 @@ void Connection::open(const QString& path, const QString& key, bool create, Cach
         sqlite3_close(db);
         throw DbError(text, rc);
     }
-    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    sqlite3_busy_timeout(db, mBusyTimeoutMs);
     mDb = db;
     mPath = path;
     mCacheKind = cache;

@@ -58,6 +58,10 @@ public:
     void close();
     bool isOpen() const { return mDb != nullptr; }
     const QString& path() const { return mPath; }
+    // How long a statement waits for a file that another connection holds
+    // before it fails with busyText(); kept across opens.
+    void setBusyTimeout(int ms);
+
     // The file's format number (PRAGMA user_version), read at open.
     int userVersion() const { return mUserVersion; }
 
@@ -130,6 +134,8 @@ private:
     std::function<void(const Tables&)> mListener;
     bool mAnnouncing = false;
     int mUserVersion = 0;
+    // Another process (a second copy, the backup) may hold the file for a moment.
+    int mBusyTimeoutMs = 5000;
     Cache mCacheKind = Cache::Working;
 };
 

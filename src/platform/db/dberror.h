@@ -28,6 +28,13 @@ private:
     QString mFile;
 };
 
+// What the operator is told of a database that another program still held
+// after the wait (SQLITE_BUSY), in place of the database's own text.
+inline QString busyText()
+{
+    return QStringLiteral("数据库正被其它程序使用，请稍后再试！");
+}
+
 // What the operator is told of a damaged database file, at start-up and
 // after it: the file, that it is restored from a backup (through 数据恢复
 // once the program runs), then the database's own text.

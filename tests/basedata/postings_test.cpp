@@ -1,4 +1,4 @@
-#include "retail/postings.h"
+#include "basedata/postings.h"
 
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
@@ -19,9 +19,9 @@ TEST(CashBook, TheLineMovesItsAccountAndAMissingAccountStaysMissing)
     TestShop s;
     s.conn().exec("update [帐户信息] set [累计余额]=10.25 where [现金及银行]='现金'");
     db::inTransaction(s.conn(), [] {
-        retail::PostCashBookLine({QDate(2024, 5, 2), "CJ2405020001", "现金", "采购进货", -*Money::parse("30.5"), "张三",
+        basedata::PostCashBookLine({QDate(2024, 5, 2), "CJ2405020001", "现金", "采购进货", -*Money::parse("30.5"), "张三",
                                   "普通供货商", "备注"});
-        retail::PostCashBookLine({QDate(2024, 5, 2), "X1", "工商银行", "采购进货", *Money::parse("7"), "", "", ""});
+        basedata::PostCashBookLine({QDate(2024, 5, 2), "X1", "工商银行", "采购进货", *Money::parse("7"), "", "", ""});
     });
     EXPECT_EQ(value(s, "select [累计余额] from [帐户信息] where [现金及银行]='现金'").toDouble(), -20.25);
     EXPECT_EQ(value(s, "select count(*) from [帐户信息]").toInt(), 1);
@@ -33,9 +33,9 @@ TEST(WarehouseStock, AddsToTheRowOrMakesItAndKeepsThePriceFound)
     TestShop s;
     s.conn().exec("insert into [商品库存] values ('1001','主仓库',5,2.5,4)");
     db::inTransaction(s.conn(), [] {
-        retail::PostWarehouseStock("1001", "主仓库", 0.2, *Money::parse("9"));
-        retail::PostWarehouseStock("1001", "二仓", -3, *Money::parse("9"));
-        retail::PostWarehouseStock("1001", "主仓库", 0.1, *Money::parse("8"));
+        basedata::PostWarehouseStock("1001", "主仓库", 0.2, *Money::parse("9"));
+        basedata::PostWarehouseStock("1001", "二仓", -3, *Money::parse("9"));
+        basedata::PostWarehouseStock("1001", "主仓库", 0.1, *Money::parse("8"));
     });
     EXPECT_EQ(value(s, "select group_concat([收货仓库]||'/'||[期初库存]||'/'||[数量]||'/'||[单价], ' ') "
                        "from (select * from [商品库存] order by rowid)").toString(),
@@ -45,7 +45,7 @@ TEST(WarehouseStock, AddsToTheRowOrMakesItAndKeepsThePriceFound)
 TEST(Postings, RefuseToRunOutsideATransaction)
 {
     TestShop s;
-    EXPECT_THROW(retail::PostWarehouseStock("1001", "主仓库", 1, Money()), std::logic_error);
-    EXPECT_THROW(retail::PostCashBookLine({QDate(2024, 5, 2), "", "现金", "", Money(), "", "", ""}), std::logic_error);
+    EXPECT_THROW(basedata::PostWarehouseStock("1001", "主仓库", 1, Money()), std::logic_error);
+    EXPECT_THROW(basedata::PostCashBookLine({QDate(2024, 5, 2), "", "现金", "", Money(), "", "", ""}), std::logic_error);
     EXPECT_EQ(value(s, "select count(*) from [商品库存]").toInt() + value(s, "select count(*) from [现金银行明细]").toInt(), 0);
 }

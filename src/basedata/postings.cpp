@@ -1,11 +1,11 @@
-#include "retail/postings.h"
+#include "basedata/postings.h"
 
 #include "app/vekoraldmform.h"
 #include "platform/db/connection.h"
 
 #include <stdexcept>
 
-namespace retail {
+namespace basedata {
 namespace {
 
 db::Connection& postingConnection(const char* step)
@@ -48,4 +48,4 @@ void PostWarehouseStock(const QString& goodsNumber, const QString& warehouse, do
     }
 }
 
-} // namespace retail
+} // namespace basedata

@@ -8,7 +8,7 @@
 #include <QDate>
 #include <QString>
 
-namespace retail {
+namespace basedata {
 
 struct CashBookLine {
     QDate date;
@@ -32,4 +32,4 @@ void PostCashBookLine(const CashBookLine& line);
 // transaction.
 void PostWarehouseStock(const QString& goodsNumber, const QString& warehouse, double quantity, Money price);
 
-} // namespace retail
+} // namespace basedata

@@ -1,0 +1,33 @@
+#include "platform/db/moneysum.h"
+
+namespace db {
+
+QString moneySumSql(const QString& column)
+{
+    // A stored value lies within a rounding error of its four decimals, so
+    // rounding it ×10000 to the nearest integer gives its ten-thousandths.
+    return QStringLiteral("coalesce(sum(cast(round((%1)*10000) as integer)),0)").arg(column);
+}
+
+std::vector<Money> sumMoney(Connection& conn, const QString& table, const QStringList& columns, const QString& where,
+                            const Params& params)
+{
+    QStringList sums;
+    sums.reserve(columns.size());
+    for (const QString& c : columns) sums << moneySumSql(c);
+    QString sql = QStringLiteral("select %1 from %2").arg(sums.join(QLatin1Char(',')), table);
+    if (!where.trimmed().isEmpty()) sql += QStringLiteral(" where ") + where;
+    Statement st(conn, sql, params);
+    std::vector<Money> out(size_t(columns.size()));
+    if (st.step())
+        for (int i = 0; i < columns.size(); ++i) out[size_t(i)] = Money::fromRaw(st.value(i).toLongLong());
+    return out;
+}
+
+Money sumMoney(Connection& conn, const QString& table, const QString& column, const QString& where,
+               const Params& params)
+{
+    return sumMoney(conn, table, QStringList{column}, where, params).front();
+}
+
+} // namespace db
