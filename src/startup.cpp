@@ -96,8 +96,8 @@ QString openFailureText(const db::DbError& e, const QString& path)
         return db::damagedFileText(shown(path), e.message(), false);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QStringLiteral("数据库文件正被其它程序使用：%1\n请关闭使用它的程序，然后重新启动本系统。\n%2")
-            .arg(shown(path), e.message());
+        // The database's own text for a busy file says the same again.
+        return QStringLiteral("数据库文件正被其它程序使用：%1\n请关闭使用它的程序，然后重新启动本系统。").arg(shown(path));
     default:
         return QStringLiteral("数据库文件不能打开：%1\n请检查该文件和它所在的文件夹是否存在、可以读写，然后重新启动本系统。\n%2")
             .arg(shown(path), e.message());
