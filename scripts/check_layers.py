@@ -16,6 +16,7 @@
   are one file here, so a source including its own header is no circle).
 
 Usage: check_layers.py <source dir> <layers.txt>
+(QT_INCLUDE_DIR names Qt's include folder where it is not a usual one.)
 """
 import os
 import pathlib
@@ -91,8 +92,9 @@ QT_UI_FALLBACK = {
 
 
 def qt_ui_headers():
-    roots = [os.environ.get("QT_INCLUDE_DIR", ""), "/usr/include/x86_64-linux-gnu/qt6", "/usr/include/qt6"]
-    for r in filter(None, roots):
+    given = os.environ.get("QT_INCLUDE_DIR")
+    roots = [given] if given else ["/usr/include/x86_64-linux-gnu/qt6", "/usr/include/qt6"]
+    for r in roots:
         base = pathlib.Path(r)
         if not all((base / m).is_dir() for m in QT_UI_MODULES):
             continue
