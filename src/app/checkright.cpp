@@ -1,13 +1,13 @@
 #include "app/checkright.h"
 
-#include "app/loginform.h"
+#include "app/loginsession.h"
 #include "platform/ui/messages.h"
 
 namespace app {
 
 QString currentOperator()
 {
-    return LoginForm ? LoginForm->OperatorName : QString();
+    return loggedInOperator();
 }
 
 bool CheckRight(const QString& functionName, const QString& refusal)

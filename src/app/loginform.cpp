@@ -1,5 +1,6 @@
 #include "app/loginform.h"
 
+#include "app/loginsession.h"
 #include "app/mainform.h"
 #include "app/mrtxform.h"
 #include "app/operators.h"
@@ -59,6 +60,9 @@ TLoginForm::TLoginForm(QWidget* parent)
     connect(ComboBox1, &QComboBox::activated, this, &TLoginForm::ComboBox1Change);
     connect(BitBtn1, &QPushButton::clicked, this, &TLoginForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TLoginForm::BitBtn2Click);
+    // Whichever login window is made, the program's own (LoginForm) answers for the session.
+    app::setLoginSession({[] { return LoginForm ? LoginForm->OperatorName : QString(); },
+                          [] { if (LoginForm) LoginForm->close(); }});
     FormCreate();
 }
 

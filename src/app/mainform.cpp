@@ -1,7 +1,7 @@
 #include "app/mainform.h"
 
 #include "app/autobackup.h"
-#include "app/loginform.h"
+#include "app/loginsession.h"
 #include "app/mainpictures.h"
 #include "app/navigation.h"
 #include "app/runcommand.h"
@@ -346,7 +346,7 @@ bool TmainForm::exitSystem()
     mExiting = true;
     app::AutoBackup(app::autoBackupFolder(), app::databasePath(), QDate::currentDate());
     // The login window is the application's main window: closing it ends the program.
-    if (LoginForm) LoginForm->close();
+    app::closeLoginWindow();
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/vekoraldmform.h"
 #include "platform/db/dataset.h"
-#include "platform/ui/listform.h"
+#include "platform/ui/formkit.h"
 
 #include <QApplication>
 #include <QHash>

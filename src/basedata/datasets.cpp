@@ -22,6 +22,30 @@ db::Dataset* ADODS_fkfs()
     return vekoralDMForm->dataset("ADODS_fkfs", "select * from [付款方式] order by [编号]", db::Editable{"付款方式"});
 }
 
+QString ListTable(ListKind kind)
+{
+    switch (kind) {
+    case ListKind::Model: return QStringLiteral("规格型号");
+    case ListKind::Unit: return QStringLiteral("单位");
+    case ListKind::Colour: return QStringLiteral("颜色");
+    case ListKind::PaymentMethod: return QStringLiteral("付款方式");
+    case ListKind::None: break;
+    }
+    return {};
+}
+
+db::Dataset* ListDataset(ListKind kind)
+{
+    switch (kind) {
+    case ListKind::Model: return ADODS_ggxh();
+    case ListKind::Unit: return ADODS_dw();
+    case ListKind::Colour: return ADODS_ys();
+    case ListKind::PaymentMethod: return ADODS_fkfs();
+    case ListKind::None: break;
+    }
+    return nullptr;
+}
+
 db::Dataset* ADOQ_spsj()
 {
     return vekoralDMForm->dataset("ADOQ_spsj", "select [编号],[售价列表],[售价] from [商品售价] where [商品编号]=:spbh order by [编号]");

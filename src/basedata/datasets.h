@@ -12,6 +12,10 @@ db::Dataset* ADODS_ggxh();        // [规格型号]
 db::Dataset* ADODS_dw();          // [单位]
 db::Dataset* ADODS_ys();          // [颜色]
 db::Dataset* ADODS_fkfs();        // [付款方式]
+// The pick lists, by their numbers; the table (and column) of each, and its dataset.
+enum class ListKind { None = 0, Model = 1, Unit = 2, Colour = 3, PaymentMethod = 4 };
+QString ListTable(ListKind kind);
+db::Dataset* ListDataset(ListKind kind);
 db::Dataset* ADOQ_spsj();         // sale prices of a goods (spbh)
 db::Dataset* ADODS_tmpsptm();     // the barcode list being edited
 db::Dataset* ADOQ_sptmbhxx();     // extra barcodes of a goods (spbh)

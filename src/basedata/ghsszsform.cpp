@@ -11,23 +11,6 @@
 
 TghsszsForm* ghsszsForm = nullptr;
 
-namespace basedata {
-
-SupplierEditorCaller supplierEditorCallerFor(TxzghsForm::Caller picker)
-{
-    return picker == TxzghsForm::Caller::None ? SupplierEditorCaller::None
-                                              : SupplierEditorCaller(int(picker) + 1);
-}
-
-TxzghsForm::Caller supplierPickerModeOf(SupplierEditorCaller caller)
-{
-    if (caller == SupplierEditorCaller::None || caller == SupplierEditorCaller::SupplierList)
-        return TxzghsForm::Caller::None;
-    return TxzghsForm::Caller(int(caller) - 1);
-}
-
-} // namespace basedata
-
 TghsszsForm::TghsszsForm(QWidget* parent)
     : ui::EditDialog(QStringLiteral("供货商设置"), parent)
 {
@@ -71,14 +54,15 @@ bool TghsszsForm::save()
     if (!refusal.isEmpty()) return refuse(refusal, Edit1);
     SavedName = fields.name.trimmed();
     // Opened from the picker: the supplier goes where the picker's choice would.
-    if (basedata::supplierPickerModeOf(CallerMode) != TxzghsForm::Caller::None && xzghsForm)
-        xzghsForm->handOver(SavedName);
+    if (basedata::supplierPickerModeOf(CallerMode) != basedata::SupplierPickerCaller::None && HandOver)
+        HandOver(SavedName);
     return true;
 }
 
 namespace basedata {
 
-std::optional<QString> OpenSupplierEditorForAdd(SupplierEditorCaller caller)
+std::optional<QString> OpenSupplierEditorForAdd(SupplierEditorCaller caller,
+                                                std::function<void(const QString& name)> handOver)
 {
     TghsszsForm* f = ghsszsForm;
     for (QLineEdit* e : {f->Edit1, f->Edit2, f->Edit3, f->Edit4}) e->clear();
@@ -88,12 +72,14 @@ std::optional<QString> OpenSupplierEditorForAdd(SupplierEditorCaller caller)
     f->AddMode = true;
     f->Edit1->setReadOnly(false);
     f->CallerMode = caller;
+    f->HandOver = std::move(handOver);
     f->SavedName.clear();
     if (f->showModal() != QDialog::Accepted) return std::nullopt;
     return f->SavedName;
 }
 
-std::optional<QString> OpenSupplierEditorForChange(SupplierEditorCaller caller, const Supplier& supplier)
+std::optional<QString> OpenSupplierEditorForChange(SupplierEditorCaller caller, const Supplier& supplier,
+                                                   std::function<void(const QString& name)> handOver)
 {
     TghsszsForm* f = ghsszsForm;
     f->Edit1->setText(supplier.fields.name);
@@ -108,6 +94,7 @@ std::optional<QString> OpenSupplierEditorForChange(SupplierEditorCaller caller, 
     // Documents name the supplier: the name stays.
     f->Edit1->setReadOnly(true);
     f->CallerMode = caller;
+    f->HandOver = std::move(handOver);
     f->SavedName.clear();
     if (f->showModal() != QDialog::Accepted) return std::nullopt;
     return f->SavedName;

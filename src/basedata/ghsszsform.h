@@ -5,9 +5,10 @@
 // the picker serves and closes the picker.
 
 #include "basedata/suppliers.h"
-#include "basedata/xzghsform.h"
+#include "basedata/suppliercallers.h"
 #include "platform/ui/editdialog.h"
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -16,27 +17,6 @@ class QPlainTextEdit;
 namespace ui {
 class CurrencyEdit;
 }
-
-namespace basedata {
-// Who opened the supplier editor: the supplier list, or the picker opened
-// for a window, whose picker mode is one less.
-enum class SupplierEditorCaller {
-    None = 0,
-    SupplierList = 1,
-    PurchaseReceipt = 2,
-    PurchaseReturn = 3,
-    ReturnQuery = 4,
-    AccountsFirst = 5,
-    AccountsSecond = 6,
-    AccountsThird = 7,
-    AccountsFourth = 8,
-    SupplierHub = 10,
-    SalesmanStatistics = 11,
-};
-SupplierEditorCaller supplierEditorCallerFor(TxzghsForm::Caller picker);
-// The picker mode an editor caller came through; None for the list.
-TxzghsForm::Caller supplierPickerModeOf(SupplierEditorCaller caller);
-} // namespace basedata
 
 class TghsszsForm : public ui::EditDialog {
     Q_OBJECT
@@ -58,6 +38,9 @@ public:
     basedata::SupplierEditorCaller CallerMode = basedata::SupplierEditorCaller::None;
     // The name the last save wrote.
     QString SavedName;
+    // Opened from the picker: gives the saved name to the window the picker
+    // serves and closes the picker, before the editor closes.
+    std::function<void(const QString& name)> HandOver;
 
     // The opening payable is asked for only when adding; the window fits what it shows.
     void showOpeningPayable(bool on);
@@ -70,8 +53,11 @@ extern TghsszsForm* ghsszsForm;
 
 namespace basedata {
 // The editor emptied, its name box editable and the opening payable 0, for
-// a new supplier; the name saved, or nothing when cancelled.
-std::optional<QString> OpenSupplierEditorForAdd(SupplierEditorCaller caller);
+// a new supplier; the name saved, or nothing when cancelled. handOver is
+// the picker's, when the picker opened it.
+std::optional<QString> OpenSupplierEditorForAdd(SupplierEditorCaller caller,
+                                                std::function<void(const QString& name)> handOver = {});
 // The editor on a supplier; its name cannot be changed.
-std::optional<QString> OpenSupplierEditorForChange(SupplierEditorCaller caller, const Supplier& supplier);
+std::optional<QString> OpenSupplierEditorForChange(SupplierEditorCaller caller, const Supplier& supplier,
+                                                   std::function<void(const QString& name)> handOver = {});
 } // namespace basedata

@@ -101,30 +101,6 @@ void TspjbxxForm::formClose()
 
 namespace basedata {
 
-QString ListTable(ListKind kind)
-{
-    switch (kind) {
-    case ListKind::Model: return QStringLiteral("规格型号");
-    case ListKind::Unit: return QStringLiteral("单位");
-    case ListKind::Colour: return QStringLiteral("颜色");
-    case ListKind::PaymentMethod: return QStringLiteral("付款方式");
-    case ListKind::None: break;
-    }
-    return {};
-}
-
-db::Dataset* ListDataset(ListKind kind)
-{
-    switch (kind) {
-    case ListKind::Model: return ADODS_ggxh();
-    case ListKind::Unit: return ADODS_dw();
-    case ListKind::Colour: return ADODS_ys();
-    case ListKind::PaymentMethod: return ADODS_fkfs();
-    case ListKind::None: break;
-    }
-    return nullptr;
-}
-
 std::optional<QString> OpenListEditor(ListKind kind)
 {
     db::Dataset* list = ListDataset(kind);

@@ -3,6 +3,7 @@
 // are added and deleted, and 确定 hands the value clicked back to its
 // opener, which refills its box.
 
+#include "basedata/datasets.h"
 #include "platform/ui/form.h"
 
 #include <optional>
@@ -10,17 +11,9 @@
 class QComboBox;
 class QPushButton;
 
-namespace db {
-class Dataset;
-}
 namespace ui {
 class DBGrid;
 }
-
-namespace basedata {
-// The pick lists, by their numbers.
-enum class ListKind { None = 0, Model = 1, Unit = 2, Colour = 3, PaymentMethod = 4 };
-} // namespace basedata
 
 class TspjbxxForm : public ui::Form {
     Q_OBJECT
@@ -55,9 +48,6 @@ extern TspjbxxForm* spjbxxForm;
 
 namespace basedata {
 
-// The table (and column) of a list kind, and its dataset.
-QString ListTable(ListKind kind);
-db::Dataset* ListDataset(ListKind kind);
 // Opens the list editor on a kind, nothing clicked yet, and returns how
 // the opener refills its box (TspjbxxForm::Refill).
 std::optional<QString> OpenListEditor(ListKind kind);

@@ -2,7 +2,7 @@
 // The entry dialog of the list editor: one new value for the list being
 // edited.
 
-#include "basedata/spjbxxform.h"
+#include "basedata/datasets.h"
 #include "platform/ui/editdialog.h"
 
 class QLabel;

@@ -94,7 +94,11 @@ void TxzghsForm::listOpened()
 
 void TxzghsForm::BitBtn1Click()
 {
-    ui::guarded([this] { basedata::OpenSupplierEditorForAdd(basedata::supplierEditorCallerFor(CallerMode)); });
+    // A supplier saved in the editor is handed over as if chosen here.
+    ui::guarded([this] {
+        basedata::OpenSupplierEditorForAdd(basedata::supplierEditorCallerFor(CallerMode),
+                                           [this](const QString& name) { handOver(name); });
+    });
 }
 
 void TxzghsForm::BitBtn2Click()
@@ -104,7 +108,8 @@ void TxzghsForm::BitBtn2Click()
         // The picker lists only some columns: the editor gets the whole row as it is now.
         const std::optional<basedata::Supplier> s = basedata::ReadSupplier(pickList()->field("编号").asInteger());
         if (!s) return;
-        basedata::OpenSupplierEditorForChange(basedata::supplierEditorCallerFor(CallerMode), *s);
+        basedata::OpenSupplierEditorForChange(basedata::supplierEditorCallerFor(CallerMode), *s,
+                                              [this](const QString& name) { handOver(name); });
     });
 }
 

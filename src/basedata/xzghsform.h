@@ -4,6 +4,7 @@
 // name to the window the picker was opened for; a supplier added or
 // changed through the editor opened from here is handed over the same way.
 
+#include "basedata/suppliercallers.h"
 #include "platform/ui/pickform.h"
 
 #include <functional>
@@ -19,18 +20,7 @@ class TxzghsForm : public ui::RecordPickForm<QString> {
     Q_OBJECT
 public:
     // The window a choice is for.
-    enum class Caller {
-        None = 0,
-        PurchaseReceipt = 1,
-        PurchaseReturn = 2,
-        ReturnQuery = 3,
-        AccountsFirst = 4,   // the supplier accounts' four boxes, 4 to 7
-        AccountsSecond = 5,
-        AccountsThird = 6,
-        AccountsFourth = 7,
-        SupplierHub = 9,
-        SalesmanStatistics = 10,
-    };
+    using Caller = basedata::SupplierPickerCaller;
 
     explicit TxzghsForm(QWidget* parent = nullptr);
 

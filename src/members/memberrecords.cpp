@@ -8,7 +8,7 @@
 #include "members/expiryreminders.h"
 #include "members/numbers.h"
 #include "members/points.h"
-#include "members/topup.h"
+#include "members/topuprows.h"
 #include "platform/dates.h"
 #include "platform/db/transaction.h"
 

@@ -41,11 +41,4 @@ enum class TopUpBox { Paid, Credited };
 // transaction; a refusal writes nothing.
 std::optional<Refusal<TopUpBox>> TopUp(const TopUpInput& input, TopUpResult* result = nullptr);
 
-// The rows of a top-up, inside the caller's save.
-void InsertTopUpHistory(const QString& card, const QString& name, const QString& level, const QDateTime& when,
-                        Money paid, Money bonus, const QString& payKind, const QString& operatorName);
-// A member top-up header: no number, [实付金额] paid, [欠款金额] −paid.
-void InsertTopUpHeader(const QString& card, const QString& name, const QDate& day, Money paid, Money discount,
-                       const QString& operatorName);
-
 } // namespace members

@@ -2,9 +2,9 @@
 
 #include "members/datasets.h"
 #include "platform/db/dataset.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/keyfilters.h"
-#include "platform/ui/listform.h"
 
 #include <QComboBox>
 #include <QGridLayout>

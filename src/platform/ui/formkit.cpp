@@ -1,9 +1,9 @@
 #include "platform/ui/formkit.h"
 
 #include "platform/db/dataset.h"
+#include "platform/db/filter.h"
 #include "platform/ui/dateedit.h"
 #include "platform/ui/dbgrid.h"
-#include "platform/ui/listform.h"
 #include "platform/ui/messages.h"
 
 #include <QComboBox>
@@ -43,6 +43,17 @@ QLineEdit* addEditRow(QGridLayout* grid, int row, const QString& label, const QS
     if (password) edit->setEchoMode(QLineEdit::Password);
     grid->addWidget(edit, row, 1);
     return edit;
+}
+
+void applyFilter(db::Dataset* list, const db::Filter& filter)
+{
+    if (filter.isEmpty()) {
+        if (list->isFiltered()) list->setFiltered(false);
+        return;
+    }
+    // A filtered list passes over its rows when the filter is set; an unfiltered one when it is switched on.
+    list->setFilter(filter);
+    if (!list->isFiltered()) list->setFiltered(true);
 }
 
 namespace kit {

@@ -21,6 +21,7 @@ class QWidget;
 
 namespace db {
 class Dataset;
+class Filter;
 }
 
 namespace ui {
@@ -35,6 +36,10 @@ QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons);
 // "label" then an edit named objectName on one row of the grid.
 QLineEdit* addEditRow(QGridLayout* grid, int row, const QString& label, const QString& objectName,
                       QWidget* parent, bool password = false);
+
+// Replaces a list's filter at the cost of one pass over its rows; an empty
+// filter shows every row.
+void applyFilter(db::Dataset* list, const db::Filter& filter);
 
 namespace kit {
 

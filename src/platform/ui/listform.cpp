@@ -1,7 +1,6 @@
 #include "platform/ui/listform.h"
 
 #include "platform/db/dataset.h"
-#include "platform/db/filter.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/guard.h"
@@ -133,17 +132,6 @@ void ListForm::formClose()
 {
     mList->setFiltered(false);
     mList->close();
-}
-
-void applyFilter(db::Dataset* list, const db::Filter& filter)
-{
-    if (filter.isEmpty()) {
-        if (list->isFiltered()) list->setFiltered(false);
-        return;
-    }
-    // A filtered list passes over its rows when the filter is set; an unfiltered one when it is switched on.
-    list->setFilter(filter);
-    if (!list->isFiltered()) list->setFiltered(true);
 }
 
 } // namespace ui

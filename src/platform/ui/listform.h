@@ -16,7 +16,6 @@ class QPushButton;
 
 namespace db {
 class Dataset;
-class Filter;
 }
 
 namespace ui {
@@ -84,9 +83,5 @@ private:
     QString mDeleteQuestion;
     ListReopener* mReopener;
 };
-
-// Replaces a list's filter at the cost of one pass over its rows; an empty
-// filter shows every row.
-void applyFilter(db::Dataset* list, const db::Filter& filter);
 
 } // namespace ui

@@ -2,15 +2,13 @@
 // Every message box of the program: title "提示信息", the icon telling what
 // kind of message it is, and OK or OK/Cancel.
 
+#include "platform/ui/messagekinds.h"
+
 #include <QString>
 
 class QWidget;
 
 namespace ui {
-
-enum class Icon { Error, Warning, Question, Information };
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class Answer { Ok, Cancel, Yes, No };
 
 inline const QString MessageTitle = QStringLiteral("提示信息");
 

@@ -2,7 +2,7 @@
 
 #include "platform/db/dataset.h"
 #include "platform/db/filter.h"
-#include "platform/ui/listform.h"
+#include "platform/ui/formkit.h"
 
 #include <QLineEdit>
 

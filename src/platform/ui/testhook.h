@@ -2,7 +2,7 @@
 // The one hook through which tests answer message boxes and drive modal
 // windows without entering a real modal loop (offscreen platform).
 
-#include "platform/ui/messages.h"
+#include "platform/ui/messagekinds.h"
 
 #include <QString>
 
