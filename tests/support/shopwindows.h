@@ -31,7 +31,8 @@ public:
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 };
 
-// The fixture of the window tests that reach the shop only through its tables.
+// The fixture of the window tests that need no goods, parties or employees
+// of the shop fixture's: counts and texts read straight from the tables.
 class WindowsFixture : public ::testing::Test {
 protected:
     WindowsFixture() { setOperator("超级用户"); }
