@@ -12,10 +12,13 @@
 #include "platform/db/transaction.h"
 #include "testshop.h"
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <thread>
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -231,6 +234,54 @@ TEST(Schema, EveryLookupKeyIsIndexed)
     for (const char* col : {"会员编号", "经办人", "客户名称"}) EXPECT_TRUE(usesIndex("单据汇总", col)) << col;
 }
 
+namespace {
+
+// Two copies of the program at one lock: the other tells when it holds its
+// lock, this one's connection tells when it meets it and then waits, as its
+// own timeout would, for the other to let go.
+struct LockMeeting {
+    std::mutex m;
+    std::condition_variable changed;
+    bool holding = false;
+    bool met = false;
+    std::chrono::milliseconds timeout{0};
+    std::chrono::steady_clock::time_point firstMet;
+
+    void reset()
+    {
+        std::lock_guard lock(m);
+        holding = met = false;
+    }
+    void set(bool& flag)
+    {
+        {
+            std::lock_guard lock(m);
+            flag = true;
+        }
+        changed.notify_all();
+    }
+    // Whether the flag came true within `within`.
+    bool await(const bool& flag, std::chrono::milliseconds within = std::chrono::seconds(10))
+    {
+        std::unique_lock lock(m);
+        return changed.wait_for(lock, within, [&] { return flag; });
+    }
+    static int onBusy(void* self, int tries)
+    {
+        auto* meeting = static_cast<LockMeeting*>(self);
+        const auto now = std::chrono::steady_clock::now();
+        if (tries == 0) {
+            meeting->firstMet = now;
+            meeting->set(meeting->met);
+        }
+        if (now - meeting->firstMet >= meeting->timeout) return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return 1;
+    }
+};
+
+} // namespace
+
 TEST(Schema, DuplicateAddsFromTwoConnectionsAtOnceLeaveOneRow)
 {
     TestShop shop;
@@ -265,23 +316,32 @@ TEST(Schema, DuplicateAddsFromTwoConnectionsAtOnceLeaveOneRow)
          },
          "select count(*) from [商品信息] where [商品编号]='0100'"},
     };
+    // The other copy commits once this one has met its lock, and this one
+    // waits for it as long as the connection's own timeout would.
+    const int timeoutMs = c.scalar("PRAGMA busy_timeout").toInt();
+    ASSERT_GT(timeoutMs, 0) << "a copy that meets another's lock must wait for it";
+    LockMeeting meeting;
+    meeting.timeout = std::chrono::milliseconds(timeoutMs);
+    sqlite3_busy_handler(c.handle(), &LockMeeting::onBusy, &meeting);
     for (const Case& k : cases) {
-        std::atomic<bool> holding{false};
+        meeting.reset();
         std::thread other([&] {
             db::Connection second;
             second.open(shop.databasePath(), TestShop::DatabasePassword);
             db::Transaction tx(second);
             second.exec(QString::fromUtf8(k.otherInsert));
-            holding = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            meeting.set(meeting.holding);
+            meeting.await(meeting.met);
             tx.commit();
         });
-        while (!holding) std::this_thread::yield();
+        EXPECT_TRUE(meeting.await(meeting.holding)) << k.what;
         // This copy waits for the other's lock, then finds the row inside its own save.
         bool refused = false;
         EXPECT_NO_THROW(refused = k.addHere()) << k.what;
         other.join();
+        EXPECT_TRUE(meeting.await(meeting.met, {})) << k.what << ": this copy never met the other's lock";
         EXPECT_TRUE(refused) << k.what;
         EXPECT_EQ(c.scalar(QString::fromUtf8(k.count)).toInt(), 1) << k.what;
     }
+    c.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(timeoutMs));
 }

@@ -181,6 +181,7 @@ TEST(InputMethod, StartupAppliesTheSettingToTheListedControls)
     ASSERT_EQ(startup::prepare(), 0);
     // Every listed control of the windows built so far carries the name.
     int applied = 0;
+    QSet<QString> windows;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         const QString cls = QString::fromLatin1(w->metaObject()->className());
         for (const auto& [window, control] : app::inputMethodControls()) {
@@ -188,11 +189,21 @@ TEST(InputMethod, StartupAppliesTheSettingToTheListedControls)
             QWidget* c = w->findChild<QWidget*>(control);
             ASSERT_NE(c, nullptr) << window.toStdString() << "." << control.toStdString();
             EXPECT_EQ(c->property("imeName").toString(), "pinyin");
+            windows.insert(window);
             ++applied;
         }
     }
+    // Windows of the program, the till and the members are among them, so the setting reached each part.
+    for (const char* window : {"TuserinfoForm", "TzjxfForm", "ThyxxForm"}) EXPECT_TRUE(windows.contains(window)) << window;
+    // No control off the list has it.
+    int named = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const QList<QWidget*> all = w->findChildren<QWidget*>() << w;
+        for (QWidget* c : all)
+            if (c->property("imeName").isValid()) ++named;
+    }
+    EXPECT_EQ(named, applied);
     startup::teardown();
-    SUCCEED() << applied << " controls";
 }
 
 namespace {

@@ -13,9 +13,7 @@
 #include "platform/db/dataset.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/pageview.h"
-#include "scriptedhook.h"
-#include "startup.h"
-#include "testshop.h"
+#include "shopwindows.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -30,25 +28,7 @@
 
 namespace {
 
-class ListWindows : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        startup::createWindows();
-        startup::registerCommands();
-        setOperator("超级用户");
-    }
-    void TearDown() override
-    {
-        TWolaPreview::closeAll();
-        startup::teardown();
-    }
-
-    int count(const QString& sql) { return shop.conn().scalar(sql).toInt(); }
-
-    TestShop shop;
-    ScriptedHook hook;
-};
+using ListWindows = WindowsFixture;
 
 QList<int> widths(ui::DBGrid* grid, int columns)
 {

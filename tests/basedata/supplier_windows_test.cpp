@@ -13,9 +13,7 @@
 #include "platform/ui/currencyedit.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/pageview.h"
-#include "scriptedhook.h"
-#include "startup.h"
-#include "testshop.h"
+#include "shopwindows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,21 +26,8 @@
 
 namespace {
 
-class SupplierWindows : public ::testing::Test {
+class SupplierWindows : public WindowsFixture {
 protected:
-    void SetUp() override
-    {
-        startup::createWindows();
-        startup::registerCommands();
-        setOperator("超级用户");
-    }
-    void TearDown() override
-    {
-        TWolaPreview::closeAll();
-        startup::teardown();
-    }
-
-    int count(const QString& sql, const db::Params& p = {}) { return shop.conn().scalar(sql, p).toInt(); }
     void supplier(const QString& name, const QString& contact = {}, const QString& phone = {},
                   const QString& address = {})
     {
@@ -50,9 +35,6 @@ protected:
                          "values(:n,:c,:p,:a,0)",
                          {{"n", name}, {"c", contact}, {"p", phone}, {"a", address}});
     }
-
-    TestShop shop;
-    ScriptedHook hook;
 };
 
 QStringList column(db::Dataset* ds, const QString& name)

@@ -63,7 +63,9 @@ TEST(PurchaseReceiptWindow, OpensOnAnEmptyReceiptForTodayAndTheNumberFollowsTheD
     PurchaseShop s;
     s.exec("insert into [仓库] ([仓库名称]) values ('二号仓')");
     s.exec("insert into [临时单据] ([序号],[商品名称]) values (1,'上次留下的')");
-    s.exec("insert into [进货单号] values (:d,:n)", {{"d", QDate::currentDate()}, {"n", todaysNumber("CJ", 4)}});
+    // Four receipts of today, and of tomorrow should the window open after midnight.
+    for (const QDate& day : {QDate::currentDate(), QDate::currentDate().addDays(1)})
+        s.exec("insert into [进货单号] values (:d,:n)", {{"d", day}, {"n", documentNumber("CJ", day, 4)}});
     s.hook.onModal<TcgjhForm>([&](TcgjhForm* f) {
         EXPECT_EQ(f->windowTitle(), "采购进货");
         EXPECT_EQ(items(f->ComboBox1), (QStringList{"主仓库", "二号仓"}));
@@ -75,7 +77,7 @@ TEST(PurchaseReceiptWindow, OpensOnAnEmptyReceiptForTodayAndTheNumberFollowsTheD
         EXPECT_EQ(f->CurrencyEdit1->value(), Money());
         EXPECT_EQ(f->CurrencyEdit2->value(), Money());
         EXPECT_TRUE(f->CurrencyEdit1->isReadOnly());
-        EXPECT_EQ(f->Label2->text(), "单号：" + todaysNumber("CJ", 5));
+        EXPECT_EQ(f->Label2->text(), "单号：" + documentNumber("CJ", f->DateEdit1->date(), 5));
         EXPECT_EQ(receiptLines()->recordCount(), 0);
         EXPECT_EQ(f->DBGrid1->columnWidth(1), 150);
         EXPECT_TRUE(f->DBGrid1->isColumnHidden(8));
@@ -112,6 +114,7 @@ TEST(PurchaseReceiptWindow, PickedGoodsArePricedSavedWithTheDifferenceAndTheWind
         c->RadioButton2->setChecked(true);
         c->BitBtn1->click();
     }});
+    QDate day;   // the receipt's date, on which its number is drawn
     s.hook.onModal<TcgjhForm>([&](TcgjhForm* f) {
         f->BitBtn1->click();
         EXPECT_EQ(lineColumn("总金额"), QStringList{"1"});   // 3 × 0.335 = 1.005 to the even cent
@@ -121,6 +124,7 @@ TEST(PurchaseReceiptWindow, PickedGoodsArePricedSavedWithTheDifferenceAndTheWind
         f->Edit2->setText("原单1");
         f->Edit3->setText("五月");
         f->CurrencyEdit2->setValue(yuan("0.5"));
+        day = f->DateEdit1->date();
         f->BitBtn3->click();
 
         // Ready for the next receipt: supplier, warehouse, handler and date stay.
@@ -132,7 +136,7 @@ TEST(PurchaseReceiptWindow, PickedGoodsArePricedSavedWithTheDifferenceAndTheWind
         EXPECT_TRUE(f->Edit3->text().isEmpty());
         EXPECT_EQ(f->CurrencyEdit1->value(), Money());
         EXPECT_EQ(f->CurrencyEdit2->value(), Money());
-        EXPECT_EQ(f->Label2->text(), "单号：" + todaysNumber("CJ", 2));
+        EXPECT_EQ(f->Label2->text(), "单号：" + documentNumber("CJ", day, 2));
         EXPECT_EQ(receiptLines()->recordCount(), 0);
         EXPECT_TRUE(f->DBGrid1->isColumnHidden(8));
         f->close();
@@ -144,7 +148,7 @@ TEST(PurchaseReceiptWindow, PickedGoodsArePricedSavedWithTheDifferenceAndTheWind
     EXPECT_EQ(s.hook.messages[1].icon, ui::Icon::Warning);
     EXPECT_EQ(s.value("select [单据号]||'|'||[应付金额]||'|'||[实付金额]||'|'||[欠款金额]||'|'||[优惠金额]||'|'||[经办人]"
                       "||'|'||[原始单号]||'|'||[备注] from [单据汇总]").toString(),
-              todaysNumber("CJ", 1) + "|1.0|0.5|0.0|0.5|李四|原单1|五月");
+              documentNumber("CJ", day, 1) + "|1.0|0.5|0.0|0.5|李四|原单1|五月");
     EXPECT_EQ(s.value("select [数量]||'|'||[单价]||'|'||[总金额] from [单据明细]").toString(), "3.0|0.335|1.0");
     EXPECT_EQ(s.value("select [金额] from [现金银行明细]").toDouble(), -0.5);
     EXPECT_EQ(s.goodsValue("1001", "库存数量"), 13);
@@ -305,6 +309,7 @@ TEST(PurchaseReceiptWindow, AFailedPostingKeepsTheReceiptSoSavingAgainPostsItOnc
     s.goods("1001", 1, 2);
     s.goods("1002");
     s.exec("create trigger [refuse] before insert on [商品库存] begin select raise(abort, '库存表被锁定'); end");
+    QDate day;
     s.hook.onModal<TcgjhForm>([&](TcgjhForm* f) {
         ready(f, s);
         f->BitBtn3->click();
@@ -312,7 +317,8 @@ TEST(PurchaseReceiptWindow, AFailedPostingKeepsTheReceiptSoSavingAgainPostsItOnc
         EXPECT_EQ(s.hook.messages.back().icon, ui::Icon::Error);
         EXPECT_EQ(receiptLines()->recordCount(), 2);
         EXPECT_EQ(f->CurrencyEdit1->value(), yuan("13"));
-        EXPECT_EQ(f->Label2->text(), "单号：" + todaysNumber("CJ", 1));
+        day = f->DateEdit1->date();
+        EXPECT_EQ(f->Label2->text(), "单号：" + documentNumber("CJ", day, 1));
         s.exec("drop trigger [refuse]");
         f->BitBtn3->click();
         EXPECT_EQ(s.hook.lastText(), "数据保存成功！");
@@ -322,7 +328,7 @@ TEST(PurchaseReceiptWindow, AFailedPostingKeepsTheReceiptSoSavingAgainPostsItOnc
     EXPECT_EQ(s.count("进货单号"), 1);
     EXPECT_EQ(s.count("单据汇总"), 1);
     EXPECT_EQ(s.count("单据明细"), 2);
-    EXPECT_EQ(s.value("select [单据号] from [单据汇总]").toString(), todaysNumber("CJ", 1));
+    EXPECT_EQ(s.value("select [单据号] from [单据汇总]").toString(), documentNumber("CJ", day, 1));
     EXPECT_EQ(s.goodsValue("1001", "库存数量"), 3);
 }
 

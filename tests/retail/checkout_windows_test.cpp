@@ -28,6 +28,8 @@
 
 namespace {
 
+// The till dates its documents by the clock when it saves; the test shop
+// keeps the test clear of midnight, so the test's clock reads the same day.
 QString today() { return QDate::currentDate().toString("yyyy-MM-dd"); }
 QString number(const char* prefix, int n = 1)
 {

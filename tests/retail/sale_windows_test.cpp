@@ -225,7 +225,7 @@ TEST(SaleWindow, ParkingWritesAPendingBillForTheMemberAndCloses)
     RetailShop s;
     s.goods("1001", 10);
     s.goods("1002", 2.5);
-    const QString day = QDate::currentDate().toString("yyMMdd");
+    const QString day = QDate::currentDate().toString("yyMMdd");   // the till's clock: the test shop keeps clear of midnight
     s.onEach<TzjxfForm>({[&](TzjxfForm* w) {
                              w->BitBtn5->click();
                              EXPECT_EQ(s.hook.lastText(), "没有商品信息不能挂单！");

@@ -15,10 +15,13 @@
 inline const QString SaveConfirmation =
     "单据保存后不能再修改，是否确认保存！\n\n管理员可以在往来帐目中整单删除错误的单据！";
 
-// A document number of today: prefix, yyMMdd and the counter in four digits.
-inline QString todaysNumber(const QString& prefix, int counter)
+// A document number: prefix, the document's date as yyMMdd and the counter
+// in four digits. A test takes the date from the window (its date box), not
+// from the clock: a test that runs across midnight would otherwise expect
+// another day's number than the window drew.
+inline QString documentNumber(const QString& prefix, const QDate& date, int counter)
 {
-    return prefix + QDate::currentDate().toString("yyMMdd") + QStringLiteral("%1").arg(counter, 4, 10, QChar('0'));
+    return prefix + date.toString("yyMMdd") + QStringLiteral("%1").arg(counter, 4, 10, QChar('0'));
 }
 
 inline QStringList items(QComboBox* box)

@@ -6,12 +6,11 @@
 // its own goods, members or suppliers.
 
 #include "app/vekoraldmform.h"
-#include "app/wolapreview.h"
 #include "basedata/linebuffer.h"
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
 #include "scriptedhook.h"
-#include "startup.h"
+#include "shopwindows.h"
 #include "testshop.h"
 
 #include <QStringList>
@@ -22,27 +21,19 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct ShopFixture {
     TestShop shop;
     ScriptedHook hook;
 
     // windows: make the windows and register the commands, as a started program has them.
-    explicit ShopFixture(bool windows = true) : mWindows(windows)
+    explicit ShopFixture(bool windows = true)
     {
         setOperator("超级用户");
-        if (windows) {
-            startup::createWindows();
-            startup::registerCommands();
-        }
+        if (windows) mWindows.emplace();
         exec("insert into [员工信息] ([员工姓名]) values ('张三')");
         exec("insert into [员工信息] ([员工姓名]) values ('李四')");
-    }
-    ~ShopFixture()
-    {
-        if (!mWindows) return;
-        TWolaPreview::closeAll();
-        startup::teardown();
     }
     ShopFixture(const ShopFixture&) = delete;
     ShopFixture& operator=(const ShopFixture&) = delete;
@@ -105,7 +96,7 @@ struct ShopFixture {
     }
 
 private:
-    bool mWindows;
+    std::optional<ProgramWindows> mWindows;   // freed before the hook and the shop
 };
 
 inline Money yuan(const char* text)

@@ -7,8 +7,10 @@
 #include "platform/db/connection.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 
 namespace {
 
@@ -23,6 +25,16 @@ QString templateDatabase()
         return p;
     }();
     return path;
+}
+
+// The windows and postings date their documents by the clock, and the tests
+// read the clock for the day they expect: one begun in the last minute of a
+// day waits for the next, so that both read one date while it runs.
+void waitOutMidnight()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const qint64 left = now.msecsTo(now.date().addDays(1).startOfDay());
+    if (left < 60 * 1000) QThread::msleep(quint64(left) + 100);
 }
 
 } // namespace
@@ -40,6 +52,7 @@ TestShop::TestShop(bool openDataModule)
         vekoralDMForm = new TvekoralDMForm();
         vekoralDMForm->mainADOC->open(databasePath(), DatabasePassword);
     }
+    waitOutMidnight();
 }
 
 TestShop::~TestShop()

@@ -1,6 +1,7 @@
 #pragma once
 // A program folder of its own with a fresh shop database, VEKORAL_HOME
-// pointing at it and the data module open on it.
+// pointing at it and the data module open on it. Made in the last minute of
+// a day, it waits for the next day, so that the test sees one date throughout.
 
 #include "qtprint.h"
 

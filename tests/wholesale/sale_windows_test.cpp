@@ -26,7 +26,7 @@
 
 namespace {
 
-QString todays(int counter) { return todaysNumber("XS", counter); }
+QString saleNumber(const QDate& day, int counter) { return documentNumber("XS", day, counter); }
 
 db::Dataset* saleLines() { return vekoralDMForm->ADODS_tmpxsd; }
 
@@ -81,8 +81,9 @@ TEST_F(SaleWindow, OpensOnlyWithTheRightOnTheWalkInCustomerAndAnEmptyBuffer)
     setOperator("超级用户");
     s.exec("insert into [仓库] ([仓库名称]) values ('二号仓')");
     s.exec("insert into [临时销售单] ([序号],[商品名称]) values (1,'上次留下的')");
-    // A till sale of today: the two share one counter.
-    s.exec("insert into [销售单号] values (:d,:n)", {{"d", QDate::currentDate()}, {"n", todays(4)}});
+    // A till sale of today (and of tomorrow, should the window open after midnight): the two share one counter.
+    for (const QDate& day : {QDate::currentDate(), QDate::currentDate().addDays(1)})
+        s.exec("insert into [销售单号] values (:d,:n)", {{"d", day}, {"n", saleNumber(day, 4)}});
     s.hook.messages.clear();
     s.hook.onModal<TspxsForm>([&](TspxsForm* f) {
         EXPECT_EQ(f->windowTitle(), "商品销售");
@@ -99,7 +100,7 @@ TEST_F(SaleWindow, OpensOnlyWithTheRightOnTheWalkInCustomerAndAnEmptyBuffer)
         EXPECT_EQ(f->CurrencyEdit1->value(), Money());
         EXPECT_EQ(f->CurrencyEdit2->value(), Money());
         EXPECT_TRUE(f->CurrencyEdit1->isReadOnly());
-        EXPECT_EQ(f->Label2->text(), "单号：" + todays(5));
+        EXPECT_EQ(f->Label2->text(), "单号：" + saleNumber(f->DateEdit1->date(), 5));
         EXPECT_EQ(saleLines()->recordCount(), 0);
         EXPECT_EQ(f->DBGrid1->columnWidth(1), 120);
         EXPECT_EQ(f->DBGrid1->columnWidth(8), 70);
@@ -228,12 +229,14 @@ TEST_F(SaleWindow, SavingAPartOnTheCardPostsItAndTheWindowStartsTheNextSaleForTh
         EXPECT_TRUE(c->RadioButton1->isChecked());
         c->BitBtn1->click();
     }});
+    QDate day;   // the sale's date, on which its number is drawn
     s.hook.onModal<TspxsForm>([&](TspxsForm* f) {
         ready(f);
         f->ComboBox2->setCurrentIndex(1);
         f->Edit2->setText(" 客户单9 ");
         f->Edit3->setText("五月");
         f->CurrencyEdit2->setValue(yuan("30"));
+        day = f->DateEdit1->date();
         f->BitBtn3->click();
 
         EXPECT_EQ(f->Edit1->text(), "会员1001");
@@ -246,7 +249,7 @@ TEST_F(SaleWindow, SavingAPartOnTheCardPostsItAndTheWindowStartsTheNextSaleForTh
         EXPECT_TRUE(f->Edit3->text().isEmpty());
         EXPECT_EQ(f->CurrencyEdit1->value(), Money());
         EXPECT_EQ(f->CurrencyEdit2->value(), Money());
-        EXPECT_EQ(f->Label2->text(), "单号：" + todays(2));
+        EXPECT_EQ(f->Label2->text(), "单号：" + saleNumber(day, 2));
         EXPECT_EQ(saleLines()->recordCount(), 0);
         EXPECT_TRUE(f->DBGrid1->isColumnHidden(9));
         f->close();
@@ -258,7 +261,7 @@ TEST_F(SaleWindow, SavingAPartOnTheCardPostsItAndTheWindowStartsTheNextSaleForTh
     EXPECT_EQ(s.hook.messages[1].icon, ui::Icon::Warning);
     EXPECT_EQ(s.rows("select [单据号],[会员编号],[客户名称],[应付金额],[实付金额],[优惠金额],[经办人],[原始单号],[备注] "
                      "from [单据汇总]"),
-              QStringList{todays(1) + "|1001|会员1001|74|30|0|李四|客户单9|五月"});
+              QStringList{saleNumber(day, 1) + "|1001|会员1001|74|30|0|李四|客户单9|五月"});
     EXPECT_EQ(s.rows("select [金额],[结帐方式] from [会员结帐] order by rowid"), (QStringList{"30|现金", "44|储值卡"}));
     EXPECT_EQ(s.card("1001"), "6|1074|6|174|银卡");
 }
