@@ -9,14 +9,8 @@
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 class QTabWidget;
-
-namespace ui {
-class DBGrid;
-}
 
 class TgysglForm : public ui::HubForm {
     Q_OBJECT

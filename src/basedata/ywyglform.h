@@ -9,15 +9,9 @@
 
 class QAction;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
-class QPushButton;
 class QTabWidget;
-
-namespace ui {
-class DBGrid;
-}
 
 class TywyglForm : public ui::HubForm {
     Q_OBJECT

@@ -8,18 +8,14 @@
 #include <optional>
 
 class QAction;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
-class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace ui {
 class DateEdit;
-class DBGrid;
 }
 
 class ThyglForm : public ui::HubForm {
