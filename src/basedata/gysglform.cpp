@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -31,41 +30,25 @@ TgysglForm* gysglForm = nullptr;
 
 namespace {
 
-// The key that opens a parameterised list with its columns and no rows.
-const QString NoRows = QStringLiteral("XXXYYYZZZ");
-
 const QString ChooseSupplierFirst = QStringLiteral("请先选择供货商！");
-
-// The rows of the last opening are written over: one reset of the grid, no memory given back and taken again.
-void reopenWith(db::Dataset* ds, const QString& param, const QString& value)
-{
-    ds->setParam(param, value);
-    ds->reopen();
-}
 
 } // namespace
 
 using namespace ui::kit;
 
 TgysglForm::TgysglForm(QWidget* parent)
-    : ui::Form(parent)
+    : ui::HubForm(parent)
 {
     setObjectName("gysglForm");
     setWindowTitle(QStringLiteral("供货商管理"));
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("输入供货商名称或编号："), this));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    Edit1->setReadOnly(true);
-    Edit1->setPlaceholderText(QStringLiteral("请点击查询按钮选择供货商"));
-    Edit1->setToolTip(QStringLiteral("请点击查询按钮选择供货商"));
-    top->addWidget(Edit1, 1);
     BitBtn2 = button(this, "BitBtn2", "查询");
     BitBtn1 = button(this, "BitBtn1", "供货商信息");
     BitBtn3 = button(this, "BitBtn3", "供货商帐务");
     BitBtn4 = button(this, "BitBtn4", "退出");
-    for (QPushButton* b : {BitBtn2, BitBtn1, BitBtn3, BitBtn4}) top->addWidget(b);
+    QHBoxLayout* top = subjectRow(QStringLiteral("输入供货商名称或编号："), QStringLiteral("请点击查询按钮选择供货商"),
+                                  {BitBtn2, BitBtn1, BitBtn3, BitBtn4});
+    Edit1 = subjectBox();
 
     auto* info = new QGroupBox(QStringLiteral("供货商信息"), this);
     auto* facts = new QGridLayout(info);
@@ -97,14 +80,10 @@ TgysglForm::TgysglForm(QWidget* parent)
     // 供货商供货情况
     auto* supplies = new QWidget(PageControl1);
     auto* suppliesLayout = new QHBoxLayout(supplies);
-    auto* documents = new QGroupBox(QStringLiteral("采购/退货/付款记录"), supplies);
-    DBGrid1 = grid(documents, "DBGrid1", basedata::ADOQ_ghqk());
-    (new QVBoxLayout(documents))->addWidget(DBGrid1);
-    auto* lines = new QGroupBox(QStringLiteral("详细内容"), supplies);
-    DBGrid2 = grid(lines, "DBGrid2", basedata::ADOQ_cgxsmx());
-    (new QVBoxLayout(lines))->addWidget(DBGrid2);
-    suppliesLayout->addWidget(documents, 1);
-    suppliesLayout->addWidget(lines, 1);
+    DBGrid1 = addPanel(supplies, "DBGrid1", basedata::ADOQ_ghqk(), {QStringLiteral("单据汇总")}, QStringLiteral("单据号"));
+    DBGrid2 = addPanel(supplies, "DBGrid2", basedata::ADOQ_cgxsmx(), {QStringLiteral("单据明细")});
+    suppliesLayout->addWidget(panelBox(supplies, QStringLiteral("采购/退货/付款记录"), DBGrid1), 1);
+    suppliesLayout->addWidget(panelBox(supplies, QStringLiteral("详细内容"), DBGrid2), 1);
     PageControl1->addTab(supplies, QStringLiteral("供货商供货情况"));
 
     // 备注/联系记录
@@ -116,29 +95,21 @@ TgysglForm::TgysglForm(QWidget* parent)
     BitBtn5 = button(remark, "BitBtn5", "保存");
     remarkLayout->addWidget(Memo1, 1);
     remarkLayout->addLayout(ui::buttonRow({BitBtn5}));
-    auto* contacts = new QGroupBox(QStringLiteral("联系记录"), notes);
-    auto* contactsLayout = new QVBoxLayout(contacts);
-    DBGrid3 = grid(contacts, "DBGrid3", basedata::ADOQ_ghslxjl());
-    BitBtn6 = button(contacts, "BitBtn6", "增加");
-    BitBtn7 = button(contacts, "BitBtn7", "修改");
-    BitBtn8 = button(contacts, "BitBtn8", "删除");
-    contactsLayout->addWidget(DBGrid3, 1);
-    contactsLayout->addLayout(ui::buttonRow({BitBtn6, BitBtn7, BitBtn8}));
+    DBGrid3 = addPanel(notes, "DBGrid3", basedata::ADOQ_ghslxjl(), {QStringLiteral("供货商联系记录")});
+    BitBtn6 = button(notes, "BitBtn6", "增加");
+    BitBtn7 = button(notes, "BitBtn7", "修改");
+    BitBtn8 = button(notes, "BitBtn8", "删除");
     notesLayout->addWidget(remark, 2);
-    notesLayout->addWidget(contacts, 3);
+    notesLayout->addWidget(panelBox(notes, QStringLiteral("联系记录"), DBGrid3, {BitBtn6, BitBtn7, BitBtn8}), 3);
     PageControl1->addTab(notes, QStringLiteral("备注/联系记录"));
 
     // 合同管理
     auto* contractsPage = new QWidget(PageControl1);
     auto* contractsLayout = new QHBoxLayout(contractsPage);
-    auto* contractList = new QGroupBox(QStringLiteral("合同记录"), contractsPage);
-    auto* contractListLayout = new QVBoxLayout(contractList);
-    DBGrid4 = grid(contractList, "DBGrid4", basedata::ADOQ_ghsht());
-    BitBtn9 = button(contractList, "BitBtn9", "增加");
-    BitBtn10 = button(contractList, "BitBtn10", "修改");
-    BitBtn11 = button(contractList, "BitBtn11", "删除");
-    contractListLayout->addWidget(DBGrid4, 1);
-    contractListLayout->addLayout(ui::buttonRow({BitBtn9, BitBtn10, BitBtn11}));
+    DBGrid4 = addPanel(contractsPage, "DBGrid4", basedata::ADOQ_ghsht(), {QStringLiteral("供货商合同")});
+    BitBtn9 = button(contractsPage, "BitBtn9", "增加");
+    BitBtn10 = button(contractsPage, "BitBtn10", "修改");
+    BitBtn11 = button(contractsPage, "BitBtn11", "删除");
     auto* panel = new QGroupBox(QStringLiteral("合同内容"), contractsPage);
     auto* panelLayout = new QGridLayout(panel);
     Memo2 = memo(panel, "Memo2");
@@ -159,7 +130,7 @@ TgysglForm::TgysglForm(QWidget* parent)
     panelLayout->addWidget(ComboBox1, 3, 1);
     panelLayout->addLayout(ui::buttonRow({BitBtn12}), 4, 0, 1, 2);
     panelLayout->setRowStretch(0, 1);
-    contractsLayout->addWidget(contractList, 1);
+    contractsLayout->addWidget(panelBox(contractsPage, QStringLiteral("合同记录"), DBGrid4, {BitBtn9, BitBtn10, BitBtn11}), 1);
     contractsLayout->addWidget(panel, 1);
     PageControl1->addTab(contractsPage, QStringLiteral("合同管理"));
 
@@ -175,20 +146,16 @@ TgysglForm::TgysglForm(QWidget* parent)
     DBGrid3->setColumnWidths({0, 100, 250, 100});
     DBGrid4->setColumnWidths({0, 100, 190, 100});
 
-    mDocuments = new ui::ListReopener(basedata::ADOQ_ghqk(), {QStringLiteral("单据汇总")}, this, QStringLiteral("单据号"));
-    mLines = new ui::ListReopener(basedata::ADOQ_cgxsmx(), {QStringLiteral("单据明细")}, this);
-    mContacts = new ui::ListReopener(basedata::ADOQ_ghslxjl(), {QStringLiteral("供货商联系记录")}, this);
-    mContracts = new ui::ListReopener(basedata::ADOQ_ghsht(), {QStringLiteral("供货商合同")}, this);
+    pairDocumentsAndLines(DBGrid1, QStringLiteral("单据号"), basedata::ADOQ_cgxsmx(), "djh");
+    setFigureTables({QStringLiteral("单据汇总"), QStringLiteral("供货商")});
     connect(vekoralDMForm, &TvekoralDMForm::tablesChanged, this, &TgysglForm::tablesChanged);
     TxzghsForm::setTarget(TxzghsForm::Caller::SupplierHub, this, [this](const QString& name) { showSupplier(name); });
 
-    connect(Edit1, &QLineEdit::textChanged, this, &TgysglForm::Edit1Change);
     connect(BitBtn2, &QPushButton::clicked, this, &TgysglForm::BitBtn2Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TgysglForm::BitBtn1Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TgysglForm::BitBtn3Click);
     connect(Label16, &QLabel::linkActivated, this, &TgysglForm::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &QDialog::reject);
-    connect(DBGrid1, &ui::DBGrid::cellClicked, this, &TgysglForm::DBGrid1Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TgysglForm::BitBtn5Click);
     connect(BitBtn6, &QPushButton::clicked, this, &TgysglForm::BitBtn6Click);
     connect(BitBtn7, &QPushButton::clicked, this, &TgysglForm::BitBtn7Click);
@@ -199,26 +166,15 @@ TgysglForm::TgysglForm(QWidget* parent)
     connect(BitBtn10, &QPushButton::clicked, this, &TgysglForm::BitBtn10Click);
     connect(BitBtn11, &QPushButton::clicked, this, &TgysglForm::BitBtn11Click);
     connect(BitBtn12, &QPushButton::clicked, this, &TgysglForm::BitBtn12Click);
-    // The keyboard moves through the documents and contracts as clicks do.
-    connect(basedata::ADOQ_ghqk(), &db::Dataset::currentChanged, this, [this] {
-        if (DBGrid1->hasFocus()) DBGrid1Click();
-    });
+    // The keyboard moves through the contracts as clicks do.
     connect(basedata::ADOQ_ghsht(), &db::Dataset::currentChanged, this, [this] {
         if (DBGrid4->hasFocus()) DBGrid4Click();
     });
 }
 
-QString TgysglForm::supplier() const
-{
-    return Edit1->text().trimmed();
-}
-
 bool TgysglForm::requireSupplier()
 {
-    if (!supplier().isEmpty()) return true;
-    ui::showWarning(ChooseSupplierFirst);
-    Edit1->setFocus();
-    return false;
+    return requireSubject(ChooseSupplierFirst);
 }
 
 void TgysglForm::prepare()
@@ -247,23 +203,14 @@ void TgysglForm::prepare()
     Label16->setText(accounts ? QStringLiteral("<a href=\"accounts\">查看帐务情况</a>") : QStringLiteral("查看帐务情况"));
 }
 
-void TgysglForm::showEvent(QShowEvent* event)
-{
-    ui::Form::showEvent(event);
-    // The one thing to do first is to choose a supplier.
-    if (!event->spontaneous()) BitBtn2->setFocus(Qt::OtherFocusReason);
-}
-
 void TgysglForm::showSupplier(const QString& name)
 {
-    // A name handed over again is loaded again: its figures may have moved.
-    if (Edit1->text() == name) Edit1Change();
-    else Edit1->setText(name);
+    showSubject(name);
 }
 
-void TgysglForm::Edit1Change()
+void TgysglForm::loadSubject()
 {
-    const QString name = supplier();
+    const QString name = subject();
     if (name.isEmpty()) return;
     ui::guarded([&] {
         reopenWith(basedata::ADOQ_ghqk(), "khmc", name);
@@ -283,7 +230,7 @@ void TgysglForm::Edit1Change()
 std::optional<basedata::Supplier> TgysglForm::showFigures()
 {
     for (QLabel* l : {Label9, Label10, Label11, Label12, Label13, Label14, Label15}) l->clear();
-    const QString name = supplier();
+    const QString name = subject();
     if (name.isEmpty()) return std::nullopt;
     const basedata::SupplierDocumentSums sums = basedata::SumSupplierDocuments(name);
     std::optional<basedata::Supplier> s = basedata::FindSupplier(name);
@@ -313,22 +260,11 @@ void TgysglForm::BitBtn3Click()
     app::runCommand("N12");
 }
 
-void TgysglForm::showLines(const QString& number)
-{
-    reopenWith(basedata::ADOQ_cgxsmx(), "djh", number.isEmpty() ? NoRows : number);
-}
-
-void TgysglForm::DBGrid1Click()
-{
-    db::Dataset* docs = basedata::ADOQ_ghqk();
-    ui::guarded([&] { showLines(docs->hasCurrentRow() ? docs->field("单据号").asString() : QString()); });
-}
-
 void TgysglForm::BitBtn5Click()
 {
     if (!requireSupplier()) return;
     ui::guarded([this] {
-        if (basedata::SaveSupplierRemark(supplier(), Memo1->toPlainText()))
+        if (basedata::SaveSupplierRemark(subject(), Memo1->toPlainText()))
             ui::showWarning(QStringLiteral("信息保存成功！"));
         else
             ui::showError(QStringLiteral("该供货商已不存在，备注信息没有保存！"));
@@ -338,7 +274,7 @@ void TgysglForm::BitBtn5Click()
 void TgysglForm::BitBtn6Click()
 {
     if (!requireSupplier()) return;
-    ui::guarded([this] { basedata::OpenContactRecordForAdd(supplier()); });
+    ui::guarded([this] { basedata::OpenContactRecordForAdd(subject()); });
 }
 
 void TgysglForm::BitBtn7Click()
@@ -346,7 +282,7 @@ void TgysglForm::BitBtn7Click()
     db::Dataset* records = basedata::ADOQ_ghslxjl();
     if (!records->hasCurrentRow()) return;
     ui::guarded([&] {
-        basedata::OpenContactRecordForChange(supplier(), records->field("编号").asInteger(),
+        basedata::OpenContactRecordForChange(subject(), records->field("编号").asInteger(),
                                              {records->field("联系时间").asDate(), records->field("联系内容").asString(),
                                               records->field("经办人").asString()});
     });
@@ -422,7 +358,7 @@ void TgysglForm::BitBtn11Click()
     ui::guarded([&] {
         basedata::DeleteContract(contracts->field("编号").asInteger());
         // The contract that takes the deleted one's place is shown.
-        mContracts->reopenNow();
+        reopener(basedata::ADOQ_ghsht())->reopenNow();
         showCurrentContract();
     });
 }
@@ -448,42 +384,18 @@ void TgysglForm::BitBtn12Click()
             }
             return;
         }
-        mContracts->reopenNow();
+        reopener(basedata::ADOQ_ghsht())->reopenNow();
         basedata::ADOQ_ghsht()->first();
         showCurrentContract();
         ui::showWarning(QStringLiteral("合同保存成功！"));
     });
 }
 
-void TgysglForm::tablesChanged(const db::Tables& tables)
-{
-    if (!isVisible()) return;
-    for (ui::ListReopener* r : {mDocuments, mLines, mContacts, mContracts}) r->tablesChanged(tables);
-    if (mFiguresPending || !(tables.contains(QStringLiteral("单据汇总")) || tables.contains(QStringLiteral("供货商"))))
-        return;
-    // Once the writer is done, and once for many notices.
-    mFiguresPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            mFiguresPending = false;
-            ui::guarded([this] { showFigures(); });
-        },
-        Qt::QueuedConnection);
-}
-
-void TgysglForm::formClose()
-{
-    for (db::Dataset* ds : {basedata::ADOQ_ghqk(), basedata::ADOQ_cgxsmx(), basedata::ADOQ_ghslxjl(), basedata::ADOQ_ghsht()})
-        ds->close();
-}
-
 namespace basedata {
 
 void OpenSupplierHub()
 {
-    if (!ui::guarded([] { gysglForm->prepare(); })) return;
-    gysglForm->showModal();
+    gysglForm->prepareAndShow();
 }
 
 } // namespace basedata

@@ -5,22 +5,14 @@
 // follow what committed changes write.
 
 #include "basedata/suppliers.h"
-#include "platform/db/connection.h"
-#include "platform/ui/form.h"
+#include "platform/ui/hubform.h"
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 class QTabWidget;
 
-namespace ui {
-class DBGrid;
-class ListReopener;
-}
-
-class TgysglForm : public ui::Form {
+class TgysglForm : public ui::HubForm {
     Q_OBJECT
 public:
     explicit TgysglForm(QWidget* parent = nullptr);
@@ -65,14 +57,13 @@ public:
     // Shows a supplier handed over by the picker, loaded afresh even when it is the one shown.
     void showSupplier(const QString& name);
     // Makes the hub ready for a supplier: lists, empty panels, jumps built so far.
-    void prepare();
+    void prepare() override;
 
 public slots:
-    void Edit1Change();
     void BitBtn2Click();
     void BitBtn1Click();
     void BitBtn3Click();
-    void DBGrid1Click();
+    void DBGrid1Click() { showCurrentDocumentLines(); }
     void BitBtn5Click();
     void BitBtn6Click();
     void BitBtn7Click();
@@ -82,28 +73,20 @@ public slots:
     void BitBtn10Click();
     void BitBtn11Click();
     void BitBtn12Click();
-    void tablesChanged(const db::Tables& tables);
 
 protected:
-    void formClose() override;
-    void showEvent(QShowEvent* event) override;
+    void loadSubject() override;
+    void refreshFigures() override { showFigures(); }
 
 private:
-    QString supplier() const;
     bool requireSupplier();
     // The supplier's figures written out; its row as read, if it is listed.
     std::optional<basedata::Supplier> showFigures();
-    void showLines(const QString& number);
     void clearContractPanel();
     void loadContract(qint64 key);
     void showCurrentContract();
 
-    ui::ListReopener* mDocuments;
-    ui::ListReopener* mLines;
-    ui::ListReopener* mContacts;
-    ui::ListReopener* mContracts;
     qint64 mContractKey = 0;
-    bool mFiguresPending = false;
 };
 
 extern TgysglForm* gysglForm;

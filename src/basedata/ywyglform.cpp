@@ -9,7 +9,6 @@
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/guard.h"
-#include "platform/ui/listreopener.h"
 #include "platform/ui/messages.h"
 
 #include <QCursor>
@@ -21,46 +20,26 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 TywyglForm* ywyglForm = nullptr;
 
-namespace {
-
-const QString NoRows = QStringLiteral("XXXYYYZZZ");
-
-// The rows of the last opening are written over: one reset of the grid, no memory given back and taken again.
-void reopenWith(db::Dataset* ds, const QString& param, const QString& value)
-{
-    ds->setParam(param, value);
-    ds->reopen();
-}
-
-} // namespace
-
 using namespace ui::kit;
 
 TywyglForm::TywyglForm(QWidget* parent)
-    : ui::Form(parent)
+    : ui::HubForm(parent)
 {
     setObjectName("ywyglForm");
     setWindowTitle(QStringLiteral("业务员管理"));
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("输入业务员姓名："), this));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    Edit1->setReadOnly(true);
-    Edit1->setPlaceholderText(QStringLiteral("请点击查询按钮选择业务员"));
-    Edit1->setToolTip(QStringLiteral("请点击查询按钮选择业务员"));
-    top->addWidget(Edit1, 1);
     BitBtn2 = button(this, "BitBtn2", "查询");
     BitBtn1 = button(this, "BitBtn1", "业务员信息");
     BitBtn3 = button(this, "BitBtn3", "业务员业绩");
     BitBtn4 = button(this, "BitBtn4", "退出");
-    for (QPushButton* b : {BitBtn2, BitBtn1, BitBtn3, BitBtn4}) top->addWidget(b);
+    QHBoxLayout* top = subjectRow(QStringLiteral("输入业务员姓名："), QStringLiteral("请点击查询按钮选择业务员"),
+                                  {BitBtn2, BitBtn1, BitBtn3, BitBtn4});
+    Edit1 = subjectBox();
 
     auto* info = new QGroupBox(QStringLiteral("员工信息"), this);
     auto* facts = new QGridLayout(info);
@@ -86,14 +65,10 @@ TywyglForm::TywyglForm(QWidget* parent)
 
     auto* records = new QWidget(PageControl1);
     auto* recordsLayout = new QHBoxLayout(records);
-    auto* documents = new QGroupBox(QStringLiteral("采购/销售/付款情况"), records);
-    DBGrid1 = grid(documents, "DBGrid1", basedata::ADOQ_cgxsqk());
-    (new QVBoxLayout(documents))->addWidget(DBGrid1);
-    auto* lines = new QGroupBox(QStringLiteral("详细内容"), records);
-    DBGrid2 = grid(lines, "DBGrid2", basedata::ADOQ_cgxsmx());
-    (new QVBoxLayout(lines))->addWidget(DBGrid2);
-    recordsLayout->addWidget(documents, 11);
-    recordsLayout->addWidget(lines, 9);
+    DBGrid1 = addPanel(records, "DBGrid1", basedata::ADOQ_cgxsqk(), {QStringLiteral("单据汇总")}, QStringLiteral("单据号"));
+    DBGrid2 = addPanel(records, "DBGrid2", basedata::ADOQ_cgxsmx(), {QStringLiteral("单据明细")});
+    recordsLayout->addWidget(panelBox(records, QStringLiteral("采购/销售/付款情况"), DBGrid1), 11);
+    recordsLayout->addWidget(panelBox(records, QStringLiteral("详细内容"), DBGrid2), 9);
     PageControl1->addTab(records, QStringLiteral("单据记录"));
 
     auto* notes = new QWidget(PageControl1);
@@ -107,16 +82,12 @@ TywyglForm::TywyglForm(QWidget* parent)
     BitBtn5 = button(remark, "BitBtn5", "保存");
     remarkLayout->addWidget(Memo1, 1);
     remarkLayout->addLayout(ui::buttonRow({BitBtn5}));
-    auto* diary = new QGroupBox(QStringLiteral("日志"), notes);
-    auto* diaryLayout = new QVBoxLayout(diary);
-    DBGrid3 = grid(diary, "DBGrid3", basedata::ADOQ_ygrz());
-    BitBtn6 = button(diary, "BitBtn6", "增加");
-    BitBtn7 = button(diary, "BitBtn7", "修改");
-    BitBtn8 = button(diary, "BitBtn8", "删除");
-    diaryLayout->addWidget(DBGrid3, 1);
-    diaryLayout->addLayout(ui::buttonRow({BitBtn6, BitBtn7, BitBtn8}));
+    DBGrid3 = addPanel(notes, "DBGrid3", basedata::ADOQ_ygrz(), {QStringLiteral("员工日志")});
+    BitBtn6 = button(notes, "BitBtn6", "增加");
+    BitBtn7 = button(notes, "BitBtn7", "修改");
+    BitBtn8 = button(notes, "BitBtn8", "删除");
     notesLayout->addWidget(remark, 2);
-    notesLayout->addWidget(diary, 3);
+    notesLayout->addWidget(panelBox(notes, QStringLiteral("日志"), DBGrid3, {BitBtn6, BitBtn7, BitBtn8}), 3);
     PageControl1->addTab(notes, QStringLiteral("备注/日志"));
 
     PopupMenu1 = new QMenu(this);
@@ -137,41 +108,26 @@ TywyglForm::TywyglForm(QWidget* parent)
     DBGrid2->setColumnWidths({80, 110, 40, 60, 50, 70});
     DBGrid3->setColumnWidths({0, 100, 290});
 
-    mDocuments = new ui::ListReopener(basedata::ADOQ_cgxsqk(), {QStringLiteral("单据汇总")}, this, QStringLiteral("单据号"));
-    mLines = new ui::ListReopener(basedata::ADOQ_cgxsmx(), {QStringLiteral("单据明细")}, this);
-    mDiary = new ui::ListReopener(basedata::ADOQ_ygrz(), {QStringLiteral("员工日志")}, this);
+    pairDocumentsAndLines(DBGrid1, QStringLiteral("单据号"), basedata::ADOQ_cgxsmx(), "djh");
+    setFigureTables({QStringLiteral("单据汇总")});
     connect(vekoralDMForm, &TvekoralDMForm::tablesChanged, this, &TywyglForm::tablesChanged);
 
-    connect(Edit1, &QLineEdit::textChanged, this, &TywyglForm::Edit1Change);
     connect(BitBtn2, &QPushButton::clicked, this, &TywyglForm::BitBtn2Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TywyglForm::BitBtn1Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TywyglForm::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &QDialog::reject);
     connect(N1, &QAction::triggered, this, &TywyglForm::N1Click);
     connect(N2, &QAction::triggered, this, &TywyglForm::N2Click);
-    connect(DBGrid1, &ui::DBGrid::cellClicked, this, &TywyglForm::DBGrid1Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TywyglForm::BitBtn5Click);
     connect(BitBtn6, &QPushButton::clicked, this, &TywyglForm::BitBtn6Click);
     connect(BitBtn7, &QPushButton::clicked, this, &TywyglForm::BitBtn7Click);
     connect(DBGrid3, &ui::DBGrid::cellDoubleClicked, this, &TywyglForm::BitBtn7Click);
     connect(BitBtn8, &QPushButton::clicked, this, &TywyglForm::BitBtn8Click);
-    // The keyboard moves through the documents as clicks do.
-    connect(basedata::ADOQ_cgxsqk(), &db::Dataset::currentChanged, this, [this] {
-        if (DBGrid1->hasFocus()) DBGrid1Click();
-    });
-}
-
-QString TywyglForm::salesman() const
-{
-    return Edit1->text().trimmed();
 }
 
 bool TywyglForm::requireSalesman()
 {
-    if (!salesman().isEmpty()) return true;
-    ui::showWarning(QStringLiteral("请先选择业务员！"));
-    Edit1->setFocus();
-    return false;
+    return requireSubject(QStringLiteral("请先选择业务员！"));
 }
 
 void TywyglForm::prepare()
@@ -190,41 +146,32 @@ void TywyglForm::prepare()
     BitBtn3->setEnabled(N1->isEnabled() || N2->isEnabled());
 }
 
-void TywyglForm::showEvent(QShowEvent* event)
-{
-    ui::Form::showEvent(event);
-    // The one thing to do first is to choose a salesman.
-    if (!event->spontaneous()) BitBtn2->setFocus(Qt::OtherFocusReason);
-}
-
 void TywyglForm::showSalesman(const basedata::PickedSalesman& s)
 {
-    // A name handed over again is loaded again: its figures may have moved.
-    if (Edit1->text() == s.name) Edit1Change();
-    else Edit1->setText(s.name);
+    showSubject(s.name);
     Label9->setText(s.name);
     Label10->setText(s.post);
     Label11->setText(s.phone);
     Label12->setText(s.address);
 }
 
-void TywyglForm::Edit1Change()
+void TywyglForm::loadSubject()
 {
-    const QString name = salesman();
+    const QString name = subject();
     if (name.isEmpty()) return;
     ui::guarded([&] {
         reopenWith(basedata::ADOQ_cgxsqk(), "jbr", name);
         reopenWith(basedata::ADOQ_cgxsmx(), "djh", NoRows);
-        showTotals();
+        refreshFigures();
         Memo1->clear();
         if (const std::optional<QString> remark = basedata::SalesmanRemark(name)) Memo1->setPlainText(*remark);
         reopenWith(basedata::ADOQ_ygrz(), "ygxm", name);
     });
 }
 
-void TywyglForm::showTotals()
+void TywyglForm::refreshFigures()
 {
-    const QString name = salesman();
+    const QString name = subject();
     if (name.isEmpty()) return;
     const basedata::SalesmanSums sums = basedata::SumSalesmanDocuments(name);
     Label13->setText(sums.purchaseDue.yuanText());
@@ -263,20 +210,11 @@ void TywyglForm::N2Click()
     app::runCommand("N32");
 }
 
-void TywyglForm::DBGrid1Click()
-{
-    db::Dataset* docs = basedata::ADOQ_cgxsqk();
-    ui::guarded([&] {
-        const QString number = docs->hasCurrentRow() ? docs->field("单据号").asString() : QString();
-        reopenWith(basedata::ADOQ_cgxsmx(), "djh", number.isEmpty() ? NoRows : number);
-    });
-}
-
 void TywyglForm::BitBtn5Click()
 {
     if (!requireSalesman()) return;
     ui::guarded([this] {
-        if (basedata::SaveSalesmanRemark(salesman(), Memo1->toPlainText()))
+        if (basedata::SaveSalesmanRemark(subject(), Memo1->toPlainText()))
             ui::showWarning(QStringLiteral("信息保存成功！"));
         else
             ui::showError(QStringLiteral("该业务员已不存在，备注信息没有保存！"));
@@ -286,7 +224,7 @@ void TywyglForm::BitBtn5Click()
 void TywyglForm::BitBtn6Click()
 {
     if (!requireSalesman()) return;
-    ui::guarded([this] { basedata::OpenDiaryEntryForAdd(salesman()); });
+    ui::guarded([this] { basedata::OpenDiaryEntryForAdd(subject()); });
 }
 
 void TywyglForm::BitBtn7Click()
@@ -294,7 +232,7 @@ void TywyglForm::BitBtn7Click()
     db::Dataset* diary = basedata::ADOQ_ygrz();
     if (!diary->hasCurrentRow()) return;
     ui::guarded([&] {
-        basedata::OpenDiaryEntryForChange(salesman(), diary->field("编号").asInteger(), diary->field("日期").asDate(),
+        basedata::OpenDiaryEntryForChange(subject(), diary->field("编号").asInteger(), diary->field("日期").asDate(),
                                           diary->field("内容").asString());
     });
 }
@@ -307,33 +245,11 @@ void TywyglForm::BitBtn8Click()
     ui::guarded([&] { basedata::DeleteDiaryEntry(diary->field("编号").asInteger()); });
 }
 
-void TywyglForm::tablesChanged(const db::Tables& tables)
-{
-    if (!isVisible()) return;
-    for (ui::ListReopener* r : {mDocuments, mLines, mDiary}) r->tablesChanged(tables);
-    if (mTotalsPending || !tables.contains(QStringLiteral("单据汇总"))) return;
-    // Once the writer is done, and once for many notices.
-    mTotalsPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            mTotalsPending = false;
-            ui::guarded([this] { showTotals(); });
-        },
-        Qt::QueuedConnection);
-}
-
-void TywyglForm::formClose()
-{
-    for (db::Dataset* ds : {basedata::ADOQ_cgxsqk(), basedata::ADOQ_cgxsmx(), basedata::ADOQ_ygrz()}) ds->close();
-}
-
 namespace basedata {
 
 void OpenSalesmanHub()
 {
-    if (!ui::guarded([] { ywyglForm->prepare(); })) return;
-    ywyglForm->showModal();
+    ywyglForm->prepareAndShow();
 }
 
 } // namespace basedata

@@ -5,23 +5,15 @@
 // committed changes write.
 
 #include "basedata/xzygform.h"
-#include "platform/db/connection.h"
-#include "platform/ui/form.h"
+#include "platform/ui/hubform.h"
 
 class QAction;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
-class QPushButton;
 class QTabWidget;
 
-namespace ui {
-class DBGrid;
-class ListReopener;
-}
-
-class TywyglForm : public ui::Form {
+class TywyglForm : public ui::HubForm {
     Q_OBJECT
 public:
     explicit TywyglForm(QWidget* parent = nullptr);
@@ -55,35 +47,27 @@ public:
     // Shows the salesman the picker handed over, loaded afresh even when it is the one shown.
     void showSalesman(const basedata::PickedSalesman& salesman);
     // Makes the hub ready for a salesman: empty panels, jumps built so far.
-    void prepare();
+    void prepare() override;
 
 public slots:
-    void Edit1Change();
     void BitBtn2Click();
     void BitBtn1Click();
     void BitBtn3Click();
     void N1Click();
     void N2Click();
-    void DBGrid1Click();
+    void DBGrid1Click() { showCurrentDocumentLines(); }
     void BitBtn5Click();
     void BitBtn6Click();
     void BitBtn7Click();
     void BitBtn8Click();
-    void tablesChanged(const db::Tables& tables);
 
 protected:
-    void formClose() override;
-    void showEvent(QShowEvent* event) override;
+    void loadSubject() override;
+    // The purchase and sales totals.
+    void refreshFigures() override;
 
 private:
-    QString salesman() const;
     bool requireSalesman();
-    void showTotals();
-
-    ui::ListReopener* mDocuments;
-    ui::ListReopener* mLines;
-    ui::ListReopener* mDiary;
-    bool mTotalsPending = false;
 };
 
 extern TywyglForm* ywyglForm;

@@ -24,7 +24,6 @@
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/guard.h"
-#include "platform/ui/listreopener.h"
 #include "platform/ui/messages.h"
 
 #include <QGridLayout>
@@ -97,7 +96,7 @@ QString nodeCard(const QTreeWidgetItem* node)
 } // namespace
 
 ThyglForm::ThyglForm(QWidget* parent)
-    : ui::Form(parent)
+    : ui::HubForm(parent)
 {
     setObjectName("hyglForm");
     setWindowTitle(QStringLiteral("会员管理"));
@@ -132,7 +131,10 @@ ThyglForm::ThyglForm(QWidget* parent)
     Edit1 = edit(TabSheet1, "Edit1", 260);
     BitBtn2 = button(TabSheet1, "BitBtn2", "查询");
     page1->addLayout(row({new QLabel(QStringLiteral("请输入会员相关信息进行查询："), TabSheet1), Edit1, BitBtn2}));
-    DBGrid1 = grid(TabSheet1, "DBGrid1", members::ADODS_hyxx());
+    // The lists follow the members' committed changes, filters kept; the
+    // tree is built at each opening.
+    DBGrid1 = addPanel(TabSheet1, "DBGrid1", members::ADODS_hyxx(), {QStringLiteral("会员信息")},
+                       QStringLiteral("会员卡号"));
     page1->addWidget(DBGrid1, 1);
     PageControl1->addTab(TabSheet1, QStringLiteral("会员基本信息"));
 
@@ -149,7 +151,7 @@ ThyglForm::ThyglForm(QWidget* parent)
                           new QLabel(QStringLiteral("查询日期："), TabSheet2), DateEdit1,
                           new QLabel(QStringLiteral("至"), TabSheet2), DateEdit2, BitBtn1, SpeedButton6,
                           SpeedButton10}));
-    DBGrid2 = grid(TabSheet2, "DBGrid2", members::ADOQ_hyxf());
+    DBGrid2 = addPanel(TabSheet2, "DBGrid2", members::ADOQ_hyxf());
     page2->addWidget(DBGrid2, 1);
     PageControl1->addTab(TabSheet2, QStringLiteral("会员消费情况"));
 
@@ -166,7 +168,7 @@ ThyglForm::ThyglForm(QWidget* parent)
                           new QLabel(QStringLiteral("查询日期："), TabSheet3), DateEdit3,
                           new QLabel(QStringLiteral("至"), TabSheet3), DateEdit4, BitBtn3, SpeedButton11,
                           SpeedButton12}));
-    DBGrid3 = grid(TabSheet3, "DBGrid3", members::ADOQ_hycz());
+    DBGrid3 = addPanel(TabSheet3, "DBGrid3", members::ADOQ_hycz());
     page3->addWidget(DBGrid3, 1);
     PageControl1->addTab(TabSheet3, QStringLiteral("会员充值情况"));
 
@@ -208,7 +210,8 @@ ThyglForm::ThyglForm(QWidget* parent)
     GroupBox3 = new QGroupBox(QStringLiteral("下级会员"), TabSheet4);
     GroupBox3->setObjectName("GroupBox3");
     auto* belowLayout = new QVBoxLayout(GroupBox3);
-    DBGrid4 = grid(GroupBox3, "DBGrid4", members::ADODS_hydjxx());
+    DBGrid4 = addPanel(GroupBox3, "DBGrid4", members::ADODS_hydjxx(), {QStringLiteral("会员信息")},
+                       QStringLiteral("会员卡号"));
     belowLayout->addWidget(DBGrid4);
     right->addWidget(GroupBox3, 1);
     page4->addLayout(right, 1);
@@ -224,18 +227,7 @@ ThyglForm::ThyglForm(QWidget* parent)
     // The search box, not the page tabs, takes the focus at each opening.
     setFirstBox(Edit1);
 
-    // The lists follow the members' committed changes, filters kept; the
-    // tree is built at each opening.
-    mListReopener = new ui::ListReopener(members::ADODS_hyxx(), {QStringLiteral("会员信息")}, this,
-                                         QStringLiteral("会员卡号"));
-    mBelowReopener = new ui::ListReopener(members::ADODS_hydjxx(), {QStringLiteral("会员信息")}, this,
-                                          QStringLiteral("会员卡号"));
-    connect(vekoralDMForm, &TvekoralDMForm::tablesChanged, this, [this](const db::Tables& tables) {
-        // The wholesale member accounts show the same list while this hub is closed.
-        if (!isVisible()) return;
-        mListReopener->tablesChanged(tables);
-        mBelowReopener->tablesChanged(tables);
-    });
+    connect(vekoralDMForm, &TvekoralDMForm::tablesChanged, this, &ThyglForm::tablesChanged);
 
     // Filters go on once every control they compare with is there.
     TreeView1->viewport()->installEventFilter(this);
@@ -520,10 +512,7 @@ void ThyglForm::SpeedButton11Click()
 
 void ThyglForm::formClose()
 {
-    for (db::Dataset* ds : {members::ADODS_hyxx(), members::ADODS_hydjxx(), members::ADOQ_hycz(), members::ADOQ_hyxf()}) {
-        ds->setFiltered(false);
-        ds->close();
-    }
+    ui::HubForm::formClose();
     // The tree holds a node for every member; the next opening builds it again.
     TreeView1->clear();
 }
@@ -533,9 +522,7 @@ namespace members {
 void OpenMemberHub()
 {
     if (!app::CheckRight(QStringLiteral("会员管理"), QStringLiteral("对不起，您无权进行会员管理操作！"))) return;
-    ThyglForm* f = hyglForm;
-    if (!ui::guarded([f] { f->prepare(); })) return;
-    f->showModal();
+    hyglForm->prepareAndShow();
 }
 
 } // namespace members

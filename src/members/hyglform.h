@@ -3,27 +3,22 @@
 // operation, the members' purchases and top-ups over a date range, and the
 // referral tree with the members below the chosen node.
 
-#include "platform/ui/form.h"
+#include "platform/ui/hubform.h"
 
 #include <optional>
 
 class QAction;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
-class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace ui {
 class DateEdit;
-class DBGrid;
-class ListReopener;
 }
 
-class ThyglForm : public ui::Form {
+class ThyglForm : public ui::HubForm {
     Q_OBJECT
 public:
     explicit ThyglForm(QWidget* parent = nullptr);
@@ -85,7 +80,7 @@ public:
     // Rebuilds TreeView1 from the members, each under its referrer.
     void BuildReferralTree();
     // The reset of every opening: dates, boxes, panel, lists and tree.
-    void prepare();
+    void prepare() override;
 
 public slots:
     void SpeedButton1Click();
@@ -117,9 +112,6 @@ private:
     void clearMemberPanel();
     // The members whose referrer is card; every member when there is none.
     void showMembersBelow(const std::optional<QString>& card, const QString& name);
-
-    ui::ListReopener* mListReopener;
-    ui::ListReopener* mBelowReopener;
 };
 
 extern ThyglForm* hyglForm;
