@@ -2,6 +2,7 @@
 
 #include "app/wolapreview.h"
 #include "platform/report/fonts.h"
+#include "platform/ui/messages.h"
 
 namespace app {
 
@@ -92,6 +93,19 @@ DocumentReportForm::DocumentReportForm(const QString& objectName, const QString&
     if (!texts.isEmpty()) summary.textRow(0, RowHeight, texts, x);
     const double remark = summary.textRow(RowHeight, RowHeight, {{goods, QStringLiteral("备    注")}});
     summary.label("QRLabel40").geometry(remark, RowHeight, linesWidth - remark, RowHeight).boxed();
+}
+
+TWolaPreview* DocumentReportForm::printEntered(const DocumentHeader& header, db::Dataset* lines,
+                                              const QString& noParty)
+{
+    return guardedPreview([&] {
+        if (header.party.isEmpty()) {
+            ui::showError(noParty);
+            return false;
+        }
+        fillEntered(header, lines);
+        return true;
+    });
 }
 
 void DocumentReportForm::captioned(report::Band& band, double x, double y, const QString& caption,

@@ -4,6 +4,9 @@
 // DocumentReportForm is the A4 document print the sales and purchase
 // documents share: their layouts add only their parties and amounts.
 
+#include "app/checkright.h"
+#include "app/shopinfo.h"
+#include "platform/documentheader.h"
 #include "platform/report/listreport.h"
 #include "platform/report/report.h"
 #include "platform/ui/guard.h"
@@ -72,6 +75,12 @@ public:
         const char* total;
     };
 
+    // The document on the screen, its header and the lines of its buffer, in
+    // the print preview. A header without its party is refused with
+    // noParty. Returns the preview, or nullptr when it refused or a failure
+    // was shown instead.
+    TWolaPreview* printEntered(const DocumentHeader& header, db::Dataset* lines, const QString& noParty);
+
 protected:
     // An A4 page, printed also without lines: the title QRLabel1 (caption)
     // over its double rule, then 单号 QRLabel23, 仓库名称 QRLabel24, 经办人
@@ -103,6 +112,26 @@ protected:
         bool label;
     };
     static void framedRow(report::Band& band, double y, std::initializer_list<Cell> cells);
+
+    // Every free label emptied, then written from a document being entered; the
+    // data fields and the report bound to the lines.
+    virtual void fillEntered(const DocumentHeader& header, db::Dataset* lines) = 0;
+    // What every document print (the layout's own struct) takes from a
+    // document being entered: the shop as it stands now, the number, the
+    // warehouse, the handler, the date, the operator and the remark.
+    template <typename Print>
+    static Print enteredPrint(const DocumentHeader& header)
+    {
+        Print d;
+        d.shop = readShopInformation().value_or(ShopInformation{});
+        d.number = header.number;
+        d.warehouse = header.warehouse;
+        d.handler = header.handler;
+        d.date = header.date.toString(QStringLiteral("yyyy-MM-dd"));
+        d.operatorName = currentOperator();
+        d.remark = header.remark;
+        return d;
+    }
 
     // The labels the document base laid out: 单号, 仓库名称, 经办人, 开单日期 and 备注.
     void fillHeader(const QString& number, const QString& warehouse, const QString& handler, const QString& date,

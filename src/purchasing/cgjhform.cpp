@@ -5,7 +5,7 @@
 #include "app/checkright.h"
 #include "basedata/goods.h"
 #include "basedata/goodsfacts.h"
-#include "basedata/shownumber.h"
+#include "basedata/numbering.h"
 #include "basedata/sjdrform.h"
 #include "basedata/spxxszsform.h"
 #include "basedata/xzghsform.h"
@@ -36,7 +36,9 @@ const QList<int> LineWidths = {40, 150, 60, 100, 60, 60, 60, 70, 0};
 using namespace ui::kit;
 
 TcgjhForm::TcgjhForm(QWidget* parent)
-    : ui::PartyDocumentForm(QStringLiteral("采购进货"), {"供货商：", "收货仓库：", "收货日期：", "应付金额：", "实付金额："},
+    : ui::PartyDocumentForm(QStringLiteral("采购进货"),
+                            {"供货商：", "收货仓库：", "收货日期：", "应付金额：", "实付金额：",
+                             "采购进货的实付金额小于应付金额，", "该单据我方欠款%1元", "该单据对我方优惠%1元"},
                             parent)
     , mLines(purchasing::ReceiptLines())
 {
@@ -52,35 +54,23 @@ TcgjhForm::TcgjhForm(QWidget* parent)
 
     setLines(mLines.dataset(), LineWidths, QStringLiteral("总金额"));
 
-    connect(SpeedButton1, &QPushButton::clicked, this, &TcgjhForm::SpeedButton1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TcgjhForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TcgjhForm::BitBtn2Click);
     connect(BitBtn9, &QPushButton::clicked, this, &TcgjhForm::BitBtn9Click);
-    connect(SpeedButton8, &QPushButton::clicked, this, &TcgjhForm::SpeedButton8Click);
-    connect(DBGrid1, &ui::DBGrid::cellDoubleClicked, this, &TcgjhForm::DBGrid1DblClick);
-    connect(SpeedButton9, &QPushButton::clicked, this, &TcgjhForm::SpeedButton9Click);
-    connect(SpeedButton10, &QPushButton::clicked, this, &TcgjhForm::SpeedButton10Click);
 }
 
 purchasing::PurchaseReceipt TcgjhForm::receipt() const
 {
     purchasing::PurchaseReceipt r;
-    r.supplier = Edit1->text().trimmed();
-    r.warehouse = ComboBox1->currentIndex() < 0 ? QString() : ComboBox1->currentText().trimmed();
-    r.handler = ComboBox2->currentIndex() < 0 ? QString() : ComboBox2->currentText().trimmed();
-    r.originalNumber = Edit2->text().trimmed();
-    r.remark = Edit3->text().trimmed();
+    static_cast<DocumentHeader&>(r) = header();
     r.operatorName = app::currentOperator();
-    r.date = DateEdit1->date();
-    r.due = amountDue();
-    r.paid = amountPaid();
     r.lines = mLines.lines();
     return r;
 }
 
 void TcgjhForm::ShowNumber()
 {
-    basedata::ShowDocumentNumber(Label2, basedata::DocumentKind::PurchaseReceipt, DateEdit1->date());
+    setNumber(basedata::ComingDocumentNumber(basedata::DocumentKind::PurchaseReceipt, DateEdit1->date()));
 }
 
 int TcgjhForm::askSaveChoice(const QString& question)
@@ -97,34 +87,17 @@ bool TcgjhForm::checkSave()
 {
     mSaving = receipt();
     const std::optional<purchasing::ReceiptProblem> problem = purchasing::CheckPurchaseReceipt(mSaving);
-    if (!problem) return true;
-    ui::messageBox(problem->message, problem->warning ? ui::Icon::Warning : ui::Icon::Error);
-    using Box = purchasing::ReceiptProblem::Box;
-    switch (problem->box) {
-    case Box::Supplier: Edit1->setFocus(); break;
-    case Box::Warehouse: ComboBox1->setFocus(); break;
-    case Box::Handler: ComboBox2->setFocus(); break;
-    case Box::Paid: CurrencyEdit2->setFocus(); break;
-    case Box::None: break;
-    }
-    return false;
+    if (problem) refuse(*problem);
+    return !problem;
 }
 
 bool TcgjhForm::settleBeforeConfirm()
 {
-    mSaving.debt = Money();
-    mSaving.discount = Money();
-    if (mSaving.paid == mSaving.due) return true;
     const Money difference = mSaving.due - mSaving.paid;
-    const QString x = difference.toString(4);
-    // The question reads the same whichever amount is larger.
-    switch (app::AskDifference(QStringLiteral("采购进货的实付金额小于应付金额，"),
-                               QStringLiteral("该单据我方欠款%1元").arg(x),
-                               QStringLiteral("该单据对我方优惠%1元").arg(x))) {
-    case 1: mSaving.debt = difference; return true;
-    case 2: mSaving.discount = difference; return true;
-    default: return false;
-    }
+    const int way = settleDifference(difference);
+    mSaving.debt = way == 1 ? difference : Money();
+    mSaving.discount = way == 2 ? difference : Money();
+    return way >= 0;
 }
 
 void TcgjhForm::post()
@@ -132,21 +105,10 @@ void TcgjhForm::post()
     purchasing::PostPurchaseReceipt(mSaving);
 }
 
-void TcgjhForm::resetAfterSave()
+void TcgjhForm::pickParty()
 {
-    Edit2->clear();
-    Edit3->clear();
-    mLines.clear();
-    linesChanged();
-    ShowNumber();
-}
-
-void TcgjhForm::SpeedButton1Click()
-{
-    ui::guarded([this] {
-        if (const std::optional<QString> name = basedata::PickSupplier(TxzghsForm::Caller::PurchaseReceipt))
-            Edit1->setText(*name);
-    });
+    if (const std::optional<QString> name = basedata::PickSupplier(TxzghsForm::Caller::PurchaseReceipt))
+        Edit1->setText(*name);
 }
 
 void TcgjhForm::BitBtn1Click()
@@ -172,32 +134,27 @@ void TcgjhForm::BitBtn9Click()
         linesChanged();
 }
 
-void TcgjhForm::SpeedButton8Click()
+bool TcgjhForm::changeLine()
 {
-    if (!hasLines()) return;
-    ui::guarded([this] {
-        const basedata::DocumentLine line = mLines.line();
-        const std::optional<basedata::GoodsFacts> goods = basedata::FindGoods(line.goodsNumber);
-        if (!goods) return;
-        if (purchasing::OpenPurchaseLine(TcgjhxgspForm::Caller::ReceiptLines, false, *goods,
-                                         db::displayText(goods->stock), line))
-            linesChanged();
-    });
+    const basedata::DocumentLine line = mLines.line();
+    const std::optional<basedata::GoodsFacts> goods = basedata::FindGoods(line.goodsNumber);
+    return goods && purchasing::OpenPurchaseLine(TcgjhxgspForm::Caller::ReceiptLines, false, *goods,
+                                                 db::displayText(goods->stock), line);
 }
 
-void TcgjhForm::DBGrid1DblClick()
+void TcgjhForm::printEntered(const DocumentHeader& header)
 {
-    SpeedButton8Click();
+    purchasing::PrintEnteredPurchaseDocument(header, mLines.dataset());
 }
 
-void TcgjhForm::SpeedButton9Click()
+void TcgjhForm::clearLines()
 {
-    deleteCurrentLine();
+    mLines.clear();
 }
 
-void TcgjhForm::SpeedButton10Click()
+int TcgjhForm::askDifferenceChoice(const QString& caption, const QString& first, const QString& second)
 {
-    purchasing::PrintEnteredPurchaseDocument(this);
+    return app::AskDifference(caption, first, second);
 }
 
 namespace purchasing {

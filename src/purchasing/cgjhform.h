@@ -24,14 +24,9 @@ public:
     purchasing::PurchaseReceipt receipt() const;
 
 public slots:
-    void SpeedButton1Click();
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn9Click();
-    void SpeedButton8Click();
-    void DBGrid1DblClick();
-    void SpeedButton9Click();
-    void SpeedButton10Click();
 
 protected:
     void ShowNumber() override;
@@ -40,7 +35,11 @@ protected:
     bool checkSave() override;
     bool settleBeforeConfirm() override;
     void post() override;
-    void resetAfterSave() override;
+    void pickParty() override;
+    bool changeLine() override;
+    void printEntered(const DocumentHeader& header) override;
+    void clearLines() override;
+    int askDifferenceChoice(const QString& caption, const QString& first, const QString& second) override;
 
 private:
     basedata::LineBuffer mLines;

@@ -1,16 +1,7 @@
 #include "purchasing/cgjhreportform.h"
 
-#include "app/checkright.h"
 #include "platform/db/dataset.h"
 #include "platform/report/capitals.h"
-#include "platform/ui/currencyedit.h"
-#include "platform/ui/guard.h"
-#include "purchasing/cgjhform.h"
-
-#include <QComboBox>
-#include <QDateEdit>
-#include <QLabel>
-#include <QLineEdit>
 
 #include <array>
 
@@ -25,28 +16,6 @@ const QList<app::DocumentReportForm::LineColumn> Columns = {
     {"商品编号", 21.2, 1, ""},         {"商品名称", 42.3, 2, ""},  {"单位", 18.5, 3, "----"},
     {"规格型号", 26.5, 4, "--------"}, {"颜色", 18.5, 5, "----"},  {"单价", 18.5, 6, "----"},
     {"数量", 18.5, 7, nullptr},        {"总金额", 23.8, 8, nullptr}};
-
-// The window's boxes as the print reads them; the return window reads its own the same way.
-template <typename Window>
-purchasing::PurchaseDocumentPrint enteredDocument(purchasing::PurchaseDocumentKind kind, Window* w,
-                                                  const QString& supplier, const QLineEdit* remark)
-{
-    purchasing::PurchaseDocumentPrint d;
-    d.kind = kind;
-    d.shop = app::readShopInformation().value_or(app::ShopInformation{});
-    // The label reads "单号：" and the twelve characters of the number.
-    d.number = w->Label2->text().mid(QStringLiteral("单号：").size(), 12);
-    d.warehouse = w->ComboBox1->currentText().trimmed();
-    d.handler = w->ComboBox2->currentText().trimmed();
-    d.date = w->DateEdit1->date().toString(QStringLiteral("yyyy-MM-dd"));
-    d.supplier = supplier;
-    d.contact = purchasing::FindSupplierContact(supplier);
-    d.dueInCapitals = report::MoneyInCapitals(w->CurrencyEdit1->value());
-    d.paidInCapitals = report::MoneyInCapitals(w->CurrencyEdit2->value());
-    d.operatorName = app::currentOperator();
-    d.remark = remark->text().trimmed();
-    return d;
-}
 
 } // namespace
 
@@ -102,6 +71,17 @@ void TcgjhreportForm::fill(const purchasing::PurchaseDocumentPrint& d, db::Datas
     bindLines(lines);
 }
 
+void TcgjhreportForm::fillEntered(const DocumentHeader& header, db::Dataset* lines)
+{
+    auto d = enteredPrint<purchasing::PurchaseDocumentPrint>(header);
+    d.kind = purchasing::PurchaseDocumentKind::Receipt;
+    d.supplier = header.party;
+    d.contact = purchasing::FindSupplierContact(header.party);
+    d.dueInCapitals = report::MoneyInCapitals(header.due);
+    d.paidInCapitals = report::MoneyInCapitals(header.paid);
+    fill(d, lines);
+}
+
 namespace purchasing {
 
 TWolaPreview* PrintPurchaseDocument(const QString& number, PurchaseDocumentKind kind)
@@ -112,19 +92,9 @@ TWolaPreview* PrintPurchaseDocument(const QString& number, PurchaseDocumentKind 
     });
 }
 
-TWolaPreview* PrintEnteredPurchaseDocument(TcgjhForm* window)
+TWolaPreview* PrintEnteredPurchaseDocument(const DocumentHeader& header, db::Dataset* lines)
 {
-    return cgjhreportForm->guardedPreview([&] {
-        const QString supplier = window->Edit1->text().trimmed();
-        if (supplier.isEmpty()) {
-            ui::showError(QStringLiteral("供货商名称不能为空！"));
-            window->Edit1->setFocus();
-            return false;
-        }
-        cgjhreportForm->fill(enteredDocument(PurchaseDocumentKind::Receipt, window, supplier, window->Edit3),
-                             window->lines().dataset());
-        return true;
-    });
+    return cgjhreportForm->printEntered(header, lines, QStringLiteral("供货商名称不能为空！"));
 }
 
 } // namespace purchasing

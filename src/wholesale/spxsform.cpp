@@ -5,7 +5,7 @@
 #include "app/checkright.h"
 #include "basedata/goods.h"
 #include "basedata/goodsfacts.h"
-#include "basedata/shownumber.h"
+#include "basedata/numbering.h"
 #include "basedata/sjdrform.h"
 #include "members/cardbooking.h"
 #include "members/xzhyform.h"
@@ -48,7 +48,9 @@ bool isKey(QEvent* event, std::initializer_list<int> keys)
 using namespace ui::kit;
 
 TspxsForm::TspxsForm(QWidget* parent)
-    : ui::PartyDocumentForm(QStringLiteral("商品销售"), {"会员名称：", "出货仓库：", "销售日期：", "应收金额：", "实收金额："},
+    : ui::PartyDocumentForm(QStringLiteral("商品销售"),
+                            {"会员名称：", "出货仓库：", "销售日期：", "应收金额：", "实收金额：",
+                             "商品销售的实收金额小于应收金额，", "该单据储值卡付款%1元", "该单据对会员优惠%1元"},
                             parent)
     , MemberCardNo(members::WalkInCard)
     , mLines(retail::SaleLines())
@@ -73,28 +75,22 @@ TspxsForm::TspxsForm(QWidget* parent)
     setFirstBox(ComboBox1);
 
     DBGrid1->installEventFilter(this);
-    connect(SpeedButton1, &QPushButton::clicked, this, &TspxsForm::SpeedButton1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TspxsForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TspxsForm::BitBtn2Click);
-    connect(SpeedButton8, &QPushButton::clicked, this, &TspxsForm::SpeedButton8Click);
-    connect(DBGrid1, &ui::DBGrid::cellDoubleClicked, this, &TspxsForm::DBGrid1DblClick);
-    connect(SpeedButton9, &QPushButton::clicked, this, &TspxsForm::SpeedButton9Click);
-    connect(SpeedButton10, &QPushButton::clicked, this, &TspxsForm::SpeedButton10Click);
+}
+
+DocumentHeader TspxsForm::header() const
+{
+    DocumentHeader h = ui::PartyDocumentForm::header();
+    h.partyNumber = MemberCardNo;
+    return h;
 }
 
 wholesale::WholesaleSale TspxsForm::sale() const
 {
     wholesale::WholesaleSale s;
-    s.customer = Edit1->text().trimmed();
-    s.card = MemberCardNo;
-    s.warehouse = chosen(ComboBox1);
-    s.handler = chosen(ComboBox2);
-    s.originalNumber = Edit2->text().trimmed();
-    s.remark = Edit3->text().trimmed();
+    static_cast<DocumentHeader&>(s) = header();
     s.operatorName = app::currentOperator();
-    s.date = DateEdit1->date();
-    s.due = amountDue();
-    s.paid = amountPaid();
     s.lines = mLines.lines();
     return s;
 }
@@ -108,7 +104,7 @@ void TspxsForm::setMember(const members::PickedMember& member)
 
 void TspxsForm::ShowNumber()
 {
-    basedata::ShowDocumentNumber(Label2, basedata::DocumentKind::Sale, DateEdit1->date());
+    setNumber(basedata::ComingDocumentNumber(basedata::DocumentKind::Sale, DateEdit1->date()));
 }
 
 int TspxsForm::askSaveChoice(const QString& question)
@@ -121,46 +117,24 @@ void TspxsForm::removeLine(int row)
     mLines.remove(row);
 }
 
-void TspxsForm::showProblem(const wholesale::SaleProblem& problem)
-{
-    ui::messageBox(problem.message, problem.warning ? ui::Icon::Warning : ui::Icon::Error);
-    using Box = wholesale::SaleProblem::Box;
-    switch (problem.box) {
-    case Box::Customer: Edit1->setFocus(); break;
-    case Box::Warehouse: ComboBox1->setFocus(); break;
-    case Box::Handler: ComboBox2->setFocus(); break;
-    case Box::Paid: CurrencyEdit2->setFocus(); break;
-    case Box::None: break;
-    }
-}
-
 bool TspxsForm::checkSave()
 {
     mSaving = sale();
     const std::optional<wholesale::SaleProblem> problem = wholesale::CheckWholesaleSale(mSaving);
-    if (problem) showProblem(*problem);
+    if (problem) refuse(*problem);
     return !problem;
 }
 
 bool TspxsForm::settleBeforeConfirm()
 {
     // Worked out afresh by every save.
-    mSaving.cardPaid = Money();
-    mSaving.discount = Money();
-    if (mSaving.paid != mSaving.due) {
-        const Money difference = mSaving.due - mSaving.paid;
-        const QString x = difference.toString(4);
-        // The question reads the same whichever amount is larger.
-        switch (app::AskDifference(QStringLiteral("商品销售的实收金额小于应收金额，"),
-                                   QStringLiteral("该单据储值卡付款%1元").arg(x),
-                                   QStringLiteral("该单据对会员优惠%1元").arg(x))) {
-        case 1: mSaving.cardPaid = difference; break;
-        case 2: mSaving.discount = difference; break;
-        default: return false;
-        }
-    }
+    const Money difference = mSaving.due - mSaving.paid;
+    const int way = settleDifference(difference);
+    mSaving.cardPaid = way == 1 ? difference : Money();
+    mSaving.discount = way == 2 ? difference : Money();
+    if (way < 0) return false;
     const std::optional<wholesale::SaleProblem> problem = wholesale::CheckCardPayment(mSaving);
-    if (problem) showProblem(*problem);
+    if (problem) refuse(*problem);
     return !problem;
 }
 
@@ -169,19 +143,10 @@ void TspxsForm::post()
     wholesale::PostWholesaleSale(mSaving);
 }
 
-void TspxsForm::resetAfterSave()
+void TspxsForm::pickParty()
 {
-    Edit2->clear();
-    Edit3->clear();
-    mLines.clear();
-    linesChanged();
-    ShowNumber();
-}
-
-void TspxsForm::SpeedButton1Click()
-{
-    std::optional<members::PickedMember> picked;
-    ui::guarded([&] { picked = members::OpenMemberPicker(members::MemberPickerCaller::WholesaleSale); });
+    const std::optional<members::PickedMember> picked =
+        members::OpenMemberPicker(members::MemberPickerCaller::WholesaleSale);
     if (!picked) return;
     setMember(*picked);
     // The customer is chosen: the warehouse is next.
@@ -204,33 +169,27 @@ void TspxsForm::BitBtn2Click()
         linesChanged();
 }
 
-void TspxsForm::SpeedButton8Click()
+bool TspxsForm::changeLine()
 {
-    if (!hasLines()) return;
-    bool changed = false;
-    ui::guarded([&] {
-        const basedata::DocumentLine line = mLines.line();
-        const std::optional<basedata::GoodsFacts> goods = basedata::FindGoods(line.goodsNumber);
-        if (!goods) return;
-        changed = retail::OpenSaleLine(TspxsxgspForm::Caller::WholesaleLine, false, *goods,
-                                       db::displayText(goods->stock), line);
-    });
-    if (changed) linesChanged();
+    const basedata::DocumentLine line = mLines.line();
+    const std::optional<basedata::GoodsFacts> goods = basedata::FindGoods(line.goodsNumber);
+    return goods && retail::OpenSaleLine(TspxsxgspForm::Caller::WholesaleLine, false, *goods,
+                                         db::displayText(goods->stock), line);
 }
 
-void TspxsForm::DBGrid1DblClick()
+void TspxsForm::printEntered(const DocumentHeader& header)
 {
-    SpeedButton8Click();
+    wholesale::PrintEnteredSalesDocument(header, mLines.dataset());
 }
 
-void TspxsForm::SpeedButton9Click()
+void TspxsForm::clearLines()
 {
-    deleteCurrentLine();
+    mLines.clear();
 }
 
-void TspxsForm::SpeedButton10Click()
+int TspxsForm::askDifferenceChoice(const QString& caption, const QString& first, const QString& second)
 {
-    wholesale::PrintEnteredSalesDocument(this);
+    return app::AskDifference(caption, first, second);
 }
 
 bool TspxsForm::eventFilter(QObject* watched, QEvent* event)
@@ -247,7 +206,7 @@ bool TspxsForm::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return ui::DocumentForm::eventFilter(watched, event);
+    return ui::PartyDocumentForm::eventFilter(watched, event);
 }
 
 namespace wholesale {

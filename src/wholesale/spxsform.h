@@ -28,19 +28,16 @@ public:
     QPushButton* BitBtn2;            // 数据导入
 
     basedata::LineBuffer& lines() { return mLines; }
+    // With the customer's card as the party's number.
+    DocumentHeader header() const override;
     // The sale as the boxes and lines stand.
     wholesale::WholesaleSale sale() const;
     // The customer the member picker chose: name, card and the level's multiplier.
     void setMember(const members::PickedMember& member);
 
 public slots:
-    void SpeedButton1Click();
     void BitBtn1Click();
     void BitBtn2Click();
-    void SpeedButton8Click();
-    void DBGrid1DblClick();
-    void SpeedButton9Click();
-    void SpeedButton10Click();
 
 protected:
     void ShowNumber() override;
@@ -49,12 +46,14 @@ protected:
     bool checkSave() override;
     bool settleBeforeConfirm() override;
     void post() override;
-    void resetAfterSave() override;
+    void pickParty() override;
+    bool changeLine() override;
+    void printEntered(const DocumentHeader& header) override;
+    void clearLines() override;
+    int askDifferenceChoice(const QString& caption, const QString& first, const QString& second) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showProblem(const wholesale::SaleProblem& problem);
-
     basedata::LineBuffer mLines;
     wholesale::WholesaleSale mSaving;
 };

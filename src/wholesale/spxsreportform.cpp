@@ -1,16 +1,6 @@
 #include "wholesale/spxsreportform.h"
 
-#include "app/checkright.h"
 #include "platform/db/dataset.h"
-#include "platform/ui/currencyedit.h"
-#include "platform/ui/guard.h"
-#include "wholesale/spxsform.h"
-
-#include <QComboBox>
-#include <QDateEdit>
-#include <QLabel>
-#include <QLineEdit>
-
 
 TspxsreportForm* spxsreportForm = nullptr;
 
@@ -25,31 +15,6 @@ const QList<app::DocumentReportForm::LineColumn> Columns = {
     {"商品编号", 21.2, 1, ""},         {"商品名称", 42.3, 2, ""},     {"单位", 18.5, 3, "----"},
     {"规格型号", 22.5, 4, "--------"}, {"颜色", 15.9, 5, "----"},     {"单价", 15.9, 6, "----"},
     {"数量", 15.9, 7, nullptr},        {"折扣率", 15.9, 9, "------"}, {"总金额", 19.8, 8, nullptr}};
-
-// The window's boxes as the print reads them; the return window reads its own the same way.
-template <typename Window>
-wholesale::SalesDocumentPrint enteredDocument(SalesDocumentKind kind, Window* w, const QString& customer,
-                                              const QLineEdit* remark)
-{
-    wholesale::SalesDocumentPrint d;
-    d.kind = kind;
-    d.shop = app::readShopInformation().value_or(app::ShopInformation{});
-    // The label reads "单号：" and the twelve characters of the number.
-    d.number = w->Label2->text().mid(QStringLiteral("单号：").size(), 12);
-    d.warehouse = w->ComboBox1->currentText().trimmed();
-    d.handler = w->ComboBox2->currentText().trimmed();
-    d.date = w->DateEdit1->date().toString(QStringLiteral("yyyy-MM-dd"));
-    d.card = w->MemberCardNo;
-    d.customer = customer;
-    d.member = wholesale::ReadMemberFigures(w->MemberCardNo);
-    d.due = wholesale::AmountText(w->CurrencyEdit1->value());
-    d.paid = wholesale::AmountText(w->CurrencyEdit2->value());
-    // The part not paid in cash.
-    d.cardPaid = wholesale::AmountText(w->CurrencyEdit1->value() - w->CurrencyEdit2->value());
-    d.operatorName = app::currentOperator();
-    d.remark = remark->text().trimmed();
-    return d;
-}
 
 } // namespace
 
@@ -105,6 +70,20 @@ void TspxsreportForm::fill(const wholesale::SalesDocumentPrint& d, db::Dataset* 
     bindLines(lines);
 }
 
+void TspxsreportForm::fillEntered(const DocumentHeader& header, db::Dataset* lines)
+{
+    auto d = enteredPrint<wholesale::SalesDocumentPrint>(header);
+    d.kind = SalesDocumentKind::Sale;
+    d.card = header.partyNumber;
+    d.customer = header.party;
+    d.member = wholesale::ReadMemberFigures(header.partyNumber);
+    d.due = wholesale::AmountText(header.due);
+    d.paid = wholesale::AmountText(header.paid);
+    // The part not paid in cash.
+    d.cardPaid = wholesale::AmountText(header.due - header.paid);
+    fill(d, lines);
+}
+
 namespace wholesale {
 
 TWolaPreview* PrintSalesDocument(const QString& number, SalesDocumentKind kind)
@@ -115,19 +94,9 @@ TWolaPreview* PrintSalesDocument(const QString& number, SalesDocumentKind kind)
     });
 }
 
-TWolaPreview* PrintEnteredSalesDocument(TspxsForm* window)
+TWolaPreview* PrintEnteredSalesDocument(const DocumentHeader& header, db::Dataset* lines)
 {
-    return spxsreportForm->guardedPreview([&] {
-        const QString customer = window->Edit1->text().trimmed();
-        if (customer.isEmpty()) {
-            ui::showError(QStringLiteral("会员名称不能为空！"));
-            window->Edit1->setFocus();
-            return false;
-        }
-        spxsreportForm->fill(enteredDocument(SalesDocumentKind::Sale, window, customer, window->Edit3),
-                             window->lines().dataset());
-        return true;
-    });
+    return spxsreportForm->printEntered(header, lines, QStringLiteral("会员名称不能为空！"));
 }
 
 } // namespace wholesale
