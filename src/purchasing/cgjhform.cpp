@@ -1,12 +1,7 @@
 #include "purchasing/cgjhform.h"
 
-#include "app/bcxwform.h"
-#include "app/ceclform.h"
 #include "app/checkright.h"
 #include "basedata/goods.h"
-#include "basedata/goodsfacts.h"
-#include "basedata/numbering.h"
-#include "basedata/sjdrform.h"
 #include "basedata/spxxszsform.h"
 #include "basedata/xzghsform.h"
 #include "platform/db/dataset.h"
@@ -36,11 +31,11 @@ const QList<int> LineWidths = {40, 150, 60, 100, 60, 60, 60, 70, 0};
 using namespace ui::kit;
 
 TcgjhForm::TcgjhForm(QWidget* parent)
-    : ui::PartyDocumentForm(QStringLiteral("采购进货"),
-                            {"供货商：", "收货仓库：", "收货日期：", "应付金额：", "实付金额：",
-                             "采购进货的实付金额小于应付金额，", "该单据我方欠款%1元", "该单据对我方优惠%1元"},
-                            parent)
-    , mLines(purchasing::ReceiptLines())
+    : basedata::PartyDocumentWindow(QStringLiteral("采购进货"),
+                                    {"供货商：", "收货仓库：", "收货日期：", "应付金额：", "实付金额：",
+                                     "采购进货的实付金额小于应付金额，", "该单据我方欠款%1元", "该单据对我方优惠%1元"},
+                                    basedata::DocumentKind::PurchaseReceipt, basedata::ImportKind::Purchase,
+                                    purchasing::ReceiptLines(), purchasing::PrintEnteredPurchaseDocument, parent)
 {
     setObjectName("cgjhForm");
     QWidget* page = entryPage();
@@ -68,36 +63,16 @@ purchasing::PurchaseReceipt TcgjhForm::receipt() const
     return r;
 }
 
-void TcgjhForm::ShowNumber()
-{
-    setNumber(basedata::ComingDocumentNumber(basedata::DocumentKind::PurchaseReceipt, DateEdit1->date()));
-}
-
-int TcgjhForm::askSaveChoice(const QString& question)
-{
-    return app::AskSaveChoice(question);
-}
-
-void TcgjhForm::removeLine(int row)
-{
-    mLines.remove(row);
-}
-
 bool TcgjhForm::checkSave()
 {
     mSaving = receipt();
-    const std::optional<purchasing::ReceiptProblem> problem = purchasing::CheckPurchaseReceipt(mSaving);
-    if (problem) refuse(*problem);
-    return !problem;
+    return passes(purchasing::CheckPurchaseReceipt(mSaving));
 }
 
 bool TcgjhForm::settleBeforeConfirm()
 {
-    const Money difference = mSaving.due - mSaving.paid;
-    const int way = settleDifference(difference);
-    mSaving.debt = way == 1 ? difference : Money();
-    mSaving.discount = way == 2 ? difference : Money();
-    return way >= 0;
+    // What is not paid stays owed or is let off.
+    return settleDifference(mSaving.due - mSaving.paid, mSaving.debt, mSaving.discount);
 }
 
 void TcgjhForm::post()
@@ -129,32 +104,13 @@ void TcgjhForm::BitBtn2Click()
 
 void TcgjhForm::BitBtn9Click()
 {
-    // The amounts follow the lines, imported ones included.
-    if (basedata::OpenLineImport(basedata::ImportKind::Purchase, mLines.count() + 1, CurrencyEdit1->value()))
-        linesChanged();
+    importLines();
 }
 
-bool TcgjhForm::changeLine()
+bool TcgjhForm::openLine(const basedata::GoodsFacts& goods, const basedata::DocumentLine& line)
 {
-    const basedata::DocumentLine line = mLines.line();
-    const std::optional<basedata::GoodsFacts> goods = basedata::FindGoods(line.goodsNumber);
-    return goods && purchasing::OpenPurchaseLine(TcgjhxgspForm::Caller::ReceiptLines, false, *goods,
-                                                 db::displayText(goods->stock), line);
-}
-
-void TcgjhForm::printEntered(const DocumentHeader& header)
-{
-    purchasing::PrintEnteredPurchaseDocument(header, mLines.dataset());
-}
-
-void TcgjhForm::clearLines()
-{
-    mLines.clear();
-}
-
-int TcgjhForm::askDifferenceChoice(const QString& caption, const QString& first, const QString& second)
-{
-    return app::AskDifference(caption, first, second);
+    return purchasing::OpenPurchaseLine(TcgjhxgspForm::Caller::ReceiptLines, false, goods,
+                                        db::displayText(goods.stock), line);
 }
 
 namespace purchasing {

@@ -1,12 +1,7 @@
 #include "wholesale/spxsform.h"
 
-#include "app/bcxwform.h"
-#include "app/ceclform.h"
 #include "app/checkright.h"
 #include "basedata/goods.h"
-#include "basedata/goodsfacts.h"
-#include "basedata/numbering.h"
-#include "basedata/sjdrform.h"
 #include "members/cardbooking.h"
 #include "members/xzhyform.h"
 #include "platform/db/dataset.h"
@@ -48,12 +43,12 @@ bool isKey(QEvent* event, std::initializer_list<int> keys)
 using namespace ui::kit;
 
 TspxsForm::TspxsForm(QWidget* parent)
-    : ui::PartyDocumentForm(QStringLiteral("商品销售"),
-                            {"会员名称：", "出货仓库：", "销售日期：", "应收金额：", "实收金额：",
-                             "商品销售的实收金额小于应收金额，", "该单据储值卡付款%1元", "该单据对会员优惠%1元"},
-                            parent)
+    : basedata::PartyDocumentWindow(QStringLiteral("商品销售"),
+                                    {"会员名称：", "出货仓库：", "销售日期：", "应收金额：", "实收金额：",
+                                     "商品销售的实收金额小于应收金额，", "该单据储值卡付款%1元", "该单据对会员优惠%1元"},
+                                    basedata::DocumentKind::Sale, basedata::ImportKind::Sale, retail::SaleLines(),
+                                    wholesale::PrintEnteredSalesDocument, parent)
     , MemberCardNo(members::WalkInCard)
-    , mLines(retail::SaleLines())
 {
     setObjectName("spxsForm");
     QWidget* page = entryPage();
@@ -81,7 +76,7 @@ TspxsForm::TspxsForm(QWidget* parent)
 
 DocumentHeader TspxsForm::header() const
 {
-    DocumentHeader h = ui::PartyDocumentForm::header();
+    DocumentHeader h = basedata::PartyDocumentWindow::header();
     h.partyNumber = MemberCardNo;
     return h;
 }
@@ -102,40 +97,17 @@ void TspxsForm::setMember(const members::PickedMember& member)
     MemberDiscount = member.discount.value_or(1.0);
 }
 
-void TspxsForm::ShowNumber()
-{
-    setNumber(basedata::ComingDocumentNumber(basedata::DocumentKind::Sale, DateEdit1->date()));
-}
-
-int TspxsForm::askSaveChoice(const QString& question)
-{
-    return app::AskSaveChoice(question);
-}
-
-void TspxsForm::removeLine(int row)
-{
-    mLines.remove(row);
-}
-
 bool TspxsForm::checkSave()
 {
     mSaving = sale();
-    const std::optional<wholesale::SaleProblem> problem = wholesale::CheckWholesaleSale(mSaving);
-    if (problem) refuse(*problem);
-    return !problem;
+    return passes(wholesale::CheckWholesaleSale(mSaving));
 }
 
 bool TspxsForm::settleBeforeConfirm()
 {
-    // Worked out afresh by every save.
-    const Money difference = mSaving.due - mSaving.paid;
-    const int way = settleDifference(difference);
-    mSaving.cardPaid = way == 1 ? difference : Money();
-    mSaving.discount = way == 2 ? difference : Money();
-    if (way < 0) return false;
-    const std::optional<wholesale::SaleProblem> problem = wholesale::CheckCardPayment(mSaving);
-    if (problem) refuse(*problem);
-    return !problem;
+    // What cash leaves unpaid comes off the card or is let off; the card must hold it.
+    return settleDifference(mSaving.due - mSaving.paid, mSaving.cardPaid, mSaving.discount) &&
+           passes(wholesale::CheckCardPayment(mSaving));
 }
 
 void TspxsForm::post()
@@ -164,32 +136,13 @@ void TspxsForm::BitBtn1Click()
 
 void TspxsForm::BitBtn2Click()
 {
-    // The amounts follow the lines, imported ones included.
-    if (basedata::OpenLineImport(basedata::ImportKind::Sale, mLines.count() + 1, CurrencyEdit1->value()))
-        linesChanged();
+    importLines();
 }
 
-bool TspxsForm::changeLine()
+bool TspxsForm::openLine(const basedata::GoodsFacts& goods, const basedata::DocumentLine& line)
 {
-    const basedata::DocumentLine line = mLines.line();
-    const std::optional<basedata::GoodsFacts> goods = basedata::FindGoods(line.goodsNumber);
-    return goods && retail::OpenSaleLine(TspxsxgspForm::Caller::WholesaleLine, false, *goods,
-                                         db::displayText(goods->stock), line);
-}
-
-void TspxsForm::printEntered(const DocumentHeader& header)
-{
-    wholesale::PrintEnteredSalesDocument(header, mLines.dataset());
-}
-
-void TspxsForm::clearLines()
-{
-    mLines.clear();
-}
-
-int TspxsForm::askDifferenceChoice(const QString& caption, const QString& first, const QString& second)
-{
-    return app::AskDifference(caption, first, second);
+    return retail::OpenSaleLine(TspxsxgspForm::Caller::WholesaleLine, false, goods, db::displayText(goods.stock),
+                                line);
 }
 
 bool TspxsForm::eventFilter(QObject* watched, QEvent* event)
@@ -206,7 +159,7 @@ bool TspxsForm::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return ui::PartyDocumentForm::eventFilter(watched, event);
+    return basedata::PartyDocumentWindow::eventFilter(watched, event);
 }
 
 namespace wholesale {

@@ -109,15 +109,20 @@ void PartyDocumentForm::SpeedButton10Click()
     if (h.party.isEmpty()) Edit1->setFocus();
 }
 
-int PartyDocumentForm::settleDifference(Money difference)
+bool PartyDocumentForm::settleDifference(Money difference, Money& firstWay, Money& secondWay)
 {
-    if (difference == Money()) return 0;
+    // Worked out afresh by every save.
+    firstWay = Money();
+    secondWay = Money();
+    if (difference == Money()) return true;
     const QString x = difference.toString(4);
     // The question reads the same whichever amount is larger.
-    const int way = askDifferenceChoice(QString::fromUtf8(mCaptions.difference),
-                                        QString::fromUtf8(mCaptions.firstWay).arg(x),
-                                        QString::fromUtf8(mCaptions.secondWay).arg(x));
-    return way == 1 || way == 2 ? way : -1;
+    switch (askDifferenceChoice(QString::fromUtf8(mCaptions.difference), QString::fromUtf8(mCaptions.firstWay).arg(x),
+                                QString::fromUtf8(mCaptions.secondWay).arg(x))) {
+    case 1: firstWay = difference; return true;
+    case 2: secondWay = difference; return true;
+    default: return false;
+    }
 }
 
 void PartyDocumentForm::focusBox(int box)

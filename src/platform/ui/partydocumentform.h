@@ -13,6 +13,7 @@
 #include "platform/ui/messages.h"
 
 #include <initializer_list>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -74,19 +75,22 @@ protected:
     // The payment-difference dialog: 1 its first way, 2 its second, anything else cancelled.
     virtual int askDifferenceChoice(const QString& caption, const QString& first, const QString& second) = 0;
 
-    // How a difference between the amounts due and paid is settled: 0 there
-    // is none (nothing asked), 1 or 2 the way chosen, -1 cancelled.
-    int settleDifference(Money difference);
+    // The difference between the amounts due and paid, asked about unless
+    // there is none: it goes to firstWay or secondWay as chosen, the other
+    // becoming zero (both when there is none). False when cancelled.
+    bool settleDifference(Money difference, Money& firstWay, Money& secondWay);
 
-    // A save's refusal: its message, then the focus on the box it names. A
-    // problem's Box lists None, the party, the warehouse, the handler and
-    // the amount paid, in that order.
+    // True when a save's check found nothing; otherwise its message, then the
+    // focus on the box it names. A problem's Box lists None, the party, the
+    // warehouse, the handler and the amount paid, in that order.
     template <typename Problem>
-    void refuse(const Problem& problem)
+    bool passes(const std::optional<Problem>& problem)
     {
         static_assert(static_cast<int>(Problem::Box::Paid) == 4, "Box: none, party, warehouse, handler, paid");
-        messageBox(problem.message, problem.warning ? Icon::Warning : Icon::Error);
-        focusBox(static_cast<int>(problem.box));
+        if (!problem) return true;
+        messageBox(problem->message, problem->warning ? Icon::Warning : Icon::Error);
+        focusBox(static_cast<int>(problem->box));
+        return false;
     }
 
     // The original number and the remark emptied, the lines dropped, the next number shown.

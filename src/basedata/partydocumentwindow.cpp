@@ -1,0 +1,67 @@
+#include "basedata/partydocumentwindow.h"
+
+#include "app/bcxwform.h"
+#include "app/ceclform.h"
+#include "basedata/sjdrform.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/currencyedit.h"
+
+#include <QDateEdit>
+
+namespace basedata {
+
+PartyDocumentWindow::PartyDocumentWindow(const QString& caption, const Captions& captions, DocumentKind kind,
+                                         ImportKind import, LineBuffer lines, EnteredPrint print,
+                                         QWidget* parent)
+    : ui::PartyDocumentForm(caption, captions, parent)
+    , mLines(std::move(lines))
+    , mKind(kind)
+    , mImport(import)
+    , mPrint(print)
+{
+}
+
+void PartyDocumentWindow::ShowNumber()
+{
+    setNumber(ComingDocumentNumber(mKind, DateEdit1->date()));
+}
+
+int PartyDocumentWindow::askSaveChoice(const QString& question)
+{
+    return app::AskSaveChoice(question);
+}
+
+int PartyDocumentWindow::askDifferenceChoice(const QString& caption, const QString& first, const QString& second)
+{
+    return app::AskDifference(caption, first, second);
+}
+
+void PartyDocumentWindow::removeLine(int row)
+{
+    mLines.remove(row);
+}
+
+void PartyDocumentWindow::clearLines()
+{
+    mLines.clear();
+}
+
+bool PartyDocumentWindow::changeLine()
+{
+    const DocumentLine line = mLines.line();
+    const std::optional<GoodsFacts> goods = FindGoods(line.goodsNumber);
+    return goods && openLine(*goods, line);
+}
+
+void PartyDocumentWindow::printEntered(const DocumentHeader& header)
+{
+    mPrint(header, mLines.dataset());
+}
+
+void PartyDocumentWindow::importLines()
+{
+    // The amounts follow the lines, imported ones included.
+    if (OpenLineImport(mImport, mLines.count() + 1, CurrencyEdit1->value())) linesChanged();
+}
+
+} // namespace basedata

@@ -1,0 +1,52 @@
+#pragma once
+// The party documents of the goods (the purchase receipt, the wholesale
+// sale) over their line buffer: the number of their kind, the shop's
+// save-or-discard and payment-difference dialogs, 删除 and the reset on the
+// buffer, 修改 through the document's own line dialog, and 数据导入 after
+// the lines. A document adds its boxes, its checks, its posting, its picker
+// and its print.
+
+#include "basedata/goodsfacts.h"
+#include "basedata/lineimport.h"
+#include "basedata/linebuffer.h"
+#include "basedata/numbering.h"
+#include "platform/ui/partydocumentform.h"
+
+class TWolaPreview;
+
+namespace basedata {
+
+class PartyDocumentWindow : public ui::PartyDocumentForm {
+    Q_OBJECT
+public:
+    // The print of the document on the screen, its header and its lines.
+    using EnteredPrint = TWolaPreview* (*)(const DocumentHeader& header, db::Dataset* lines);
+
+    PartyDocumentWindow(const QString& caption, const Captions& captions, DocumentKind kind, ImportKind import,
+                        LineBuffer lines, EnteredPrint print, QWidget* parent = nullptr);
+
+    LineBuffer& lines() { return mLines; }
+
+protected:
+    // 修改 of a line in the document's line dialog: true when it changed.
+    virtual bool openLine(const GoodsFacts& goods, const DocumentLine& line) = 0;
+    // 数据导入: the workbook's lines after the buffer's; the amounts follow them.
+    void importLines();
+
+    void ShowNumber() override;
+    int askSaveChoice(const QString& question) override;
+    int askDifferenceChoice(const QString& caption, const QString& first, const QString& second) override;
+    void removeLine(int row) override;
+    void clearLines() override;
+    bool changeLine() override;
+    void printEntered(const DocumentHeader& header) override;
+
+    LineBuffer mLines;
+
+private:
+    DocumentKind mKind;
+    ImportKind mImport;
+    EnteredPrint mPrint;
+};
+
+} // namespace basedata
