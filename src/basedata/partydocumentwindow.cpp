@@ -3,10 +3,15 @@
 #include "app/bcxwform.h"
 #include "app/ceclform.h"
 #include "basedata/sjdrform.h"
+#include "basedata/goods.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/currencyedit.h"
+#include "platform/ui/formkit.h"
 
+#include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
+#include <QTabWidget>
 
 namespace basedata {
 
@@ -19,6 +24,24 @@ PartyDocumentWindow::PartyDocumentWindow(const QString& caption, const Captions&
     , mImport(import)
     , mPrint(print)
 {
+}
+
+void PartyDocumentWindow::startEmpty()
+{
+    ui::kit::fillList(ComboBox1, ListValues(QStringLiteral("仓库"), QStringLiteral("仓库名称")));
+    ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
+    ui::kit::fillList(ComboBox2, ListValues(QStringLiteral("员工信息"), QStringLiteral("员工姓名")));
+    ComboBox2->setCurrentIndex(-1);
+    Edit2->clear();
+    Edit3->clear();
+    {
+        const QSignalBlocker quiet(DateEdit1);
+        DateEdit1->setDate(QDate::currentDate());
+    }
+    mLines.clear();
+    linesChanged();
+    DateEdit1Change();
+    PageControl1->setCurrentIndex(0);
 }
 
 void PartyDocumentWindow::ShowNumber()

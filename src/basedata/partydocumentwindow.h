@@ -26,6 +26,10 @@ public:
                         LineBuffer lines, EnteredPrint print, QWidget* parent = nullptr);
 
     LineBuffer& lines() { return mLines; }
+    // A new, empty document dated today on the entry page: the warehouses
+    // (the first chosen) and the employees (none chosen) read afresh, the
+    // original number and the remark emptied, the coming number shown.
+    void startEmpty();
 
 protected:
     // 修改 of a line in the document's line dialog: true when it changed.

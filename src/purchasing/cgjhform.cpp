@@ -118,21 +118,8 @@ namespace purchasing {
 void OpenPurchaseReceipt()
 {
     TcgjhForm* f = cgjhForm;
-    fillList(f->ComboBox1, basedata::ListValues(QStringLiteral("仓库"), QStringLiteral("仓库名称")));
-    f->ComboBox1->setCurrentIndex(f->ComboBox1->count() > 0 ? 0 : -1);
-    fillList(f->ComboBox2, basedata::ListValues(QStringLiteral("员工信息"), QStringLiteral("员工姓名")));
-    f->ComboBox2->setCurrentIndex(-1);
     f->Edit1->setText(QStringLiteral("普通供货商"));
-    f->Edit2->clear();
-    f->Edit3->clear();
-    {
-        const QSignalBlocker quiet(f->DateEdit1);
-        f->DateEdit1->setDate(QDate::currentDate());
-    }
-    f->lines().clear();
-    f->linesChanged();
-    f->DateEdit1Change();
-    f->PageControl1->setCurrentIndex(0);
+    f->startEmpty();
     f->Edit1->setFocus();
     f->showModal();
 }

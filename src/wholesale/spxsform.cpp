@@ -167,23 +167,10 @@ namespace wholesale {
 void OpenWholesaleSale()
 {
     TspxsForm* f = spxsForm;
-    fillList(f->ComboBox1, basedata::ListValues(QStringLiteral("仓库"), QStringLiteral("仓库名称")));
-    f->ComboBox1->setCurrentIndex(f->ComboBox1->count() > 0 ? 0 : -1);
-    fillList(f->ComboBox2, basedata::ListValues(QStringLiteral("员工信息"), QStringLiteral("员工姓名")));
-    f->ComboBox2->setCurrentIndex(-1);
     f->Edit1->setText(WalkInName);
     f->MemberCardNo = members::WalkInCard;
     f->MemberDiscount = 1.0;
-    f->Edit2->clear();
-    f->Edit3->clear();
-    {
-        const QSignalBlocker quiet(f->DateEdit1);
-        f->DateEdit1->setDate(QDate::currentDate());
-    }
-    f->lines().clear();
-    f->linesChanged();
-    f->DateEdit1Change();
-    f->PageControl1->setCurrentIndex(0);
+    f->startEmpty();
     f->showModal();
 }
 
