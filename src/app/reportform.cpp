@@ -43,9 +43,10 @@ QString fieldName(int field) { return QStringLiteral("QRDBText%1").arg(field); }
 } // namespace
 
 DocumentReportForm::DocumentReportForm(const QString& objectName, const QString& caption, QList<LineColumn> columns,
-                                       QObject* parent)
+                                       const QString& noParty, QObject* parent)
     : ReportForm(objectName, caption, parent)
     , mColumns(std::move(columns))
+    , mNoParty(noParty)
 {
     report::Report& r = *QuickRep1;
     r.setPage(report::PageSetup::a4());
@@ -95,12 +96,11 @@ DocumentReportForm::DocumentReportForm(const QString& objectName, const QString&
     summary.label("QRLabel40").geometry(remark, RowHeight, linesWidth - remark, RowHeight).boxed();
 }
 
-TWolaPreview* DocumentReportForm::printEntered(const DocumentHeader& header, db::Dataset* lines,
-                                              const QString& noParty)
+TWolaPreview* DocumentReportForm::printEntered(const DocumentHeader& header, db::Dataset* lines)
 {
     return guardedPreview([&] {
         if (header.party.isEmpty()) {
-            ui::showError(noParty);
+            ui::showError(mNoParty);
             return false;
         }
         fillEntered(header, lines);

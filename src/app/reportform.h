@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <type_traits>
 
 class TWolaPreview;
 
@@ -38,14 +39,19 @@ public:
     TWolaPreview* preview();
 
     // Fills the layout and previews it, a database failure shown instead;
-    // fill returns false when it refused (and said why). Returns the
-    // preview, or nullptr.
+    // a fill that may refuse returns false when it did (and said why).
+    // Returns the preview, or nullptr.
     template <typename Fill>
     TWolaPreview* guardedPreview(Fill&& fill)
     {
         TWolaPreview* shown = nullptr;
         ui::guarded([&] {
-            if (fill()) shown = preview();
+            if constexpr (std::is_void_v<std::invoke_result_t<Fill&>>) {
+                fill();
+                shown = preview();
+            } else if (fill()) {
+                shown = preview();
+            }
         });
         return shown;
     }
@@ -76,19 +82,20 @@ public:
     };
 
     // The document on the screen, its header and the lines of its buffer, in
-    // the print preview. A header without its party is refused with
-    // noParty. Returns the preview, or nullptr when it refused or a failure
-    // was shown instead.
-    TWolaPreview* printEntered(const DocumentHeader& header, db::Dataset* lines, const QString& noParty);
+    // the print preview. A header without its party is refused with the
+    // layout's message. Returns the preview, or nullptr when it refused or a
+    // failure was shown instead.
+    TWolaPreview* printEntered(const DocumentHeader& header, db::Dataset* lines);
 
 protected:
     // An A4 page, printed also without lines: the title QRLabel1 (caption)
     // over its double rule, then 单号 QRLabel23, 仓库名称 QRLabel24, 经办人
     // QRLabel25 and 开单日期 QRLabel26; the column headers and data fields;
     // a summary of the totals and 备注 QRLabel40. The layout adds its
-    // parties to the title and the summary after them.
+    // parties to the title and the summary after them. noParty: the refusal
+    // of a document being entered without its party.
     DocumentReportForm(const QString& objectName, const QString& caption, QList<LineColumn> columns,
-                       QObject* parent = nullptr);
+                       const QString& noParty, QObject* parent = nullptr);
 
     static constexpr double RowHeight = 6.6;
     static constexpr double BlockBox = 10.6;   // the box with the party's word
@@ -142,6 +149,7 @@ protected:
 
 private:
     QList<LineColumn> mColumns;
+    QString mNoParty;
 };
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "app/bcxwform.h"
 #include "app/ceclform.h"
+#include "app/reportform.h"
 #include "basedata/sjdrform.h"
 #include "basedata/goods.h"
 #include "platform/db/dataset.h"
@@ -16,8 +17,7 @@
 namespace basedata {
 
 PartyDocumentWindow::PartyDocumentWindow(const QString& caption, const Captions& captions, DocumentKind kind,
-                                         ImportKind import, LineBuffer lines, EnteredPrint print,
-                                         QWidget* parent)
+                                         ImportKind import, LineBuffer lines, Layout print, QWidget* parent)
     : ui::PartyDocumentForm(caption, captions, parent)
     , mLines(std::move(lines))
     , mKind(kind)
@@ -78,7 +78,7 @@ bool PartyDocumentWindow::changeLine()
 
 void PartyDocumentWindow::printEntered(const DocumentHeader& header)
 {
-    mPrint(header, mLines.dataset());
+    mPrint()->printEntered(header, mLines.dataset());
 }
 
 void PartyDocumentWindow::importLines()

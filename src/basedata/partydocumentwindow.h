@@ -12,18 +12,21 @@
 #include "basedata/numbering.h"
 #include "platform/ui/partydocumentform.h"
 
-class TWolaPreview;
+namespace app {
+class DocumentReportForm;
+}
 
 namespace basedata {
 
 class PartyDocumentWindow : public ui::PartyDocumentForm {
     Q_OBJECT
 public:
-    // The print of the document on the screen, its header and its lines.
-    using EnteredPrint = TWolaPreview* (*)(const DocumentHeader& header, db::Dataset* lines);
+    // The layout the document prints on, asked for when printing: the
+    // layouts are made after the windows at start-up.
+    using Layout = app::DocumentReportForm* (*)();
 
     PartyDocumentWindow(const QString& caption, const Captions& captions, DocumentKind kind, ImportKind import,
-                        LineBuffer lines, EnteredPrint print, QWidget* parent = nullptr);
+                        LineBuffer lines, Layout print, QWidget* parent = nullptr);
 
     LineBuffer& lines() { return mLines; }
     // A new, empty document dated today on the entry page: the warehouses
@@ -50,7 +53,7 @@ protected:
 private:
     DocumentKind mKind;
     ImportKind mImport;
-    EnteredPrint mPrint;
+    Layout mPrint;
 };
 
 } // namespace basedata

@@ -35,7 +35,8 @@ TcgjhForm::TcgjhForm(QWidget* parent)
                                     {"供货商：", "收货仓库：", "收货日期：", "应付金额：", "实付金额：",
                                      "采购进货的实付金额小于应付金额，", "该单据我方欠款%1元", "该单据对我方优惠%1元"},
                                     basedata::DocumentKind::PurchaseReceipt, basedata::ImportKind::Purchase,
-                                    purchasing::ReceiptLines(), purchasing::PrintEnteredPurchaseDocument, parent)
+                                    purchasing::ReceiptLines(),
+                                    []() -> app::DocumentReportForm* { return cgjhreportForm; }, parent)
 {
     setObjectName("cgjhForm");
     QWidget* page = entryPage();

@@ -20,7 +20,8 @@ const QList<app::DocumentReportForm::LineColumn> Columns = {
 } // namespace
 
 TcgjhreportForm::TcgjhreportForm(QObject* parent)
-    : app::DocumentReportForm("cgjhreportForm", QStringLiteral("采购进货单"), Columns, parent)
+    : app::DocumentReportForm("cgjhreportForm", QStringLiteral("采购进货单"), Columns,
+                              QStringLiteral("供货商名称不能为空！"), parent)
 {
     partyBlock(titleBand(), 18.5, "QRLabel6", QStringLiteral("供货"), {"QRLabel27", "QRLabel28", "QRLabel29", "QRLabel30"});
 
@@ -86,15 +87,8 @@ namespace purchasing {
 
 TWolaPreview* PrintPurchaseDocument(const QString& number, PurchaseDocumentKind kind)
 {
-    return cgjhreportForm->guardedPreview([&] {
-        cgjhreportForm->fill(ReadPurchaseDocument(number, kind), OpenPurchaseDocumentLines(number, kind));
-        return true;
-    });
-}
-
-TWolaPreview* PrintEnteredPurchaseDocument(const DocumentHeader& header, db::Dataset* lines)
-{
-    return cgjhreportForm->printEntered(header, lines, QStringLiteral("供货商名称不能为空！"));
+    return cgjhreportForm->guardedPreview(
+        [&] { cgjhreportForm->fill(ReadPurchaseDocument(number, kind), OpenPurchaseDocumentLines(number, kind)); });
 }
 
 } // namespace purchasing

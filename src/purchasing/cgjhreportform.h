@@ -36,8 +36,4 @@ namespace purchasing {
 // the preview, or nullptr when a failure was shown instead.
 TWolaPreview* PrintPurchaseDocument(const QString& number, PurchaseDocumentKind kind);
 
-// The receipt on the screen, its header and the lines of its buffer, in the
-// print preview; a header without its supplier is refused (nullptr).
-TWolaPreview* PrintEnteredPurchaseDocument(const DocumentHeader& header, db::Dataset* lines);
-
 } // namespace purchasing

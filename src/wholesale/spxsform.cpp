@@ -47,7 +47,7 @@ TspxsForm::TspxsForm(QWidget* parent)
                                     {"会员名称：", "出货仓库：", "销售日期：", "应收金额：", "实收金额：",
                                      "商品销售的实收金额小于应收金额，", "该单据储值卡付款%1元", "该单据对会员优惠%1元"},
                                     basedata::DocumentKind::Sale, basedata::ImportKind::Sale, retail::SaleLines(),
-                                    wholesale::PrintEnteredSalesDocument, parent)
+                                    []() -> app::DocumentReportForm* { return spxsreportForm; }, parent)
     , MemberCardNo(members::WalkInCard)
 {
     setObjectName("spxsForm");

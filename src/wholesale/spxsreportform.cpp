@@ -19,7 +19,8 @@ const QList<app::DocumentReportForm::LineColumn> Columns = {
 } // namespace
 
 TspxsreportForm::TspxsreportForm(QObject* parent)
-    : app::DocumentReportForm("spxsreportForm", QStringLiteral("商品销售单"), Columns, parent)
+    : app::DocumentReportForm("spxsreportForm", QStringLiteral("商品销售单"), Columns,
+                              QStringLiteral("会员名称不能为空！"), parent)
 {
     Band& title = titleBand();
     partyBox(title, 18.5, "QRLabel6", QStringLiteral("要货"), QStringLiteral("会员"));
@@ -88,15 +89,8 @@ namespace wholesale {
 
 TWolaPreview* PrintSalesDocument(const QString& number, SalesDocumentKind kind)
 {
-    return spxsreportForm->guardedPreview([&] {
-        spxsreportForm->fill(ReadSalesDocument(number, kind), OpenSalesDocumentLines(number, kind));
-        return true;
-    });
-}
-
-TWolaPreview* PrintEnteredSalesDocument(const DocumentHeader& header, db::Dataset* lines)
-{
-    return spxsreportForm->printEntered(header, lines, QStringLiteral("会员名称不能为空！"));
+    return spxsreportForm->guardedPreview(
+        [&] { spxsreportForm->fill(ReadSalesDocument(number, kind), OpenSalesDocumentLines(number, kind)); });
 }
 
 } // namespace wholesale

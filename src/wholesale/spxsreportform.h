@@ -31,8 +31,4 @@ namespace wholesale {
 // Returns the preview, or nullptr when a failure was shown instead.
 TWolaPreview* PrintSalesDocument(const QString& number, SalesDocumentKind kind);
 
-// The sale on the screen, its header and the lines of its buffer, in the
-// print preview; a header without its member is refused (nullptr).
-TWolaPreview* PrintEnteredSalesDocument(const DocumentHeader& header, db::Dataset* lines);
-
 } // namespace wholesale
