@@ -94,6 +94,7 @@ DocumentReportForm::DocumentReportForm(const QString& objectName, const QString&
     if (!texts.isEmpty()) summary.textRow(0, RowHeight, texts, x);
     const double remark = summary.textRow(RowHeight, RowHeight, {{goods, QStringLiteral("备    注")}});
     summary.label("QRLabel40").geometry(remark, RowHeight, linesWidth - remark, RowHeight).boxed();
+    captioned(summary, 152, 28.3, QStringLiteral("操作员："), "QRLabel33", 24);
 }
 
 TWolaPreview* DocumentReportForm::printEntered(const DocumentHeader& header, db::Dataset* lines)
@@ -134,8 +135,9 @@ void DocumentReportForm::framedRow(report::Band& band, double y, std::initialize
 }
 
 void DocumentReportForm::fillHeader(const QString& number, const QString& warehouse, const QString& handler,
-                                    const QString& date, const QString& remark)
+                                    const QString& date, const QString& operatorName, const QString& remark)
 {
+    setLabel("QRLabel33", operatorName);
     setLabel("QRLabel23", number);
     setLabel("QRLabel24", warehouse);
     setLabel("QRLabel25", handler);

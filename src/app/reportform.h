@@ -91,9 +91,9 @@ protected:
     // An A4 page, printed also without lines: the title QRLabel1 (caption)
     // over its double rule, then 单号 QRLabel23, 仓库名称 QRLabel24, 经办人
     // QRLabel25 and 开单日期 QRLabel26; the column headers and data fields;
-    // a summary of the totals and 备注 QRLabel40. The layout adds its
-    // parties to the title and the summary after them. noParty: the refusal
-    // of a document being entered without its party.
+    // a summary of the totals, 备注 QRLabel40 and 操作员 QRLabel33 at its
+    // foot. The layout adds its parties to the title and the summary after
+    // them. noParty: the refusal of a document being entered without its party.
     DocumentReportForm(const QString& objectName, const QString& caption, QList<LineColumn> columns,
                        const QString& noParty, QObject* parent = nullptr);
 
@@ -140,9 +140,9 @@ protected:
         return d;
     }
 
-    // The labels the document base laid out: 单号, 仓库名称, 经办人, 开单日期 and 备注.
+    // The labels the document base laid out: 单号, 仓库名称, 经办人, 开单日期, 操作员 and 备注.
     void fillHeader(const QString& number, const QString& warehouse, const QString& handler, const QString& date,
-                    const QString& remark);
+                    const QString& operatorName, const QString& remark);
     // The data fields bound to their columns afresh (other prints bind this
     // layout to other datasets), then the report to the lines.
     void bindLines(db::Dataset* lines);

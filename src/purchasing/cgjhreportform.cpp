@@ -32,7 +32,6 @@ TcgjhreportForm::TcgjhreportForm(QObject* parent)
     summary.label("QRLabel31").geometry(16.5, 28.3, 58, RowHeight);
     summary.label("QRLabel21", QStringLiteral("实付金额：")).geometry(76, 28.3, 16.5, RowHeight);
     summary.label("QRLabel32").geometry(92.5, 28.3, 58, RowHeight);
-    captioned(summary, 152, 28.3, QStringLiteral("操作员："), "QRLabel33", 24);
 }
 
 // A party block: the box with the party's word (a free label) above 单位,
@@ -50,7 +49,7 @@ void TcgjhreportForm::partyBlock(Band& band, double y, const QString& party, con
 void TcgjhreportForm::fill(const purchasing::PurchaseDocumentPrint& d, db::Dataset* lines)
 {
     emptyLabels();
-    fillHeader(d.number, d.warehouse, d.handler, d.date, d.remark);
+    fillHeader(d.number, d.warehouse, d.handler, d.date, d.operatorName, d.remark);
     const bool isReturn = d.kind == purchasing::PurchaseDocumentKind::Return;
     setLabel("QRLabel1", isReturn ? QStringLiteral("采购退货单") : QStringLiteral("采购进货单"));
     setLabel("QRLabel6", QStringLiteral("购货"));
@@ -67,7 +66,6 @@ void TcgjhreportForm::fill(const purchasing::PurchaseDocumentPrint& d, db::Datas
     setLabel("QRLabel44", d.note);
     setLabel("QRLabel31", d.dueInCapitals);
     setLabel("QRLabel32", d.paidInCapitals);
-    setLabel("QRLabel33", d.operatorName);
 
     bindLines(lines);
 }

@@ -41,13 +41,26 @@ TspxsreportForm::TspxsreportForm(QObject* parent)
     summary.label("QRLabel31").geometry(16.5, 28.3, 30, RowHeight);
     captioned(summary, 50, 28.3, QStringLiteral("现金支付："), "QRLabel32", 30);
     captioned(summary, 98, 28.3, QStringLiteral("储值卡支付："), "QRLabel50", 30);
-    captioned(summary, 152, 28.3, QStringLiteral("操作员："), "QRLabel33", 24);
+}
+
+void TspxsreportForm::fillEntered(const DocumentHeader& header, db::Dataset* lines)
+{
+    auto d = enteredPrint<wholesale::SalesDocumentPrint>(header);
+    d.kind = SalesDocumentKind::Sale;
+    d.card = header.partyNumber;
+    d.customer = header.party;
+    d.member = wholesale::ReadMemberFigures(header.partyNumber);
+    d.due = wholesale::AmountText(header.due);
+    d.paid = wholesale::AmountText(header.paid);
+    // The part not paid in cash.
+    d.cardPaid = wholesale::AmountText(header.due - header.paid);
+    fill(d, lines);
 }
 
 void TspxsreportForm::fill(const wholesale::SalesDocumentPrint& d, db::Dataset* lines)
 {
     emptyLabels();
-    fillHeader(d.number, d.warehouse, d.handler, d.date, d.remark);
+    fillHeader(d.number, d.warehouse, d.handler, d.date, d.operatorName, d.remark);
     const bool isReturn = d.kind == SalesDocumentKind::Return;
     setLabel("QRLabel1", isReturn ? QStringLiteral("顾客退货单") : QStringLiteral("商品销售单"));
     setLabel("QRLabel6", isReturn ? QStringLiteral("退货") : QStringLiteral("要货"));
@@ -63,26 +76,11 @@ void TspxsreportForm::fill(const wholesale::SalesDocumentPrint& d, db::Dataset* 
     setLabel("QRLabel31", d.due);
     setLabel("QRLabel32", d.paid);
     setLabel("QRLabel50", d.cardPaid);
-    setLabel("QRLabel33", d.operatorName);
     setLabel("QRLabel55", d.shop.name);
     setLabel("QRLabel56", d.shop.phone);
     setLabel("QRLabel57", d.shop.address);
 
     bindLines(lines);
-}
-
-void TspxsreportForm::fillEntered(const DocumentHeader& header, db::Dataset* lines)
-{
-    auto d = enteredPrint<wholesale::SalesDocumentPrint>(header);
-    d.kind = SalesDocumentKind::Sale;
-    d.card = header.partyNumber;
-    d.customer = header.party;
-    d.member = wholesale::ReadMemberFigures(header.partyNumber);
-    d.due = wholesale::AmountText(header.due);
-    d.paid = wholesale::AmountText(header.paid);
-    // The part not paid in cash.
-    d.cardPaid = wholesale::AmountText(header.due - header.paid);
-    fill(d, lines);
 }
 
 namespace wholesale {
