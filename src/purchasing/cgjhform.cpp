@@ -28,7 +28,6 @@ const QList<int> LineWidths = {40, 150, 60, 100, 60, 60, 60, 70, 0};
 
 } // namespace
 
-using namespace ui::kit;
 
 TcgjhForm::TcgjhForm(QWidget* parent)
     : basedata::PartyDocumentWindow(QStringLiteral("采购进货"),
