@@ -103,7 +103,7 @@ void makeShop(const QString& folder)
 purchasing::PurchaseReceipt receipt(int round)
 {
     purchasing::PurchaseReceipt r;
-    r.supplier = "普通供货商";
+    r.party = "普通供货商";
     r.warehouse = "主仓库";
     r.handler = "张三";
     r.operatorName = "超级用户";

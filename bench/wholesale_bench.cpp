@@ -45,8 +45,8 @@ constexpr bench::Columns Columns{36, 26};
 wholesale::WholesaleSale sale(int round)
 {
     wholesale::WholesaleSale s;
-    s.card = memberCard(round * 37 % SalesShop::Members);
-    s.customer = "会员";
+    s.partyNumber = memberCard(round * 37 % SalesShop::Members);
+    s.party = "会员";
     s.warehouse = "主仓库";
     s.handler = "张三";
     s.operatorName = "超级用户";
@@ -98,12 +98,12 @@ struct BareSale {
         Values v;
         v.number = QStringLiteral("BX%1").arg(round, 10, 10, QChar('0')).toUtf8();
         v.date = s.date.toString("yyyy-MM-dd").toUtf8();
-        v.card = s.card.toUtf8();
+        v.card = s.partyNumber.toUtf8();
         v.due = s.due.toDouble();
         v.paid = s.paid.toDouble();
         v.onCard = s.cardPaid.toDouble();
         v.cash = conn().scalar("select [累计余额] from [帐户信息] where [现金及银行]='现金'").toDouble() + v.paid;
-        v.after = bench::cardAfterSale(s.card, v.onCard, v.due, 50);
+        v.after = bench::cardAfterSale(s.partyNumber, v.onCard, v.due, 50);
         v.sold = bench::soldGoods(s.lines);
         return v;
     }

@@ -2,6 +2,7 @@
 
 #include "app/wolapreview.h"
 #include "platform/report/fonts.h"
+#include "platform/ui/messages.h"
 
 namespace app {
 
@@ -42,9 +43,10 @@ QString fieldName(int field) { return QStringLiteral("QRDBText%1").arg(field); }
 } // namespace
 
 DocumentReportForm::DocumentReportForm(const QString& objectName, const QString& caption, QList<LineColumn> columns,
-                                       QObject* parent)
+                                       const QString& noParty, QObject* parent)
     : ReportForm(objectName, caption, parent)
     , mColumns(std::move(columns))
+    , mNoParty(noParty)
 {
     report::Report& r = *QuickRep1;
     r.setPage(report::PageSetup::a4());
@@ -92,6 +94,19 @@ DocumentReportForm::DocumentReportForm(const QString& objectName, const QString&
     if (!texts.isEmpty()) summary.textRow(0, RowHeight, texts, x);
     const double remark = summary.textRow(RowHeight, RowHeight, {{goods, QStringLiteral("备    注")}});
     summary.label("QRLabel40").geometry(remark, RowHeight, linesWidth - remark, RowHeight).boxed();
+    captioned(summary, 152, 28.3, QStringLiteral("操作员："), "QRLabel33", 24);
+}
+
+TWolaPreview* DocumentReportForm::printEntered(const DocumentHeader& header, db::Dataset* lines)
+{
+    return guardedPreview([&] {
+        if (header.party.isEmpty()) {
+            ui::showError(mNoParty);
+            return false;
+        }
+        fillEntered(header, lines);
+        return true;
+    });
 }
 
 void DocumentReportForm::captioned(report::Band& band, double x, double y, const QString& caption,
@@ -120,8 +135,9 @@ void DocumentReportForm::framedRow(report::Band& band, double y, std::initialize
 }
 
 void DocumentReportForm::fillHeader(const QString& number, const QString& warehouse, const QString& handler,
-                                    const QString& date, const QString& remark)
+                                    const QString& date, const QString& operatorName, const QString& remark)
 {
+    setLabel("QRLabel33", operatorName);
     setLabel("QRLabel23", number);
     setLabel("QRLabel24", warehouse);
     setLabel("QRLabel25", handler);

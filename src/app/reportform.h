@@ -4,6 +4,9 @@
 // DocumentReportForm is the A4 document print the sales and purchase
 // documents share: their layouts add only their parties and amounts.
 
+#include "app/checkright.h"
+#include "app/shopinfo.h"
+#include "platform/documentheader.h"
 #include "platform/report/listreport.h"
 #include "platform/report/report.h"
 #include "platform/ui/guard.h"
@@ -13,6 +16,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <type_traits>
 
 class TWolaPreview;
 
@@ -35,14 +39,19 @@ public:
     TWolaPreview* preview();
 
     // Fills the layout and previews it, a database failure shown instead;
-    // fill returns false when it refused (and said why). Returns the
-    // preview, or nullptr.
+    // a fill that may refuse returns false when it did (and said why).
+    // Returns the preview, or nullptr.
     template <typename Fill>
     TWolaPreview* guardedPreview(Fill&& fill)
     {
         TWolaPreview* shown = nullptr;
         ui::guarded([&] {
-            if (fill()) shown = preview();
+            if constexpr (std::is_void_v<std::invoke_result_t<Fill&>>) {
+                fill();
+                shown = preview();
+            } else if (fill()) {
+                shown = preview();
+            }
         });
         return shown;
     }
@@ -72,14 +81,21 @@ public:
         const char* total;
     };
 
+    // The document on the screen, its header and the lines of its buffer, in
+    // the print preview. A header without its party is refused with the
+    // layout's message. Returns the preview, or nullptr when it refused or a
+    // failure was shown instead.
+    TWolaPreview* printEntered(const DocumentHeader& header, db::Dataset* lines);
+
 protected:
     // An A4 page, printed also without lines: the title QRLabel1 (caption)
     // over its double rule, then 单号 QRLabel23, 仓库名称 QRLabel24, 经办人
     // QRLabel25 and 开单日期 QRLabel26; the column headers and data fields;
-    // a summary of the totals and 备注 QRLabel40. The layout adds its
-    // parties to the title and the summary after them.
+    // a summary of the totals, 备注 QRLabel40 and 操作员 QRLabel33 at its
+    // foot. The layout adds its parties to the title and the summary after
+    // them. noParty: the refusal of a document being entered without its party.
     DocumentReportForm(const QString& objectName, const QString& caption, QList<LineColumn> columns,
-                       QObject* parent = nullptr);
+                       const QString& noParty, QObject* parent = nullptr);
 
     static constexpr double RowHeight = 6.6;
     static constexpr double BlockBox = 10.6;   // the box with the party's word
@@ -104,15 +120,36 @@ protected:
     };
     static void framedRow(report::Band& band, double y, std::initializer_list<Cell> cells);
 
-    // The labels the document base laid out: 单号, 仓库名称, 经办人, 开单日期 and 备注.
+    // Every free label emptied, then written from a document being entered; the
+    // data fields and the report bound to the lines.
+    virtual void fillEntered(const DocumentHeader& header, db::Dataset* lines) = 0;
+    // What every document print (the layout's own struct) takes from a
+    // document being entered: the shop as it stands now, the number, the
+    // warehouse, the handler, the date, the operator and the remark.
+    template <typename Print>
+    static Print enteredPrint(const DocumentHeader& header)
+    {
+        Print d;
+        d.shop = readShopInformation().value_or(ShopInformation{});
+        d.number = header.number;
+        d.warehouse = header.warehouse;
+        d.handler = header.handler;
+        d.date = header.date.toString(QStringLiteral("yyyy-MM-dd"));
+        d.operatorName = currentOperator();
+        d.remark = header.remark;
+        return d;
+    }
+
+    // The labels the document base laid out: 单号, 仓库名称, 经办人, 开单日期, 操作员 and 备注.
     void fillHeader(const QString& number, const QString& warehouse, const QString& handler, const QString& date,
-                    const QString& remark);
+                    const QString& operatorName, const QString& remark);
     // The data fields bound to their columns afresh (other prints bind this
     // layout to other datasets), then the report to the lines.
     void bindLines(db::Dataset* lines);
 
 private:
     QList<LineColumn> mColumns;
+    QString mNoParty;
 };
 
 } // namespace app

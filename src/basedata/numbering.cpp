@@ -86,13 +86,18 @@ QString DrawDocumentNumber(DocumentKind kind, const QDate& date)
     return number;
 }
 
-QString DocumentNumberCaption(DocumentKind kind, const QDate& date)
+QString ComingDocumentNumber(DocumentKind kind, const QDate& date)
 {
     try {
-        return QStringLiteral("单号：") + NextDocumentNumber(kind, date);
+        return NextDocumentNumber(kind, date);
     } catch (const DocumentNumberError&) {
-        return QStringLiteral("单号：该日单据号已用完");
+        return QStringLiteral("该日单据号已用完");
     }
+}
+
+QString DocumentNumberCaption(DocumentKind kind, const QDate& date)
+{
+    return QStringLiteral("单号：") + ComingDocumentNumber(kind, date);
 }
 
 } // namespace basedata

@@ -78,6 +78,9 @@ QString NextDocumentNumber(DocumentKind kind, const QDate& date);
 // (std::logic_error otherwise); throws DocumentNumberError when used up.
 QString DrawDocumentNumber(DocumentKind kind, const QDate& date);
 
+// The coming number, or a note when the date is full; reads only.
+QString ComingDocumentNumber(DocumentKind kind, const QDate& date);
+
 // "单号：" followed by the coming number, or by a note when the date is full.
 QString DocumentNumberCaption(DocumentKind kind, const QDate& date);
 

@@ -1,12 +1,7 @@
 #include "purchasing/cgjhform.h"
 
-#include "app/bcxwform.h"
-#include "app/ceclform.h"
 #include "app/checkright.h"
 #include "basedata/goods.h"
-#include "basedata/goodsfacts.h"
-#include "basedata/shownumber.h"
-#include "basedata/sjdrform.h"
 #include "basedata/spxxszsform.h"
 #include "basedata/xzghsform.h"
 #include "platform/db/dataset.h"
@@ -33,12 +28,14 @@ const QList<int> LineWidths = {40, 150, 60, 100, 60, 60, 60, 70, 0};
 
 } // namespace
 
-using namespace ui::kit;
 
 TcgjhForm::TcgjhForm(QWidget* parent)
-    : ui::PartyDocumentForm(QStringLiteral("采购进货"), {"供货商：", "收货仓库：", "收货日期：", "应付金额：", "实付金额："},
-                            parent)
-    , mLines(purchasing::ReceiptLines())
+    : basedata::PartyDocumentWindow(QStringLiteral("采购进货"),
+                                    {"供货商：", "收货仓库：", "收货日期：", "应付金额：", "实付金额：",
+                                     "采购进货的实付金额小于应付金额，", "该单据我方欠款%1元", "该单据对我方优惠%1元"},
+                                    basedata::DocumentKind::PurchaseReceipt, basedata::ImportKind::Purchase,
+                                    purchasing::ReceiptLines(),
+                                    []() -> app::DocumentReportForm* { return cgjhreportForm; }, parent)
 {
     setObjectName("cgjhForm");
     QWidget* page = entryPage();
@@ -52,79 +49,30 @@ TcgjhForm::TcgjhForm(QWidget* parent)
 
     setLines(mLines.dataset(), LineWidths, QStringLiteral("总金额"));
 
-    connect(SpeedButton1, &QPushButton::clicked, this, &TcgjhForm::SpeedButton1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TcgjhForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TcgjhForm::BitBtn2Click);
     connect(BitBtn9, &QPushButton::clicked, this, &TcgjhForm::BitBtn9Click);
-    connect(SpeedButton8, &QPushButton::clicked, this, &TcgjhForm::SpeedButton8Click);
-    connect(DBGrid1, &ui::DBGrid::cellDoubleClicked, this, &TcgjhForm::DBGrid1DblClick);
-    connect(SpeedButton9, &QPushButton::clicked, this, &TcgjhForm::SpeedButton9Click);
-    connect(SpeedButton10, &QPushButton::clicked, this, &TcgjhForm::SpeedButton10Click);
 }
 
 purchasing::PurchaseReceipt TcgjhForm::receipt() const
 {
     purchasing::PurchaseReceipt r;
-    r.supplier = Edit1->text().trimmed();
-    r.warehouse = ComboBox1->currentIndex() < 0 ? QString() : ComboBox1->currentText().trimmed();
-    r.handler = ComboBox2->currentIndex() < 0 ? QString() : ComboBox2->currentText().trimmed();
-    r.originalNumber = Edit2->text().trimmed();
-    r.remark = Edit3->text().trimmed();
+    static_cast<DocumentHeader&>(r) = header();
     r.operatorName = app::currentOperator();
-    r.date = DateEdit1->date();
-    r.due = amountDue();
-    r.paid = amountPaid();
     r.lines = mLines.lines();
     return r;
-}
-
-void TcgjhForm::ShowNumber()
-{
-    basedata::ShowDocumentNumber(Label2, basedata::DocumentKind::PurchaseReceipt, DateEdit1->date());
-}
-
-int TcgjhForm::askSaveChoice(const QString& question)
-{
-    return app::AskSaveChoice(question);
-}
-
-void TcgjhForm::removeLine(int row)
-{
-    mLines.remove(row);
 }
 
 bool TcgjhForm::checkSave()
 {
     mSaving = receipt();
-    const std::optional<purchasing::ReceiptProblem> problem = purchasing::CheckPurchaseReceipt(mSaving);
-    if (!problem) return true;
-    ui::messageBox(problem->message, problem->warning ? ui::Icon::Warning : ui::Icon::Error);
-    using Box = purchasing::ReceiptProblem::Box;
-    switch (problem->box) {
-    case Box::Supplier: Edit1->setFocus(); break;
-    case Box::Warehouse: ComboBox1->setFocus(); break;
-    case Box::Handler: ComboBox2->setFocus(); break;
-    case Box::Paid: CurrencyEdit2->setFocus(); break;
-    case Box::None: break;
-    }
-    return false;
+    return passes(purchasing::CheckPurchaseReceipt(mSaving));
 }
 
 bool TcgjhForm::settleBeforeConfirm()
 {
-    mSaving.debt = Money();
-    mSaving.discount = Money();
-    if (mSaving.paid == mSaving.due) return true;
-    const Money difference = mSaving.due - mSaving.paid;
-    const QString x = difference.toString(4);
-    // The question reads the same whichever amount is larger.
-    switch (app::AskDifference(QStringLiteral("采购进货的实付金额小于应付金额，"),
-                               QStringLiteral("该单据我方欠款%1元").arg(x),
-                               QStringLiteral("该单据对我方优惠%1元").arg(x))) {
-    case 1: mSaving.debt = difference; return true;
-    case 2: mSaving.discount = difference; return true;
-    default: return false;
-    }
+    // What is not paid stays owed or is let off.
+    return settleDifference(mSaving.due - mSaving.paid, mSaving.debt, mSaving.discount);
 }
 
 void TcgjhForm::post()
@@ -132,21 +80,10 @@ void TcgjhForm::post()
     purchasing::PostPurchaseReceipt(mSaving);
 }
 
-void TcgjhForm::resetAfterSave()
+void TcgjhForm::pickParty()
 {
-    Edit2->clear();
-    Edit3->clear();
-    mLines.clear();
-    linesChanged();
-    ShowNumber();
-}
-
-void TcgjhForm::SpeedButton1Click()
-{
-    ui::guarded([this] {
-        if (const std::optional<QString> name = basedata::PickSupplier(TxzghsForm::Caller::PurchaseReceipt))
-            Edit1->setText(*name);
-    });
+    if (const std::optional<QString> name = basedata::PickSupplier(TxzghsForm::Caller::PurchaseReceipt))
+        Edit1->setText(*name);
 }
 
 void TcgjhForm::BitBtn1Click()
@@ -167,37 +104,13 @@ void TcgjhForm::BitBtn2Click()
 
 void TcgjhForm::BitBtn9Click()
 {
-    // The amounts follow the lines, imported ones included.
-    if (basedata::OpenLineImport(basedata::ImportKind::Purchase, mLines.count() + 1, CurrencyEdit1->value()))
-        linesChanged();
+    importLines();
 }
 
-void TcgjhForm::SpeedButton8Click()
+bool TcgjhForm::openLine(const basedata::GoodsFacts& goods, const basedata::DocumentLine& line)
 {
-    if (!hasLines()) return;
-    ui::guarded([this] {
-        const basedata::DocumentLine line = mLines.line();
-        const std::optional<basedata::GoodsFacts> goods = basedata::FindGoods(line.goodsNumber);
-        if (!goods) return;
-        if (purchasing::OpenPurchaseLine(TcgjhxgspForm::Caller::ReceiptLines, false, *goods,
-                                         db::displayText(goods->stock), line))
-            linesChanged();
-    });
-}
-
-void TcgjhForm::DBGrid1DblClick()
-{
-    SpeedButton8Click();
-}
-
-void TcgjhForm::SpeedButton9Click()
-{
-    deleteCurrentLine();
-}
-
-void TcgjhForm::SpeedButton10Click()
-{
-    purchasing::PrintEnteredPurchaseDocument(this);
+    return purchasing::OpenPurchaseLine(TcgjhxgspForm::Caller::ReceiptLines, false, goods,
+                                        db::displayText(goods.stock), line);
 }
 
 namespace purchasing {
@@ -205,21 +118,8 @@ namespace purchasing {
 void OpenPurchaseReceipt()
 {
     TcgjhForm* f = cgjhForm;
-    fillList(f->ComboBox1, basedata::ListValues(QStringLiteral("仓库"), QStringLiteral("仓库名称")));
-    f->ComboBox1->setCurrentIndex(f->ComboBox1->count() > 0 ? 0 : -1);
-    fillList(f->ComboBox2, basedata::ListValues(QStringLiteral("员工信息"), QStringLiteral("员工姓名")));
-    f->ComboBox2->setCurrentIndex(-1);
     f->Edit1->setText(QStringLiteral("普通供货商"));
-    f->Edit2->clear();
-    f->Edit3->clear();
-    {
-        const QSignalBlocker quiet(f->DateEdit1);
-        f->DateEdit1->setDate(QDate::currentDate());
-    }
-    f->lines().clear();
-    f->linesChanged();
-    f->DateEdit1Change();
-    f->PageControl1->setCurrentIndex(0);
+    f->startEmpty();
     f->Edit1->setFocus();
     f->showModal();
 }

@@ -3,14 +3,13 @@
 // warehouse, its lines from the goods picker, the goods editor or an
 // import; 保存 posts it and leaves the window ready for the next one.
 
-#include "basedata/linebuffer.h"
-#include "platform/ui/partydocumentform.h"
+#include "basedata/partydocumentwindow.h"
 #include "purchasing/receipt.h"
 
 class QComboBox;
 class QLineEdit;
 
-class TcgjhForm : public ui::PartyDocumentForm {
+class TcgjhForm : public basedata::PartyDocumentWindow {
     Q_OBJECT
 public:
     explicit TcgjhForm(QWidget* parent = nullptr);
@@ -19,31 +18,22 @@ public:
     QPushButton* BitBtn2;            // 新商品添加
     QPushButton* BitBtn9;            // 数据导入
 
-    basedata::LineBuffer& lines() { return mLines; }
     // The receipt as the boxes and lines stand.
     purchasing::PurchaseReceipt receipt() const;
 
 public slots:
-    void SpeedButton1Click();
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn9Click();
-    void SpeedButton8Click();
-    void DBGrid1DblClick();
-    void SpeedButton9Click();
-    void SpeedButton10Click();
 
 protected:
-    void ShowNumber() override;
-    int askSaveChoice(const QString& question) override;
-    void removeLine(int row) override;
     bool checkSave() override;
     bool settleBeforeConfirm() override;
     void post() override;
-    void resetAfterSave() override;
+    void pickParty() override;
+    bool openLine(const basedata::GoodsFacts& goods, const basedata::DocumentLine& line) override;
 
 private:
-    basedata::LineBuffer mLines;
     purchasing::PurchaseReceipt mSaving;
 };
 

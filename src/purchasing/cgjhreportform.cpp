@@ -1,16 +1,7 @@
 #include "purchasing/cgjhreportform.h"
 
-#include "app/checkright.h"
 #include "platform/db/dataset.h"
 #include "platform/report/capitals.h"
-#include "platform/ui/currencyedit.h"
-#include "platform/ui/guard.h"
-#include "purchasing/cgjhform.h"
-
-#include <QComboBox>
-#include <QDateEdit>
-#include <QLabel>
-#include <QLineEdit>
 
 #include <array>
 
@@ -26,32 +17,11 @@ const QList<app::DocumentReportForm::LineColumn> Columns = {
     {"规格型号", 26.5, 4, "--------"}, {"颜色", 18.5, 5, "----"},  {"单价", 18.5, 6, "----"},
     {"数量", 18.5, 7, nullptr},        {"总金额", 23.8, 8, nullptr}};
 
-// The window's boxes as the print reads them; the return window reads its own the same way.
-template <typename Window>
-purchasing::PurchaseDocumentPrint enteredDocument(purchasing::PurchaseDocumentKind kind, Window* w,
-                                                  const QString& supplier, const QLineEdit* remark)
-{
-    purchasing::PurchaseDocumentPrint d;
-    d.kind = kind;
-    d.shop = app::readShopInformation().value_or(app::ShopInformation{});
-    // The label reads "单号：" and the twelve characters of the number.
-    d.number = w->Label2->text().mid(QStringLiteral("单号：").size(), 12);
-    d.warehouse = w->ComboBox1->currentText().trimmed();
-    d.handler = w->ComboBox2->currentText().trimmed();
-    d.date = w->DateEdit1->date().toString(QStringLiteral("yyyy-MM-dd"));
-    d.supplier = supplier;
-    d.contact = purchasing::FindSupplierContact(supplier);
-    d.dueInCapitals = report::MoneyInCapitals(w->CurrencyEdit1->value());
-    d.paidInCapitals = report::MoneyInCapitals(w->CurrencyEdit2->value());
-    d.operatorName = app::currentOperator();
-    d.remark = remark->text().trimmed();
-    return d;
-}
-
 } // namespace
 
 TcgjhreportForm::TcgjhreportForm(QObject* parent)
-    : app::DocumentReportForm("cgjhreportForm", QStringLiteral("采购进货单"), Columns, parent)
+    : app::DocumentReportForm("cgjhreportForm", QStringLiteral("采购进货单"), Columns,
+                              QStringLiteral("供货商名称不能为空！"), parent)
 {
     partyBlock(titleBand(), 18.5, "QRLabel6", QStringLiteral("供货"), {"QRLabel27", "QRLabel28", "QRLabel29", "QRLabel30"});
 
@@ -62,7 +32,6 @@ TcgjhreportForm::TcgjhreportForm(QObject* parent)
     summary.label("QRLabel31").geometry(16.5, 28.3, 58, RowHeight);
     summary.label("QRLabel21", QStringLiteral("实付金额：")).geometry(76, 28.3, 16.5, RowHeight);
     summary.label("QRLabel32").geometry(92.5, 28.3, 58, RowHeight);
-    captioned(summary, 152, 28.3, QStringLiteral("操作员："), "QRLabel33", 24);
 }
 
 // A party block: the box with the party's word (a free label) above 单位,
@@ -80,7 +49,7 @@ void TcgjhreportForm::partyBlock(Band& band, double y, const QString& party, con
 void TcgjhreportForm::fill(const purchasing::PurchaseDocumentPrint& d, db::Dataset* lines)
 {
     emptyLabels();
-    fillHeader(d.number, d.warehouse, d.handler, d.date, d.remark);
+    fillHeader(d.number, d.warehouse, d.handler, d.date, d.operatorName, d.remark);
     const bool isReturn = d.kind == purchasing::PurchaseDocumentKind::Return;
     setLabel("QRLabel1", isReturn ? QStringLiteral("采购退货单") : QStringLiteral("采购进货单"));
     setLabel("QRLabel6", QStringLiteral("购货"));
@@ -97,34 +66,27 @@ void TcgjhreportForm::fill(const purchasing::PurchaseDocumentPrint& d, db::Datas
     setLabel("QRLabel44", d.note);
     setLabel("QRLabel31", d.dueInCapitals);
     setLabel("QRLabel32", d.paidInCapitals);
-    setLabel("QRLabel33", d.operatorName);
 
     bindLines(lines);
+}
+
+void TcgjhreportForm::fillEntered(const DocumentHeader& header, db::Dataset* lines)
+{
+    auto d = enteredPrint<purchasing::PurchaseDocumentPrint>(header);
+    d.kind = purchasing::PurchaseDocumentKind::Receipt;
+    d.supplier = header.party;
+    d.contact = purchasing::FindSupplierContact(header.party);
+    d.dueInCapitals = report::MoneyInCapitals(header.due);
+    d.paidInCapitals = report::MoneyInCapitals(header.paid);
+    fill(d, lines);
 }
 
 namespace purchasing {
 
 TWolaPreview* PrintPurchaseDocument(const QString& number, PurchaseDocumentKind kind)
 {
-    return cgjhreportForm->guardedPreview([&] {
-        cgjhreportForm->fill(ReadPurchaseDocument(number, kind), OpenPurchaseDocumentLines(number, kind));
-        return true;
-    });
-}
-
-TWolaPreview* PrintEnteredPurchaseDocument(TcgjhForm* window)
-{
-    return cgjhreportForm->guardedPreview([&] {
-        const QString supplier = window->Edit1->text().trimmed();
-        if (supplier.isEmpty()) {
-            ui::showError(QStringLiteral("供货商名称不能为空！"));
-            window->Edit1->setFocus();
-            return false;
-        }
-        cgjhreportForm->fill(enteredDocument(PurchaseDocumentKind::Receipt, window, supplier, window->Edit3),
-                             window->lines().dataset());
-        return true;
-    });
+    return cgjhreportForm->guardedPreview(
+        [&] { cgjhreportForm->fill(ReadPurchaseDocument(number, kind), OpenPurchaseDocumentLines(number, kind)); });
 }
 
 } // namespace purchasing

@@ -10,8 +10,6 @@
 
 #include <array>
 
-class TcgjhForm;
-
 class TcgjhreportForm : public app::DocumentReportForm {
     Q_OBJECT
 public:
@@ -20,6 +18,10 @@ public:
     // Every free label emptied, then written from the document; the eight
     // data fields and the report bound to the lines.
     void fill(const purchasing::PurchaseDocumentPrint& document, db::Dataset* lines);
+
+protected:
+    // A receipt being entered: the supplier's contact as it stands now, no note.
+    void fillEntered(const DocumentHeader& header, db::Dataset* lines) override;
 
 private:
     static void partyBlock(report::Band& band, double y, const QString& party, const QString& design,
@@ -33,9 +35,5 @@ namespace purchasing {
 // A saved receipt or return by its number, in the print preview. Returns
 // the preview, or nullptr when a failure was shown instead.
 TWolaPreview* PrintPurchaseDocument(const QString& number, PurchaseDocumentKind kind);
-
-// The receipt on the screen with the lines of its buffer, in the print
-// preview; an empty supplier box is refused (nullptr) and gets the focus.
-TWolaPreview* PrintEnteredPurchaseDocument(TcgjhForm* window);
 
 } // namespace purchasing

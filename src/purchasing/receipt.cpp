@@ -21,12 +21,12 @@ std::optional<ReceiptProblem> CheckPurchaseReceipt(const PurchaseReceipt& r)
 {
     using Box = ReceiptProblem::Box;
     if (r.lines.isEmpty()) return ReceiptProblem{QStringLiteral("单据中没有业务发生不能保存！")};
-    if (r.supplier.isEmpty()) return ReceiptProblem{QStringLiteral("供货商名称不能为空！"), Box::Supplier};
+    if (r.party.isEmpty()) return ReceiptProblem{QStringLiteral("供货商名称不能为空！"), Box::Supplier};
     if (r.warehouse.isEmpty()) return ReceiptProblem{QStringLiteral("收货仓库不能为空！"), Box::Warehouse};
     if (r.handler.isEmpty()) return ReceiptProblem{QStringLiteral("经办人不能为空！"), Box::Handler};
     // A negative payment would book cash received for goods bought.
     if (r.paid < Money()) return ReceiptProblem{QStringLiteral("实付金额不能为负数，请重新输入！"), Box::Paid};
-    if (!conn().exists("select 1 from [供货商] where [供货商名称]=:ghsmc limit 1", {{"ghsmc", r.supplier}}))
+    if (!conn().exists("select 1 from [供货商] where [供货商名称]=:ghsmc limit 1", {{"ghsmc", r.party}}))
         return ReceiptProblem{QStringLiteral("供货商名称不正确，请重新输入！"), Box::Supplier};
     const QString lineProblem = basedata::CheckLinesGoods(r.lines);
     if (!lineProblem.isEmpty()) return ReceiptProblem{lineProblem, Box::None, true};
@@ -50,19 +50,19 @@ QString PostPurchaseReceipt(const PurchaseReceipt& r)
                "[欠款金额],[优惠金额],[经办人],[操作员],[原始单号],[备注],[退货],[业务类型],[单据说明],[销售类型],"
                "[单据类型],[客户对象]) values(:djh,:kdrq,'',:khmc,:ckmc,:yfje,:sfje,:qkje,:yhje,:jbr,:czy,:ysdh,:bz,0,"
                "'采购进货','进货支付','','进货单',1)",
-               {{"djh", number}, {"kdrq", r.date}, {"khmc", r.supplier}, {"ckmc", r.warehouse},
+               {{"djh", number}, {"kdrq", r.date}, {"khmc", r.party}, {"ckmc", r.warehouse},
                 {"yfje", money(r.due)}, {"sfje", money(r.paid)}, {"qkje", money(r.debt)}, {"yhje", money(r.discount)},
                 {"jbr", r.handler}, {"czy", r.operatorName}, {"ysdh", r.originalNumber}, {"bz", r.remark}});
 
         // Only the debt moves the payable; a discount is simply not owed.
         if (r.debt != Money()) {
             c.exec("update [供货商] set [我方应付金额]=round(coalesce([我方应付金额],0)+:qkje,4) where [供货商名称]=:ghsmc",
-                   {{"qkje", money(r.debt)}, {"ghsmc", r.supplier}});
+                   {{"qkje", money(r.debt)}, {"ghsmc", r.party}});
         }
 
         if (r.paid != Money()) {
             basedata::PostCashBookLine({r.date, number, QStringLiteral("现金"), QStringLiteral("采购进货"), -r.paid,
-                                      r.handler, r.supplier, r.remark});
+                                      r.handler, r.party, r.remark});
         }
 
         // Each line reads the goods afresh, so a goods on two lines compounds.

@@ -5,6 +5,7 @@
 // receiving warehouse's stock, all in one transaction.
 
 #include "basedata/linebuffer.h"
+#include "platform/documentheader.h"
 #include "platform/money.h"
 
 #include <QDate>
@@ -15,12 +16,10 @@
 
 namespace purchasing {
 
-struct PurchaseReceipt {
-    QString supplier, warehouse, handler, originalNumber, remark;   // trimmed
+// The window's header, the party the supplier; due is A, the lines'
+// amounts, and paid P. The posting draws its own number.
+struct PurchaseReceipt : DocumentHeader {
     QString operatorName;
-    QDate date;
-    Money due;        // A, the lines' amounts
-    Money paid;       // P
     Money debt;       // D: what stays owed to the supplier
     Money discount;   // R: what the supplier lets off
     QList<basedata::DocumentLine> lines;

@@ -6,6 +6,7 @@
 // warehouse's stock, all in one transaction.
 
 #include "basedata/linebuffer.h"
+#include "platform/documentheader.h"
 #include "platform/money.h"
 
 #include <QDate>
@@ -16,14 +17,12 @@
 
 namespace wholesale {
 
-struct WholesaleSale {
-    QString customer;   // the member's name, "无卡客户" for the walk-in customer; trimmed
-    QString card;       // [会员卡号], "0000" for the walk-in customer
-    QString warehouse, handler, originalNumber, remark;   // trimmed
+// The window's header: the party the member's name ("无卡客户" for the
+// walk-in customer), the party's number his card [会员卡号] ("0000" for the
+// walk-in customer); due is A, the lines' amounts, and paid P, taken in
+// cash. The posting draws its own number.
+struct WholesaleSale : DocumentHeader {
     QString operatorName;
-    QDate date;
-    Money due;          // A, the lines' amounts
-    Money paid;         // P, taken in cash
     Money cardPaid;     // C: the part of A paid from the member's stored value
     Money discount;     // R: the part of A let off
     QList<basedata::DocumentLine> lines;

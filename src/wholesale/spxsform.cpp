@@ -1,12 +1,7 @@
 #include "wholesale/spxsform.h"
 
-#include "app/bcxwform.h"
-#include "app/ceclform.h"
 #include "app/checkright.h"
 #include "basedata/goods.h"
-#include "basedata/goodsfacts.h"
-#include "basedata/shownumber.h"
-#include "basedata/sjdrform.h"
 #include "members/cardbooking.h"
 #include "members/xzhyform.h"
 #include "platform/db/dataset.h"
@@ -48,10 +43,12 @@ bool isKey(QEvent* event, std::initializer_list<int> keys)
 using namespace ui::kit;
 
 TspxsForm::TspxsForm(QWidget* parent)
-    : ui::PartyDocumentForm(QStringLiteral("商品销售"), {"会员名称：", "出货仓库：", "销售日期：", "应收金额：", "实收金额："},
-                            parent)
+    : basedata::PartyDocumentWindow(QStringLiteral("商品销售"),
+                                    {"会员名称：", "出货仓库：", "销售日期：", "应收金额：", "实收金额：",
+                                     "商品销售的实收金额小于应收金额，", "该单据储值卡付款%1元", "该单据对会员优惠%1元"},
+                                    basedata::DocumentKind::Sale, basedata::ImportKind::Sale, retail::SaleLines(),
+                                    []() -> app::DocumentReportForm* { return spxsreportForm; }, parent)
     , MemberCardNo(members::WalkInCard)
-    , mLines(retail::SaleLines())
 {
     setObjectName("spxsForm");
     QWidget* page = entryPage();
@@ -73,28 +70,22 @@ TspxsForm::TspxsForm(QWidget* parent)
     setFirstBox(ComboBox1);
 
     DBGrid1->installEventFilter(this);
-    connect(SpeedButton1, &QPushButton::clicked, this, &TspxsForm::SpeedButton1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TspxsForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TspxsForm::BitBtn2Click);
-    connect(SpeedButton8, &QPushButton::clicked, this, &TspxsForm::SpeedButton8Click);
-    connect(DBGrid1, &ui::DBGrid::cellDoubleClicked, this, &TspxsForm::DBGrid1DblClick);
-    connect(SpeedButton9, &QPushButton::clicked, this, &TspxsForm::SpeedButton9Click);
-    connect(SpeedButton10, &QPushButton::clicked, this, &TspxsForm::SpeedButton10Click);
+}
+
+DocumentHeader TspxsForm::header() const
+{
+    DocumentHeader h = basedata::PartyDocumentWindow::header();
+    h.partyNumber = MemberCardNo;
+    return h;
 }
 
 wholesale::WholesaleSale TspxsForm::sale() const
 {
     wholesale::WholesaleSale s;
-    s.customer = Edit1->text().trimmed();
-    s.card = MemberCardNo;
-    s.warehouse = chosen(ComboBox1);
-    s.handler = chosen(ComboBox2);
-    s.originalNumber = Edit2->text().trimmed();
-    s.remark = Edit3->text().trimmed();
+    static_cast<DocumentHeader&>(s) = header();
     s.operatorName = app::currentOperator();
-    s.date = DateEdit1->date();
-    s.due = amountDue();
-    s.paid = amountPaid();
     s.lines = mLines.lines();
     return s;
 }
@@ -106,62 +97,17 @@ void TspxsForm::setMember(const members::PickedMember& member)
     MemberDiscount = member.discount.value_or(1.0);
 }
 
-void TspxsForm::ShowNumber()
-{
-    basedata::ShowDocumentNumber(Label2, basedata::DocumentKind::Sale, DateEdit1->date());
-}
-
-int TspxsForm::askSaveChoice(const QString& question)
-{
-    return app::AskSaveChoice(question);
-}
-
-void TspxsForm::removeLine(int row)
-{
-    mLines.remove(row);
-}
-
-void TspxsForm::showProblem(const wholesale::SaleProblem& problem)
-{
-    ui::messageBox(problem.message, problem.warning ? ui::Icon::Warning : ui::Icon::Error);
-    using Box = wholesale::SaleProblem::Box;
-    switch (problem.box) {
-    case Box::Customer: Edit1->setFocus(); break;
-    case Box::Warehouse: ComboBox1->setFocus(); break;
-    case Box::Handler: ComboBox2->setFocus(); break;
-    case Box::Paid: CurrencyEdit2->setFocus(); break;
-    case Box::None: break;
-    }
-}
-
 bool TspxsForm::checkSave()
 {
     mSaving = sale();
-    const std::optional<wholesale::SaleProblem> problem = wholesale::CheckWholesaleSale(mSaving);
-    if (problem) showProblem(*problem);
-    return !problem;
+    return passes(wholesale::CheckWholesaleSale(mSaving));
 }
 
 bool TspxsForm::settleBeforeConfirm()
 {
-    // Worked out afresh by every save.
-    mSaving.cardPaid = Money();
-    mSaving.discount = Money();
-    if (mSaving.paid != mSaving.due) {
-        const Money difference = mSaving.due - mSaving.paid;
-        const QString x = difference.toString(4);
-        // The question reads the same whichever amount is larger.
-        switch (app::AskDifference(QStringLiteral("商品销售的实收金额小于应收金额，"),
-                                   QStringLiteral("该单据储值卡付款%1元").arg(x),
-                                   QStringLiteral("该单据对会员优惠%1元").arg(x))) {
-        case 1: mSaving.cardPaid = difference; break;
-        case 2: mSaving.discount = difference; break;
-        default: return false;
-        }
-    }
-    const std::optional<wholesale::SaleProblem> problem = wholesale::CheckCardPayment(mSaving);
-    if (problem) showProblem(*problem);
-    return !problem;
+    // What cash leaves unpaid comes off the card or is let off; the card must hold it.
+    return settleDifference(mSaving.due - mSaving.paid, mSaving.cardPaid, mSaving.discount) &&
+           passes(wholesale::CheckCardPayment(mSaving));
 }
 
 void TspxsForm::post()
@@ -169,19 +115,10 @@ void TspxsForm::post()
     wholesale::PostWholesaleSale(mSaving);
 }
 
-void TspxsForm::resetAfterSave()
+void TspxsForm::pickParty()
 {
-    Edit2->clear();
-    Edit3->clear();
-    mLines.clear();
-    linesChanged();
-    ShowNumber();
-}
-
-void TspxsForm::SpeedButton1Click()
-{
-    std::optional<members::PickedMember> picked;
-    ui::guarded([&] { picked = members::OpenMemberPicker(members::MemberPickerCaller::WholesaleSale); });
+    const std::optional<members::PickedMember> picked =
+        members::OpenMemberPicker(members::MemberPickerCaller::WholesaleSale);
     if (!picked) return;
     setMember(*picked);
     // The customer is chosen: the warehouse is next.
@@ -199,38 +136,13 @@ void TspxsForm::BitBtn1Click()
 
 void TspxsForm::BitBtn2Click()
 {
-    // The amounts follow the lines, imported ones included.
-    if (basedata::OpenLineImport(basedata::ImportKind::Sale, mLines.count() + 1, CurrencyEdit1->value()))
-        linesChanged();
+    importLines();
 }
 
-void TspxsForm::SpeedButton8Click()
+bool TspxsForm::openLine(const basedata::GoodsFacts& goods, const basedata::DocumentLine& line)
 {
-    if (!hasLines()) return;
-    bool changed = false;
-    ui::guarded([&] {
-        const basedata::DocumentLine line = mLines.line();
-        const std::optional<basedata::GoodsFacts> goods = basedata::FindGoods(line.goodsNumber);
-        if (!goods) return;
-        changed = retail::OpenSaleLine(TspxsxgspForm::Caller::WholesaleLine, false, *goods,
-                                       db::displayText(goods->stock), line);
-    });
-    if (changed) linesChanged();
-}
-
-void TspxsForm::DBGrid1DblClick()
-{
-    SpeedButton8Click();
-}
-
-void TspxsForm::SpeedButton9Click()
-{
-    deleteCurrentLine();
-}
-
-void TspxsForm::SpeedButton10Click()
-{
-    wholesale::PrintEnteredSalesDocument(this);
+    return retail::OpenSaleLine(TspxsxgspForm::Caller::WholesaleLine, false, goods, db::displayText(goods.stock),
+                                line);
 }
 
 bool TspxsForm::eventFilter(QObject* watched, QEvent* event)
@@ -247,7 +159,7 @@ bool TspxsForm::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return ui::DocumentForm::eventFilter(watched, event);
+    return basedata::PartyDocumentWindow::eventFilter(watched, event);
 }
 
 namespace wholesale {
@@ -255,23 +167,10 @@ namespace wholesale {
 void OpenWholesaleSale()
 {
     TspxsForm* f = spxsForm;
-    fillList(f->ComboBox1, basedata::ListValues(QStringLiteral("仓库"), QStringLiteral("仓库名称")));
-    f->ComboBox1->setCurrentIndex(f->ComboBox1->count() > 0 ? 0 : -1);
-    fillList(f->ComboBox2, basedata::ListValues(QStringLiteral("员工信息"), QStringLiteral("员工姓名")));
-    f->ComboBox2->setCurrentIndex(-1);
     f->Edit1->setText(WalkInName);
     f->MemberCardNo = members::WalkInCard;
     f->MemberDiscount = 1.0;
-    f->Edit2->clear();
-    f->Edit3->clear();
-    {
-        const QSignalBlocker quiet(f->DateEdit1);
-        f->DateEdit1->setDate(QDate::currentDate());
-    }
-    f->lines().clear();
-    f->linesChanged();
-    f->DateEdit1Change();
-    f->PageControl1->setCurrentIndex(0);
+    f->startEmpty();
     f->showModal();
 }
 

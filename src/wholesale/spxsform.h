@@ -4,8 +4,7 @@
 // changed in the sale line dialog; 保存 posts it and leaves the window
 // ready for the next sale to the same customer.
 
-#include "basedata/linebuffer.h"
-#include "platform/ui/partydocumentform.h"
+#include "basedata/partydocumentwindow.h"
 #include "wholesale/sale.h"
 
 class QComboBox;
@@ -15,7 +14,7 @@ namespace members {
 struct PickedMember;
 }
 
-class TspxsForm : public ui::PartyDocumentForm {
+class TspxsForm : public basedata::PartyDocumentWindow {
     Q_OBJECT
 public:
     explicit TspxsForm(QWidget* parent = nullptr);
@@ -27,35 +26,27 @@ public:
     QPushButton* BitBtn1;            // 添加商品
     QPushButton* BitBtn2;            // 数据导入
 
-    basedata::LineBuffer& lines() { return mLines; }
+    // With the customer's card as the party's number.
+    DocumentHeader header() const override;
     // The sale as the boxes and lines stand.
     wholesale::WholesaleSale sale() const;
     // The customer the member picker chose: name, card and the level's multiplier.
     void setMember(const members::PickedMember& member);
 
 public slots:
-    void SpeedButton1Click();
     void BitBtn1Click();
     void BitBtn2Click();
-    void SpeedButton8Click();
-    void DBGrid1DblClick();
-    void SpeedButton9Click();
-    void SpeedButton10Click();
 
 protected:
-    void ShowNumber() override;
-    int askSaveChoice(const QString& question) override;
-    void removeLine(int row) override;
+    void pickParty() override;
+    bool openLine(const basedata::GoodsFacts& goods, const basedata::DocumentLine& line) override;
+    // On the lines Enter is 修改 and Delete 删除.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool checkSave() override;
     bool settleBeforeConfirm() override;
     void post() override;
-    void resetAfterSave() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showProblem(const wholesale::SaleProblem& problem);
-
-    basedata::LineBuffer mLines;
     wholesale::WholesaleSale mSaving;
 };
 

@@ -1,16 +1,6 @@
 #include "wholesale/spxsreportform.h"
 
-#include "app/checkright.h"
 #include "platform/db/dataset.h"
-#include "platform/ui/currencyedit.h"
-#include "platform/ui/guard.h"
-#include "wholesale/spxsform.h"
-
-#include <QComboBox>
-#include <QDateEdit>
-#include <QLabel>
-#include <QLineEdit>
-
 
 TspxsreportForm* spxsreportForm = nullptr;
 
@@ -26,35 +16,11 @@ const QList<app::DocumentReportForm::LineColumn> Columns = {
     {"规格型号", 22.5, 4, "--------"}, {"颜色", 15.9, 5, "----"},     {"单价", 15.9, 6, "----"},
     {"数量", 15.9, 7, nullptr},        {"折扣率", 15.9, 9, "------"}, {"总金额", 19.8, 8, nullptr}};
 
-// The window's boxes as the print reads them; the return window reads its own the same way.
-template <typename Window>
-wholesale::SalesDocumentPrint enteredDocument(SalesDocumentKind kind, Window* w, const QString& customer,
-                                              const QLineEdit* remark)
-{
-    wholesale::SalesDocumentPrint d;
-    d.kind = kind;
-    d.shop = app::readShopInformation().value_or(app::ShopInformation{});
-    // The label reads "单号：" and the twelve characters of the number.
-    d.number = w->Label2->text().mid(QStringLiteral("单号：").size(), 12);
-    d.warehouse = w->ComboBox1->currentText().trimmed();
-    d.handler = w->ComboBox2->currentText().trimmed();
-    d.date = w->DateEdit1->date().toString(QStringLiteral("yyyy-MM-dd"));
-    d.card = w->MemberCardNo;
-    d.customer = customer;
-    d.member = wholesale::ReadMemberFigures(w->MemberCardNo);
-    d.due = wholesale::AmountText(w->CurrencyEdit1->value());
-    d.paid = wholesale::AmountText(w->CurrencyEdit2->value());
-    // The part not paid in cash.
-    d.cardPaid = wholesale::AmountText(w->CurrencyEdit1->value() - w->CurrencyEdit2->value());
-    d.operatorName = app::currentOperator();
-    d.remark = remark->text().trimmed();
-    return d;
-}
-
 } // namespace
 
 TspxsreportForm::TspxsreportForm(QObject* parent)
-    : app::DocumentReportForm("spxsreportForm", QStringLiteral("商品销售单"), Columns, parent)
+    : app::DocumentReportForm("spxsreportForm", QStringLiteral("商品销售单"), Columns,
+                              QStringLiteral("会员名称不能为空！"), parent)
 {
     Band& title = titleBand();
     partyBox(title, 18.5, "QRLabel6", QStringLiteral("要货"), QStringLiteral("会员"));
@@ -75,13 +41,26 @@ TspxsreportForm::TspxsreportForm(QObject* parent)
     summary.label("QRLabel31").geometry(16.5, 28.3, 30, RowHeight);
     captioned(summary, 50, 28.3, QStringLiteral("现金支付："), "QRLabel32", 30);
     captioned(summary, 98, 28.3, QStringLiteral("储值卡支付："), "QRLabel50", 30);
-    captioned(summary, 152, 28.3, QStringLiteral("操作员："), "QRLabel33", 24);
+}
+
+void TspxsreportForm::fillEntered(const DocumentHeader& header, db::Dataset* lines)
+{
+    auto d = enteredPrint<wholesale::SalesDocumentPrint>(header);
+    d.kind = SalesDocumentKind::Sale;
+    d.card = header.partyNumber;
+    d.customer = header.party;
+    d.member = wholesale::ReadMemberFigures(header.partyNumber);
+    d.due = wholesale::AmountText(header.due);
+    d.paid = wholesale::AmountText(header.paid);
+    // The part not paid in cash.
+    d.cardPaid = wholesale::AmountText(header.due - header.paid);
+    fill(d, lines);
 }
 
 void TspxsreportForm::fill(const wholesale::SalesDocumentPrint& d, db::Dataset* lines)
 {
     emptyLabels();
-    fillHeader(d.number, d.warehouse, d.handler, d.date, d.remark);
+    fillHeader(d.number, d.warehouse, d.handler, d.date, d.operatorName, d.remark);
     const bool isReturn = d.kind == SalesDocumentKind::Return;
     setLabel("QRLabel1", isReturn ? QStringLiteral("顾客退货单") : QStringLiteral("商品销售单"));
     setLabel("QRLabel6", isReturn ? QStringLiteral("退货") : QStringLiteral("要货"));
@@ -97,7 +76,6 @@ void TspxsreportForm::fill(const wholesale::SalesDocumentPrint& d, db::Dataset* 
     setLabel("QRLabel31", d.due);
     setLabel("QRLabel32", d.paid);
     setLabel("QRLabel50", d.cardPaid);
-    setLabel("QRLabel33", d.operatorName);
     setLabel("QRLabel55", d.shop.name);
     setLabel("QRLabel56", d.shop.phone);
     setLabel("QRLabel57", d.shop.address);
@@ -109,25 +87,8 @@ namespace wholesale {
 
 TWolaPreview* PrintSalesDocument(const QString& number, SalesDocumentKind kind)
 {
-    return spxsreportForm->guardedPreview([&] {
-        spxsreportForm->fill(ReadSalesDocument(number, kind), OpenSalesDocumentLines(number, kind));
-        return true;
-    });
-}
-
-TWolaPreview* PrintEnteredSalesDocument(TspxsForm* window)
-{
-    return spxsreportForm->guardedPreview([&] {
-        const QString customer = window->Edit1->text().trimmed();
-        if (customer.isEmpty()) {
-            ui::showError(QStringLiteral("会员名称不能为空！"));
-            window->Edit1->setFocus();
-            return false;
-        }
-        spxsreportForm->fill(enteredDocument(SalesDocumentKind::Sale, window, customer, window->Edit3),
-                             window->lines().dataset());
-        return true;
-    });
+    return spxsreportForm->guardedPreview(
+        [&] { spxsreportForm->fill(ReadSalesDocument(number, kind), OpenSalesDocumentLines(number, kind)); });
 }
 
 } // namespace wholesale

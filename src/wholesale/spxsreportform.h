@@ -8,8 +8,6 @@
 #include "app/reportform.h"
 #include "wholesale/salesprint.h"
 
-class TspxsForm;
-
 class TspxsreportForm : public app::DocumentReportForm {
     Q_OBJECT
 public:
@@ -18,6 +16,11 @@ public:
     // Every free label emptied, then written from the document; the nine
     // data fields and the report bound to the lines.
     void fill(const wholesale::SalesDocumentPrint& document, db::Dataset* lines);
+
+protected:
+    // A sale being entered, the party's number its card: the member's
+    // figures as they stand now, the card part what cash leaves unpaid.
+    void fillEntered(const DocumentHeader& header, db::Dataset* lines) override;
 };
 
 extern TspxsreportForm* spxsreportForm;
@@ -27,9 +30,5 @@ namespace wholesale {
 // A saved sale or customer return by its number, in the print preview.
 // Returns the preview, or nullptr when a failure was shown instead.
 TWolaPreview* PrintSalesDocument(const QString& number, SalesDocumentKind kind);
-
-// The sale on the screen with the lines of its buffer, in the print
-// preview; an empty member box is refused (nullptr) and gets the focus.
-TWolaPreview* PrintEnteredSalesDocument(TspxsForm* window);
 
 } // namespace wholesale

@@ -232,7 +232,7 @@ TEST(ReceiptPicker, TheLineDialogOpensAsEachOpenerPreparesIt)
     // Earlier receipts of 1001 make its purchase history.
     for (const char* price : {"2.5", "2.75"}) {
         purchasing::PurchaseReceipt r;
-        r.supplier = "普通供货商";
+        r.party = "普通供货商";
         r.warehouse = "二号仓";
         r.handler = "张三";
         r.date = QDate(2024, 4, 1);

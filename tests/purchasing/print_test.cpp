@@ -36,7 +36,7 @@ struct PurchasePrint : ::testing::Test {
     QString postReceipt(Money debt, Money discount)
     {
         purchasing::PurchaseReceipt r;
-        r.supplier = "宏达婴童";
+        r.party = "宏达婴童";
         r.warehouse = "主仓库";
         r.handler = "张三";
         r.remark = "五月进货";

@@ -14,7 +14,7 @@ const QDate May2(2024, 5, 2);
 PurchaseReceipt receipt(QList<basedata::DocumentLine> lines, const char* paid = nullptr)
 {
     PurchaseReceipt r;
-    r.supplier = "普通供货商";
+    r.party = "普通供货商";
     r.warehouse = "主仓库";
     r.handler = "张三";
     r.operatorName = "超级用户";
@@ -126,7 +126,7 @@ TEST(ReceiptPosting, NumbersFollowTheLastOfTheDateAndQuotesAreKeptAsTyped)
     s.supplier("O'Neil's 供货");
     s.exec("insert into [进货单号] values ('2024-05-02','CJ2405020007')");
     PurchaseReceipt r = receipt({purchaseLine("1001", 1, "1")});
-    r.supplier = "O'Neil's 供货";
+    r.party = "O'Neil's 供货";
     r.originalNumber = "a'b";
     r.remark = "'); delete from [商品信息]; --";
     EXPECT_EQ(purchasing::PostPurchaseReceipt(r), "CJ2405020008");
@@ -165,19 +165,19 @@ TEST(ReceiptChecks, RefuseInTheirOrderWithTheFirstFailure)
     };
     const Case cases[] = {
         {"no lines, and everything else wrong too",
-         [](PurchaseReceipt& r) { r.lines.clear(); r.supplier.clear(); r.warehouse.clear(); },
+         [](PurchaseReceipt& r) { r.lines.clear(); r.party.clear(); r.warehouse.clear(); },
          "单据中没有业务发生不能保存！", Box::None, false},
-        {"no supplier before no warehouse", [](PurchaseReceipt& r) { r.supplier.clear(); r.warehouse.clear(); },
+        {"no supplier before no warehouse", [](PurchaseReceipt& r) { r.party.clear(); r.warehouse.clear(); },
          "供货商名称不能为空！", Box::Supplier, false},
         {"no warehouse before no handler", [](PurchaseReceipt& r) { r.warehouse.clear(); r.handler.clear(); },
          "收货仓库不能为空！", Box::Warehouse, false},
-        {"no handler before an unknown supplier", [](PurchaseReceipt& r) { r.handler.clear(); r.supplier = "没有这家"; },
+        {"no handler before an unknown supplier", [](PurchaseReceipt& r) { r.handler.clear(); r.party = "没有这家"; },
          "经办人不能为空！", Box::Handler, false},
         {"a payment below zero before an unknown supplier",
-         [](PurchaseReceipt& r) { r.paid = yuan("-0.01"); r.supplier = "没有这家"; },
+         [](PurchaseReceipt& r) { r.paid = yuan("-0.01"); r.party = "没有这家"; },
          "实付金额不能为负数，请重新输入！", Box::Paid, false},
         {"an unknown supplier before the lines",
-         [](PurchaseReceipt& r) { r.supplier = "没有这家"; r.lines[0].goodsNumber.clear(); },
+         [](PurchaseReceipt& r) { r.party = "没有这家"; r.lines[0].goodsNumber.clear(); },
          "供货商名称不正确，请重新输入！", Box::Supplier, false},
         {"a line without goods number", [](PurchaseReceipt& r) { r.lines[1].goodsNumber = " "; },
          "该行商品编号为空，请核查！", Box::None, true},
@@ -197,6 +197,6 @@ TEST(ReceiptChecks, RefuseInTheirOrderWithTheFirstFailure)
     // The supplier is compared without case, as stored text is.
     PurchaseReceipt r = receipt({purchaseLine("1001", 1, "1")});
     s.supplier("Abc母婴");
-    r.supplier = "abc母婴";
+    r.party = "abc母婴";
     EXPECT_FALSE(purchasing::CheckPurchaseReceipt(r).has_value());
 }

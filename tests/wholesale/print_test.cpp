@@ -38,8 +38,8 @@ struct SalesPrint : ::testing::Test {
     QString postSale(const QString& card, bool onCard)
     {
         wholesale::WholesaleSale w;
-        w.card = card;
-        w.customer = card == "0000" ? "无卡客户" : "会员" + card;
+        w.partyNumber = card;
+        w.party = card == "0000" ? "无卡客户" : "会员" + card;
         w.warehouse = "主仓库";
         w.handler = "张三";
         w.remark = "五月批发";

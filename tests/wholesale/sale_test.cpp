@@ -28,8 +28,8 @@ struct Example {
     wholesale::WholesaleSale sale(const char* paid)
     {
         wholesale::WholesaleSale w;
-        w.customer = "会员1001";
-        w.card = "1001";
+        w.party = "会员1001";
+        w.partyNumber = "1001";
         w.warehouse = "主仓库";
         w.handler = "张三";
         w.originalNumber = "客户单9";
@@ -130,8 +130,8 @@ TEST(WholesalePosting, TheWalkInCardTakesSpendAndAVisitOnly)
     WholesaleShop& s = e.s;
     const QString before = s.card("0000");
     wholesale::WholesaleSale w = e.sale("74");
-    w.customer = "无卡客户";
-    w.card = "0000";
+    w.party = "无卡客户";
+    w.partyNumber = "0000";
     wholesale::PostWholesaleSale(w);
     EXPECT_EQ(before, "0|0|0|0|无卡客户");
     EXPECT_EQ(s.card("0000"), "0|74|1|0|无卡客户");
@@ -181,8 +181,8 @@ TEST(WholesalePosting, PointsAndTheLevelWalk)
         s.points(true, 1);
         c.setUp(s);
         wholesale::WholesaleSale w;
-        w.customer = "会员1001";
-        w.card = "1001";
+        w.party = "会员1001";
+        w.partyNumber = "1001";
         w.warehouse = "主仓库";
         w.handler = "张三";
         w.date = SaleDay;
@@ -248,8 +248,8 @@ TEST(WholesaleChecks, TheFirstProblemInOrder)
     };
     const Case cases[] = {
         {"ready", [](auto&, auto&) {}, {}, false},
-        {"no lines", [](auto& w, auto&) { w.lines.clear(); w.customer.clear(); }, "单据中没有业务发生不能保存！", false},
-        {"no customer", [](auto& w, auto&) { w.customer.clear(); w.warehouse.clear(); }, "会员名称不能为空！", false},
+        {"no lines", [](auto& w, auto&) { w.lines.clear(); w.party.clear(); }, "单据中没有业务发生不能保存！", false},
+        {"no customer", [](auto& w, auto&) { w.party.clear(); w.warehouse.clear(); }, "会员名称不能为空！", false},
         {"no warehouse", [](auto& w, auto&) { w.warehouse.clear(); w.handler.clear(); }, "出货仓库不能为空！", false},
         {"no handler", [](auto& w, auto&) { w.handler.clear(); w.lines[1].goodsNumber.clear(); }, "经办人不能为空！", false},
         {"negative cash before a deleted card",
@@ -295,7 +295,7 @@ TEST(WholesaleChecks, ACardPaymentNeedsAMemberCardHoldingIt)
     for (const Case& c : cases) {
         Example e;
         wholesale::WholesaleSale w = e.sale("74");
-        w.card = c.card;
+        w.partyNumber = c.card;
         w.cardPaid = yuan(c.onCard);
         const auto problem = wholesale::CheckCardPayment(w);
         EXPECT_EQ(problem ? problem->message : QString(), c.message) << c.card << " " << c.onCard;

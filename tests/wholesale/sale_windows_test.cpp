@@ -266,7 +266,7 @@ TEST_F(SaleWindow, SavingAPartOnTheCardPostsItAndTheWindowStartsTheNextSaleForTh
     EXPECT_EQ(s.card("1001"), "6|1074|6|174|银卡");
 }
 
-TEST(SaleWindowSave, EachRefusalStopsTheSaveWritingNothingAndKeepsTheLines)
+TEST(SaleWindowSave, ItsOwnRefusalsStopTheSaveWritingNothingAndKeepTheLines)
 {
     struct Case {
         const char* what;
@@ -285,12 +285,6 @@ TEST(SaleWindowSave, EachRefusalStopsTheSaveWritingNothingAndKeepsTheLines)
     const Case cases[] = {
         {"no lines", [](TspxsForm* f, WholesaleShop&) { f->lines().clear(); f->linesChanged(); },
          "单据中没有业务发生不能保存！", ui::Icon::Error, nullptr},
-        {"no customer", [](TspxsForm* f, WholesaleShop&) { f->Edit1->setText(" "); }, "会员名称不能为空！",
-         ui::Icon::Error, "Edit1"},
-        {"no warehouse", [](TspxsForm* f, WholesaleShop&) { f->ComboBox1->setCurrentIndex(-1); }, "出货仓库不能为空！",
-         ui::Icon::Error, "ComboBox1"},
-        {"no handler", [](TspxsForm* f, WholesaleShop&) { f->ComboBox2->setCurrentIndex(-1); }, "经办人不能为空！",
-         ui::Icon::Error, "ComboBox2"},
         // Else the 20 above the 74 due would be booked on the card, or as a discount.
         {"a negative amount taken",
          [&](TspxsForm* f, WholesaleShop& s) {
@@ -301,15 +295,6 @@ TEST(SaleWindowSave, EachRefusalStopsTheSaveWritingNothingAndKeepsTheLines)
         {"a card deleted since it was picked",
          [](TspxsForm*, WholesaleShop& s) { s.exec("delete from [会员信息] where [会员卡号]='1001'"); },
          "会员名称不正确，请重新输入！", ui::Icon::Error, "Edit1"},
-        {"a goods deleted since it was picked",
-         [](TspxsForm*, WholesaleShop& s) { s.exec("delete from [商品信息] where [商品编号]='2002'"); },
-         "该行商品编号不正确，请核查！", ui::Icon::Warning, nullptr},
-        {"the difference dialog cancelled",
-         [&](TspxsForm* f, WholesaleShop& s) {
-             f->CurrencyEdit2->setValue(yuan("70"));
-             difference(s, 0);
-         },
-         {}, ui::Icon::Error, nullptr},
         {"a card payment on the walk-in card",
          [&](TspxsForm* f, WholesaleShop& s) {
              f->setMember({"0000", "无卡客户", 1.0});
@@ -363,51 +348,30 @@ TEST(SaleWindowSave, EachRefusalStopsTheSaveWritingNothingAndKeepsTheLines)
     }
 }
 
-TEST(SaleWindowExit, AsksWhatToDoWithTheLines)
+TEST(SaleWindowExit, SavingOnExitAMemberWhoseCardIsGoneIsRefusedAndStays)
 {
-    struct Case {
-        const char* what;
-        std::function<void(TbcxwForm*)> answer;
-        bool cardKnown;
-        bool posted;
-        bool closed;
-        QStringList said;
-    };
-    const Case cases[] = {
-        // 是: posted and closed without a word after the confirmation.
-        {"是", [](TbcxwForm* d) { d->BitBtn1->click(); }, true, true, true, {SaveConfirmation}},
-        {"是 on a card that is gone", [](TbcxwForm* d) { d->BitBtn1->click(); }, false, false, false,
-         {"会员名称不正确，请重新输入！"}},
-        {"否", [](TbcxwForm* d) { d->BitBtn2->click(); }, true, false, true, {}},
-        {"取消", [](TbcxwForm* d) { d->BitBtn3->click(); }, true, false, false, {}},
-        {"the close box", [](TbcxwForm* d) { d->close(); }, true, false, false, {}},
-    };
-    for (const Case& c : cases) {
-        WholesaleShop s;
-        s.goods("2001", 30, 7);
-        s.goods("2002", 20, 1);
-        s.member({"1001"});
-        s.onEach<TbcxwForm>({[&](TbcxwForm* d) {
-            EXPECT_EQ(d->Label1->text(), "所选商品还未保存，是否保存？");
-            c.answer(d);
-        }});
-        s.hook.onModal<TspxsForm>([&](TspxsForm* f) {
-            f->setMember({"1001", "会员1001", 1.0});
-            f->ComboBox2->setCurrentIndex(0);
-            enter(f, {saleLine("2001", 2, "30"), saleLine("2002", 1, "20")});
-            if (!c.cardKnown) s.exec("delete from [会员信息] where [会员卡号]='1001'");
-            f->BitBtn4->click();
-            EXPECT_EQ(f->isVisible(), !c.closed) << c.what;
-            if (f->isVisible()) {
-                EXPECT_EQ(saleLines()->recordCount(), 2) << c.what;
-                f->close();
-            }
-        });
-        app::runCommand("N16");
-        EXPECT_EQ(s.count("单据汇总"), c.posted ? 1 : 0) << c.what;
-        EXPECT_EQ(s.count("单据明细"), c.posted ? 2 : 0) << c.what;
-        EXPECT_EQ(s.hook.texts(), c.said) << c.what;
-    }
+    WholesaleShop s;
+    s.goods("2001", 30, 7);
+    s.goods("2002", 20, 1);
+    s.member({"1001"});
+    s.onEach<TbcxwForm>({[&](TbcxwForm* d) {
+        EXPECT_EQ(d->Label1->text(), "所选商品还未保存，是否保存？");
+        d->BitBtn1->click();   // 是
+    }});
+    s.hook.onModal<TspxsForm>([&](TspxsForm* f) {
+        f->setMember({"1001", "会员1001", 1.0});
+        f->ComboBox2->setCurrentIndex(0);
+        enter(f, {saleLine("2001", 2, "30"), saleLine("2002", 1, "20")});
+        s.exec("delete from [会员信息] where [会员卡号]='1001'");
+        f->BitBtn4->click();
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(saleLines()->recordCount(), 2);
+        f->close();
+    });
+    app::runCommand("N16");
+    EXPECT_EQ(s.count("单据汇总"), 0);
+    EXPECT_EQ(s.count("单据明细"), 0);
+    EXPECT_EQ(s.hook.texts(), QStringList{"会员名称不正确，请重新输入！"});
 }
 
 TEST_F(SaleWindow, ImportedLinesFollowTheEnteredOnesAndTheAmountsFollowThem)

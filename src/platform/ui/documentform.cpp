@@ -168,6 +168,25 @@ void DocumentForm::refreshTotals(bool paidFollows)
 Money DocumentForm::amountDue() const { return mDue ? mDue->value() : mLinesAmount; }
 Money DocumentForm::amountPaid() const { return mPaid ? mPaid->value() : Money(); }
 
+DocumentHeader DocumentForm::header() const
+{
+    DocumentHeader h;
+    h.kind = windowTitle();
+    h.number = mNumber;
+    h.date = DateEdit1->date();
+    if (mWarehouses) h.warehouse = kit::chosen(mWarehouses);
+    if (mHandlers) h.handler = kit::chosen(mHandlers);
+    h.due = amountDue();
+    h.paid = amountPaid();
+    return h;
+}
+
+void DocumentForm::setNumber(const QString& number)
+{
+    mNumber = number;
+    Label2->setText(QStringLiteral("单号：") + number);
+}
+
 void DocumentForm::DateEdit1Change()
 {
     guarded([this] { ShowNumber(); });

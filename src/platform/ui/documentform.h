@@ -13,6 +13,7 @@
 // lines are never dropped unasked. A document with no warehouse or no
 // employee to choose cannot be saved; it says so once as it opens.
 
+#include "platform/documentheader.h"
 #include "platform/money.h"
 #include "platform/ui/form.h"
 
@@ -70,6 +71,9 @@ public:
     double linesQuantity() const { return mLinesQuantity; }
     // Counts the times linesChanged or linesAppended worked the totals out.
     quint64 totalsRevision() const { return mTotalsRevision; }
+    // The header as the boxes stand: the title, the number shown, the date,
+    // the required lists' choices and the amounts; a document adds its own boxes.
+    virtual DocumentHeader header() const;
 
 public slots:
     void DateEdit1Change();
@@ -110,8 +114,10 @@ protected:
     // Saves as 保存 does; fromExit: without the reset and the success message.
     bool save(bool fromExit);
 
-    // Label2 for the date box's date.
+    // Label2 for the date box's date, through setNumber.
     virtual void ShowNumber() = 0;
+    // The coming number (or the note that there is none) shown in Label2 and kept for header().
+    void setNumber(const QString& number);
     // The save-or-discard question: 1 save, 2 leave without saving, anything else stay.
     virtual int askSaveChoice(const QString& question) = 0;
     // Deletes the line at a row of the buffer and numbers the rest 1..n.
@@ -155,6 +161,7 @@ private:
     CurrencyEdit* mPaid = nullptr;
     QComboBox* mWarehouses = nullptr;
     QComboBox* mHandlers = nullptr;
+    QString mNumber;
     bool mNoticeDue = false;
 };
 

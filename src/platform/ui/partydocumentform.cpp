@@ -3,6 +3,7 @@
 #include "platform/ui/currencyedit.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/formkit.h"
+#include "platform/ui/guard.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -16,6 +17,7 @@ namespace ui {
 
 PartyDocumentForm::PartyDocumentForm(const QString& caption, const Captions& captions, QWidget* parent)
     : DocumentForm(caption, parent)
+    , mCaptions(captions)
 {
     setEnterMovesFocus(true);
     QWidget* page = entryPage();
@@ -46,6 +48,12 @@ PartyDocumentForm::PartyDocumentForm(const QString& caption, const Captions& cap
     setRequiredLists(ComboBox1, ComboBox2);
 
     setFixedSize(780, 560);
+
+    connect(SpeedButton1, &QPushButton::clicked, this, &PartyDocumentForm::SpeedButton1Click);
+    connect(SpeedButton8, &QPushButton::clicked, this, &PartyDocumentForm::SpeedButton8Click);
+    connect(DBGrid1, &DBGrid::cellDoubleClicked, this, &PartyDocumentForm::DBGrid1DblClick);
+    connect(SpeedButton9, &QPushButton::clicked, this, &PartyDocumentForm::SpeedButton9Click);
+    connect(SpeedButton10, &QPushButton::clicked, this, &PartyDocumentForm::SpeedButton10Click);
 }
 
 void PartyDocumentForm::setLineButtons(std::initializer_list<QPushButton*> buttons)
@@ -60,6 +68,76 @@ void PartyDocumentForm::setLineButtons(std::initializer_list<QPushButton*> butto
     order.insert(order.end(), {SpeedButton8, SpeedButton9, SpeedButton10, DBGrid1, CurrencyEdit2, ComboBox2, Edit2,
                                Edit3, BitBtn3, BitBtn4});
     for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+DocumentHeader PartyDocumentForm::header() const
+{
+    DocumentHeader h = DocumentForm::header();
+    h.party = Edit1->text().trimmed();
+    h.originalNumber = Edit2->text().trimmed();
+    h.remark = Edit3->text().trimmed();
+    return h;
+}
+
+void PartyDocumentForm::SpeedButton1Click()
+{
+    guarded([this] { pickParty(); });
+}
+
+void PartyDocumentForm::SpeedButton8Click()
+{
+    if (!hasLines()) return;
+    bool changed = false;
+    guarded([&] { changed = changeLine(); });
+    if (changed) linesChanged();
+}
+
+void PartyDocumentForm::DBGrid1DblClick()
+{
+    SpeedButton8Click();
+}
+
+void PartyDocumentForm::SpeedButton9Click()
+{
+    deleteCurrentLine();
+}
+
+void PartyDocumentForm::SpeedButton10Click()
+{
+    const DocumentHeader h = header();
+    printEntered(h);
+    if (h.party.isEmpty()) Edit1->setFocus();
+}
+
+bool PartyDocumentForm::settleDifference(Money difference, Money& firstWay, Money& secondWay)
+{
+    // Worked out afresh by every save.
+    firstWay = Money();
+    secondWay = Money();
+    if (difference == Money()) return true;
+    const QString x = difference.toString(4);
+    // The question reads the same whichever amount is larger.
+    switch (askDifferenceChoice(QString::fromUtf8(mCaptions.difference), QString::fromUtf8(mCaptions.firstWay).arg(x),
+                                QString::fromUtf8(mCaptions.secondWay).arg(x))) {
+    case 1: firstWay = difference; return true;
+    case 2: secondWay = difference; return true;
+    default: return false;
+    }
+}
+
+void PartyDocumentForm::focusBox(int box)
+{
+    QWidget* const boxes[] = {nullptr, Edit1, ComboBox1, ComboBox2, CurrencyEdit2};
+    if (box > 0 && box < int(std::size(boxes))) boxes[box]->setFocus();
+}
+
+void PartyDocumentForm::resetAfterSave()
+{
+    Edit2->clear();
+    Edit3->clear();
+    clearLines();
+    linesChanged();
+    ShowNumber();
 }
 
 } // namespace ui
