@@ -9,6 +9,7 @@
 #include "app/vekoraldmform.h"
 #include "app/windowregistry.h"
 #include "basedata/registration.h"
+#include "finance/registration.h"
 #include "members/registration.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/messages.h"
@@ -44,6 +45,7 @@ void registerWindows()
     purchasing::registerWindows();
     retail::registerWindows();
     wholesale::registerWindows();
+    finance::registerWindows();
 }
 
 void createWindows()
@@ -61,6 +63,7 @@ void registerCommands()
     purchasing::registerCommands();
     retail::registerCommands();
     wholesale::registerCommands();
+    finance::registerCommands();
 }
 
 namespace {

@@ -1,0 +1,13 @@
+#include "finance/registration.h"
+
+namespace finance {
+
+void registerWindows()
+{
+}
+
+void registerCommands()
+{
+}
+
+} // namespace finance
