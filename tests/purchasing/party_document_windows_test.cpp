@@ -131,16 +131,7 @@ TYPED_TEST(PartyDocumentWindow, EachRefusalStopsTheSaveWritingNothingAndKeepsThe
             this->ready(f);
             c.change(f, s);
             f->BitBtn3->click();
-            if (c.message.isEmpty()) {
-                EXPECT_TRUE(s.hook.messages.empty()) << c.what;
-            } else {
-                ASSERT_EQ(s.hook.messages.size(), 1u) << c.what;
-                EXPECT_EQ(s.hook.lastText(), c.message) << c.what;
-                EXPECT_EQ(s.hook.messages.back().icon, c.icon) << c.what;
-            }
-            if (c.focus) {
-                EXPECT_EQ(f->focusWidget()->objectName(), c.focus) << c.what;
-            }
+            expectRefusal(s.hook, c.message, c.icon, c.focus, f, c.what);
             EXPECT_EQ(D::lines()->recordCount(), 2) << c.what;
             EXPECT_TRUE(f->isVisible()) << c.what;
             f->close();

@@ -4,12 +4,18 @@
 
 #include "basedata/linebuffer.h"
 #include "platform/db/dataset.h"
+#include "scriptedhook.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 // The question before a document is saved.
 inline const QString SaveConfirmation =
@@ -37,4 +43,21 @@ void enter(Window* f, const QList<basedata::DocumentLine>& lines)
 {
     for (const basedata::DocumentLine& l : lines) f->lines().append(l);
     f->linesChanged();
+}
+
+// What a refused save shows: its one message with its icon, or none when
+// message is empty; and the box the focus went back to, when one is named.
+inline void expectRefusal(const ScriptedHook& hook, const QString& message, ui::Icon icon, const char* focus,
+                          QWidget* window, const std::string& what)
+{
+    if (message.isEmpty()) {
+        EXPECT_TRUE(hook.messages.empty()) << what;
+    } else {
+        ASSERT_EQ(hook.messages.size(), 1u) << what;
+        EXPECT_EQ(hook.lastText(), message) << what;
+        EXPECT_EQ(hook.messages.back().icon, icon) << what;
+    }
+    if (focus) {
+        EXPECT_EQ(window->focusWidget()->objectName(), focus) << what;
+    }
 }
