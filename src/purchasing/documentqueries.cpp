@@ -27,7 +27,7 @@ QString summarySql(bool turn, bool oneSupplier)
                "from [单据汇总] h join [单据明细] d on d.[单据号]=h.[单据号] "
                "join [商品信息] g on g.[商品编号]=d.[商品编号] where %3%4 "
                "group by d.[商品编号] order by d.[商品编号]")
-        .arg(sign, db::moneySumSql(QStringLiteral("d.[总金额]")), QLatin1String(InRange),
+        .arg(sign, db::moneySumSql(QStringLiteral("d.[总金额]")), QString::fromUtf8(InRange),
              oneSupplier ? QStringLiteral(" and h.[客户名称]=:khmc") : QString());
 }
 
@@ -52,7 +52,7 @@ PurchaseQueryLists ReceiptQueryLists()
     l.documents = bound(dm->dataset("ADOQ_yshjhd",
         QStringLiteral("select [单据号],[开单日期],[客户名称] as [供货商名称],[仓库名称],[应付金额],[实付金额],"
                        "[欠款金额],[优惠金额],[业务类型] as [单据类型],[原始单号],[经办人],[操作员],[备注] "
-                       "from [单据汇总] h where %1 order by [单据号] desc").arg(QLatin1String(InRange))), "采购进货");
+                       "from [单据汇总] h where %1 order by [单据号] desc").arg(QString::fromUtf8(InRange))), "采购进货");
     l.documentLines = costs(dm->ADOQ_djmxdjh);
     l.summaryAll = bound(dm->dataset("ADOQ_jhdhz", summarySql(false, false)), "采购进货");
     l.summaryOne = bound(dm->dataset("ADOQ_jhdhzX", summarySql(false, true)), "采购进货");
@@ -61,7 +61,7 @@ PurchaseQueryLists ReceiptQueryLists()
                        "d.[单价] as [单价],d.[数量] as [数量],d.[总金额] as [总金额],d.[单位] as [单位],"
                        "d.[规格型号] as [规格型号],d.[颜色] as [颜色],h.[仓库名称] as [仓库],h.[经办人] as [经办人] "
                        "from [单据明细] d join [单据汇总] h on h.[单据号]=d.[单据号] "
-                       "where d.[商品编号]=:spbh and %1 order by h.[单据号] desc,d.rowid").arg(QLatin1String(InRange))),
+                       "where d.[商品编号]=:spbh and %1 order by h.[单据号] desc,d.rowid").arg(QString::fromUtf8(InRange))),
         "采购进货"));
     l.allLines = costs(bound(dm->dataset("ADOQ_jhdmx",
         QStringLiteral("select h.[开单日期] as [开单日期],h.[单据号] as [单据号],d.[商品编号] as [商品编号],"
@@ -69,7 +69,7 @@ PurchaseQueryLists ReceiptQueryLists()
                        "d.[单位] as [单位],d.[规格型号] as [规格型号],d.[颜色] as [颜色],h.[仓库名称] as [仓库],"
                        "h.[经办人] as [经办人],h.[客户名称] as [供货商名称] "
                        "from [单据汇总] h join [单据明细] d on d.[单据号]=h.[单据号] "
-                       "where %1 order by h.[单据号] desc,d.rowid").arg(QLatin1String(InRange))),
+                       "where %1 order by h.[单据号] desc,d.rowid").arg(QString::fromUtf8(InRange))),
         "采购进货"));
     return l;
 }
@@ -84,7 +84,7 @@ PurchaseQueryLists ReturnQueryLists()
                        "%2 as [实收金额],%3 as [欠款金额],%4 as [优惠金额],[业务类型] as [单据类型],[经办人],"
                        "[操作员],[备注] from [单据汇总] h where %5 order by [单据号] desc")
             .arg(shown("[应付金额]", turn), shown("[实付金额]", turn), shown("[欠款金额]", turn),
-                 shown("[优惠金额]", turn), QLatin1String(InRange))), "采购退货");
+                 shown("[优惠金额]", turn), QString::fromUtf8(InRange))), "采购退货");
     l.documentLines = costs(dm->dataset("ADOQ_djmxdjh3",
         QStringLiteral("select [商品编号],[商品名称],[规格型号],[颜色],[单位],[单价],[折扣率],%1 as [数量],"
                        "%2 as [总金额] from [单据明细] where [单据号]=:djh order by rowid")
@@ -98,7 +98,7 @@ PurchaseQueryLists ReturnQueryLists()
                        "h.[经办人] as [经办人],h.[仓库名称] as [仓库] "
                        "from [单据明细] d join [单据汇总] h on h.[单据号]=d.[单据号] "
                        "where d.[商品编号]=:spbh and %3 order by h.[单据号] desc,d.rowid")
-            .arg(shown("d.[数量]", turn), shown("d.[总金额]", turn), QLatin1String(InRange))), "采购退货"));
+            .arg(shown("d.[数量]", turn), shown("d.[总金额]", turn), QString::fromUtf8(InRange))), "采购退货"));
     l.allLines = costs(bound(dm->dataset("ADOQ_thdmx",
         QStringLiteral("select h.[开单日期] as [退货日期],h.[单据号] as [单据号],d.[商品编号] as [商品编号],"
                        "d.[商品名称] as [商品名称],d.[单价] as [单价],%1 as [数量],%2 as [总金额],"
@@ -106,7 +106,7 @@ PurchaseQueryLists ReturnQueryLists()
                        "h.[经办人] as [经办人],h.[客户名称] as [供货商名称] "
                        "from [单据汇总] h join [单据明细] d on d.[单据号]=h.[单据号] "
                        "where %3 order by h.[单据号] desc,d.rowid")
-            .arg(shown("d.[数量]", turn), shown("d.[总金额]", turn), QLatin1String(InRange))), "采购退货"));
+            .arg(shown("d.[数量]", turn), shown("d.[总金额]", turn), QString::fromUtf8(InRange))), "采购退货"));
     return l;
 }
 
