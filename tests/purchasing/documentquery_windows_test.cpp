@@ -348,7 +348,7 @@ TEST_F(DocumentQuery, TheReturnQueryTurnsTheSignsBackAndSearchesAsTheReceiptsDo)
     page.BitBtn5->click();
     EXPECT_EQ(column(docs, "单据号"), QStringList{"CT2405100001"});
     EXPECT_EQ(page.DBGrid6->dataset()->recordCount(), 2);
-    EXPECT_TRUE(summary->isEmpty() || page.DBGrid4->dataset()->isEmpty()) << "the summary wants the whole name";
+    EXPECT_TRUE(page.DBGrid4->dataset()->isEmpty()) << "the summary wants the whole name";
 
     // 查看单据 re-prints the return positive.
     page.SpeedButton3->click();
