@@ -7,6 +7,8 @@
 
 #include "platform/ui/findform.h"
 
+#include <QPointer>
+
 class QComboBox;
 
 namespace ui {
@@ -42,7 +44,7 @@ protected:
     bool save() override;
 
 private:
-    ui::ThreeViewQuery* mQuery = nullptr;
+    QPointer<ui::ThreeViewQuery> mQuery;   // a hosted page may go before the dialog
 };
 
 extern TcgthgjcxForm* cgthgjcxForm;

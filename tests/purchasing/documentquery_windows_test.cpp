@@ -1,5 +1,6 @@
 #include "app/operators.h"
 #include "app/runcommand.h"
+#include "basedata/xzghsform.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/dateedit.h"
 #include "platform/ui/dbgrid.h"
@@ -373,7 +374,10 @@ TEST_F(DocumentQuery, TheReturnQuerysFindDialogUsesItsOwnDatesAndTurnsTheLines)
     s.hook.onModal<TcgthgjcxForm>([&](TcgthgjcxForm* d) {
         EXPECT_EQ(d->CallerMode, TcgthgjcxForm::Caller::ReturnQuery);
         EXPECT_EQ(d->DateEdit1->date(), QDate::currentDate().addDays(-30));
-        d->Edit1->setText("宏达");
+        // The supplier picker hands its choice to the dialog's box.
+        s.hook.onModal<TxzghsForm>([](TxzghsForm* picker) { picker->handOver("宏达"); });
+        d->SpeedButton1->click();
+        EXPECT_EQ(d->Edit1->text(), "宏达");
         d->DateEdit1->setDate(QDate(2024, 4, 1));
         d->DateEdit2->setDate(May(31));
         d->ComboBox2->setCurrentText("超级用户");
