@@ -162,9 +162,20 @@ TEST_F(DocumentQuery, TheSummarySumsAndDrillsDownWhileTheViewsSwitchWithoutQuery
     EXPECT_EQ(f->Label4->text(), hongda1 + "    宏达婴童");
     EXPECT_EQ(column(list(f->DBGrid2), "商品编号"), (QStringList{"1001", "1002"}));
 
+    // Money sums exactly: 0.1 + 0.2 is 0.3, not a double's near miss.
+    s.goods("1003");
+    receipt("宏达婴童", May(3), {purchaseLine("1003", 1, "0.1"), purchaseLine("1003", 1, "0.2")});
+    f = query("宏达婴童");
+    ASSERT_TRUE(list(f->DBGrid3)->locate("商品编号", "1003"));
+    EXPECT_EQ(db::displayText(list(f->DBGrid3)->field("总金额").value()), "0.3");
+    f = query("");   // every supplier again
+
     f->RadioButton3->click();
     EXPECT_EQ(f->PageControl1->currentIndex(), 2);
-    EXPECT_EQ(list(f->DBGrid5)->recordCount(), 3) << "switching shows the last query's rows";
+    receipt("宏达婴童", May(4), {purchaseLine("1001", 1, "1")});
+    f->RadioButton1->click();
+    f->RadioButton3->click();
+    EXPECT_EQ(list(f->DBGrid5)->recordCount(), 7) << "switching shows the last query's rows";
 }
 
 TEST_F(DocumentQuery, TheListPrintsTakeTheViewsListAsShownWithTheRangeAndTheCount)
