@@ -20,6 +20,7 @@ TcgthgjcxForm::TcgthgjcxForm(QWidget* parent)
     setObjectName("cgthgjcxForm");
     SpeedButton1 = ui::kit::button(this, "SpeedButton1", "…");
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1->setFixedWidth(30);
     Edit1 = addContains(QStringLiteral("供 货 商："), "Edit1", QStringLiteral("供货商名称"), SpeedButton1);
     addDateRange(QStringLiteral("开单日期："), "DateEdit1", "DateEdit2");
     DateEdit1 = fromBox();

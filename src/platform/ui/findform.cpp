@@ -30,9 +30,9 @@ QLineEdit* FindForm::addContains(const QString& label, const QString& objectName
         row->setContentsMargins(0, 0, 0, 0);
         row->addWidget(box, 1);
         row->addWidget(button);
-        addRow(label, holder, 3);
+        addRow(label, holder);
     } else {
-        addRow(label, box, 3);
+        addRow(label, box);
     }
     mContains.append({box, column});
     return box;
@@ -49,13 +49,13 @@ void FindForm::addDateRange(const QString& label, const QString& fromName, const
     row->addWidget(new QLabel(QStringLiteral("至"), holder));
     row->addWidget(mTo);
     row->addStretch(1);
-    addRow(label, holder, 3);
+    addRow(label, holder);
 }
 
 QComboBox* FindForm::addChoice(const QString& label, const QString& objectName, const QString& column)
 {
     QComboBox* box = kit::pickList(this, objectName.toLatin1().constData(), 140);
-    addRow(label, box, 3);
+    addRow(label, box);
     mChoices.append({box, column});
     return box;
 }

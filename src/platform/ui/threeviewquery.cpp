@@ -212,11 +212,8 @@ void ThreeViewQuery::prepare()
     mDocumentCaption->clear();
     mGoodsCaption->clear();
     summaryGrid()->setDataset(mLists.summaryAll);
-    for (db::Dataset* l : {mLists.documents, mLists.summaryAll, mLists.allLines}) {
-        l->setFiltered(false);
-        openRange(l, NoDay, NoDay);
-    }
-    mLists.goodsLines->setFiltered(false);
+    for (db::Dataset* l : {mLists.documents, mLists.goodsLines, mLists.allLines}) l->setFiltered(false);
+    for (db::Dataset* l : {mLists.documents, mLists.summaryAll, mLists.allLines}) openRange(l, NoDay, NoDay);
     mLists.goodsLines->setParam("spbh", NoRows);
     openRange(mLists.goodsLines, NoDay, NoDay);
     reopenWith(mLists.documentLines, "djh", NoRows);
