@@ -2,10 +2,15 @@
 
 #include "app/runcommand.h"
 #include "app/windowregistry.h"
+#include "purchasing/cgdjcxform.h"
 #include "purchasing/cgjhform.h"
+#include "purchasing/cgjhhzreportform.h"
+#include "purchasing/cgjhmxreportform.h"
 #include "purchasing/cgjhreportform.h"
 #include "purchasing/cgjhxgspform.h"
 #include "purchasing/cgjhzjspform.h"
+#include "purchasing/cgthgjcxform.h"
+#include "purchasing/wlzwghsreportform.h"
 
 namespace purchasing {
 
@@ -15,11 +20,17 @@ void registerWindows()
     app::registerWindow(cgjhzjspForm);
     app::registerWindow(cgjhxgspForm);
     app::registerWindow(cgjhreportForm);
+    app::registerWindow(cgdjcxForm);
+    app::registerWindow(cgthgjcxForm);
+    app::registerWindow(cgjhhzreportForm);
+    app::registerWindow(cgjhmxreportForm);
+    app::registerWindow(wlzwghsreportForm);
 }
 
 void registerCommands()
 {
     app::setOpener("N10", OpenPurchaseReceipt);
+    app::setOpener("N13", [] { OpenPurchaseDocumentQuery(2); });
 }
 
 } // namespace purchasing

@@ -40,7 +40,8 @@ void buildList(Report& report, const ListLayout& l)
     double x = 0;
     for (int i = 0; i < l.columns.size(); ++i) {
         const ListColumn& c = l.columns[i];
-        header.text(c.title).geometry(x, 0, widths[i], h).boxed().align(Qt::AlignHCenter);
+        ReportItem& t = c.titleName.isEmpty() ? header.text(c.title) : header.label(c.titleName, c.title);
+        t.geometry(x, 0, widths[i], h).boxed().align(Qt::AlignHCenter);
         const QString name = c.fieldName.isEmpty() ? QStringLiteral("QRDBText%1").arg(i + 1) : c.fieldName;
         detail.field(name, c.column).geometry(x, 0, widths[i], h).boxed().mask(c.mask).align(c.align);
         x += widths[i];

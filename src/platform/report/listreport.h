@@ -19,6 +19,7 @@ struct ListColumn {
     QString summary = {};
     bool sum = false;
     QString fieldName = {};  // the detail cell's name; "QRDBText" + number from 1 when empty
+    QString titleName = {};  // makes the column title a free label of that name, for callers that rename it
 };
 
 struct ListLayout {

@@ -1,0 +1,314 @@
+#include "platform/ui/threeviewquery.h"
+
+#include "platform/db/dataset.h"
+#include "platform/db/filter.h"
+#include "platform/ui/dateedit.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/guard.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace ui {
+
+namespace {
+
+// The key and the day that open a list with its columns and no rows.
+const QString NoRows = QStringLiteral("XXXYYYZZZ");
+const QString NoDay = QStringLiteral("2010-01-01");
+const QString NumberColumn = QStringLiteral("单据号");
+const QString PartyColumn = QStringLiteral("供货商名称");
+const QString GoodsColumn = QStringLiteral("商品编号");
+
+void reopenWith(db::Dataset* list, const QString& param, const QString& value)
+{
+    list->setParam(param, value);
+    list->reopen();
+}
+
+// Number and party of the list's current document, four spaces apart.
+QString documentCaptionOf(const db::Dataset* docs)
+{
+    if (!docs->hasCurrentRow()) return {};
+    return docs->field(NumberColumn).asString() + QStringLiteral("    ") + docs->field(PartyColumn).asString();
+}
+
+// A caption bar over a grid: the fixed caption and the label that names what the grid shows.
+QWidget* captionBar(QWidget* parent, const QString& caption, QLabel* label)
+{
+    auto* bar = new QWidget(parent);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(4, 2, 4, 2);
+    row->addWidget(new QLabel(caption, bar));
+    row->addWidget(label, 1);
+    return bar;
+}
+
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+ThreeViewQuery::ThreeViewQuery(const Names& names, const Lists& lists, const Widths& widths, QWidget* parent)
+    : QWidget(parent), mLists(lists), mWidths(widths)
+{
+    auto* column = new QVBoxLayout(this);
+    mToolbar = new QHBoxLayout;
+    column->addLayout(mToolbar);
+
+    mFrom = kit::dateBox(this, names.from);
+    mTo = kit::dateBox(this, names.to);
+    mSearch = kit::edit(this, names.search, 160);
+    mQuery = kit::button(this, names.query, "查询");
+    auto* group = new QButtonGroup(this);
+    const char* viewCaptions[] = {"单据表", "汇总表", "明细表"};
+    for (int i = 0; i < 3; ++i) {
+        mRadios[size_t(i)] = new QRadioButton(QString::fromUtf8(viewCaptions[i]), this);
+        mRadios[size_t(i)]->setObjectName(QString::fromLatin1(names.radios[size_t(i)]));
+        group->addButton(mRadios[size_t(i)], i);
+    }
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addWidget(new QLabel(QString::fromUtf8(names.dateCaption), this));
+    filterRow->addWidget(mFrom);
+    filterRow->addWidget(new QLabel(QStringLiteral("至"), this));
+    filterRow->addWidget(mTo);
+    filterRow->addWidget(new QLabel(QString::fromUtf8(names.searchCaption), this));
+    filterRow->addWidget(mSearch);
+    filterRow->addWidget(mQuery);
+    for (QRadioButton* r : mRadios) filterRow->addWidget(r);
+    filterRow->addStretch(1);
+    column->addLayout(filterRow);
+
+    // The views are pages without tabs: only the radio buttons switch them.
+    mPages = new QStackedWidget(this);
+    mPages->setObjectName(QString::fromLatin1(names.pages));
+    column->addWidget(mPages, 1);
+    db::Dataset* gridLists[] = {lists.documents, lists.documentLines, lists.summaryAll, lists.goodsLines,
+                                lists.allLines};
+    for (int i = 0; i < 5; ++i) mGrids[size_t(i)] = kit::grid(this, names.grids[size_t(i)], gridLists[i]);
+    mDocumentCaption = kit::valueLabel(this, names.documentCaption);
+    mGoodsCaption = kit::valueLabel(this, names.goodsCaption);
+
+    auto pairPage = [this](DBGrid* upper, const QString& caption, QLabel* label, DBGrid* lower) {
+        auto* split = new QSplitter(Qt::Vertical, mPages);
+        split->addWidget(upper);
+        auto* bottom = new QWidget(split);
+        auto* v = new QVBoxLayout(bottom);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->addWidget(captionBar(bottom, caption, label));
+        v->addWidget(lower, 1);
+        split->addWidget(bottom);
+        mPages->addWidget(split);
+    };
+    pairPage(mGrids[0], QStringLiteral("单据的详细信息："), mDocumentCaption, mGrids[1]);
+    pairPage(mGrids[2], QStringLiteral("商品采购明细："), mGoodsCaption, mGrids[3]);
+    mPages->addWidget(mGrids[4]);
+
+    connect(group, &QButtonGroup::idClicked, this, [this](int id) { mPages->setCurrentIndex(id); });
+    connect(mQuery, &QPushButton::clicked, this, &ThreeViewQuery::runQuery);
+    connect(documentsGrid(), &DBGrid::cellClicked, this, &ThreeViewQuery::showDocumentLines);
+    connect(summaryGrid(), &DBGrid::cellClicked, this, &ThreeViewQuery::showGoodsLines);
+    // The keyboard moves through the documents as clicks do.
+    connect(lists.documents, &db::Dataset::currentChanged, this, [this] {
+        if (documentsGrid()->hasFocus()) showDocumentLines();
+    });
+    for (DBGrid* g : {documentsGrid(), goodsLinesGrid(), allLinesGrid()}) {
+        connect(g, &DBGrid::cellDoubleClicked, this, [this, g] {
+            const QString number = numberOf(g->dataset());
+            if (!number.isEmpty()) guarded([&] { printDocument(number); });
+        });
+    }
+}
+
+db::Dataset* ThreeViewQuery::shownSummary() const
+{
+    return summaryGrid()->dataset();
+}
+
+ThreeViewQuery::View ThreeViewQuery::view() const
+{
+    for (int i = 0; i < 3; ++i)
+        if (mRadios[size_t(i)]->isChecked()) return View(i);
+    return View::Documents;
+}
+
+void ThreeViewQuery::setView(View v)
+{
+    mRadios[size_t(v)]->setChecked(true);
+    mPages->setCurrentIndex(int(v));
+}
+
+db::Dataset* ThreeViewQuery::viewList() const
+{
+    switch (view()) {
+    case View::Summary: return shownSummary();
+    case View::Lines: return mLists.allLines;
+    default: return mLists.documents;
+    }
+}
+
+QString ThreeViewQuery::numberOf(const db::Dataset* list)
+{
+    if (!list || !list->hasCurrentRow()) return {};
+    return list->field(NumberColumn).asString().trimmed();
+}
+
+QString ThreeViewQuery::currentDocumentNumber() const
+{
+    switch (view()) {
+    case View::Summary: return numberOf(mLists.goodsLines);
+    case View::Lines: return numberOf(mLists.allLines);
+    default: return numberOf(mLists.documents);
+    }
+}
+
+QString ThreeViewQuery::fromText() const
+{
+    return mFrom->date().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString ThreeViewQuery::toText() const
+{
+    return mTo->date().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+void ThreeViewQuery::openRange(db::Dataset* list, const QString& from, const QString& to)
+{
+    list->setParam("time1", from);
+    list->setParam("time2", to);
+    list->reopen();
+}
+
+void ThreeViewQuery::layOut(DBGrid* grid)
+{
+    const QList<int>* w = &mWidths.documents;
+    if (grid == documentLinesGrid()) w = &mWidths.documentLines;
+    else if (grid == summaryGrid()) w = &mWidths.summary;
+    else if (grid == goodsLinesGrid()) w = &mWidths.goodsLines;
+    else if (grid == allLinesGrid()) w = &mWidths.allLines;
+    kit::layOutGrid(grid, *w);
+}
+
+void ThreeViewQuery::prepare()
+{
+    const QDate today = QDate::currentDate();
+    mFrom->setDate(today.addDays(-30));
+    mTo->setDate(today);
+    mSearch->clear();
+    setView(View::Documents);
+    mDocumentCaption->clear();
+    mGoodsCaption->clear();
+    summaryGrid()->setDataset(mLists.summaryAll);
+    for (db::Dataset* l : {mLists.documents, mLists.goodsLines, mLists.allLines}) l->setFiltered(false);
+    for (db::Dataset* l : {mLists.documents, mLists.summaryAll, mLists.allLines}) openRange(l, NoDay, NoDay);
+    mLists.goodsLines->setParam("spbh", NoRows);
+    openRange(mLists.goodsLines, NoDay, NoDay);
+    reopenWith(mLists.documentLines, "djh", NoRows);
+    for (DBGrid* g : mGrids) layOut(g);
+}
+
+void ThreeViewQuery::closeLists()
+{
+    for (db::Dataset* l : {mLists.documents, mLists.goodsLines, mLists.allLines}) l->setFiltered(false);
+    for (db::Dataset* l : {mLists.documents, mLists.documentLines, mLists.summaryAll, mLists.summaryOne,
+                           mLists.goodsLines, mLists.allLines})
+        l->close();
+}
+
+void ThreeViewQuery::runQuery()
+{
+    if (!kit::queryDatesValid(mFrom, mTo)) return;
+    BusyCursor busy;
+    guarded([this] {
+        const QString from = fromText(), to = toText();
+        const QString typed = mSearch->text().trimmed();
+        // The documents and all lines: the text anywhere in the party or the number, literally.
+        const db::Filter byText =
+            typed.isEmpty() ? db::Filter() : db::Filter::search({PartyColumn, NumberColumn}, typed);
+        openRange(mLists.documents, from, to);
+        applyFilter(mLists.documents, byText);
+        layOut(documentsGrid());
+        showDocumentLines();
+
+        // The summary takes the text as the whole supplier name.
+        db::Dataset* summary = typed.isEmpty() ? mLists.summaryAll : mLists.summaryOne;
+        if (!typed.isEmpty()) summary->setParam("khmc", typed);
+        if (summaryGrid()->dataset() != summary) summaryGrid()->setDataset(summary);
+        openRange(summary, from, to);
+        layOut(summaryGrid());
+        openGoodsLines(from, to, typed);
+
+        openRange(mLists.allLines, from, to);
+        applyFilter(mLists.allLines, byText);
+        layOut(allLinesGrid());
+    });
+}
+
+void ThreeViewQuery::openGoodsLines(const QString& from, const QString& to, const QString& supplier)
+{
+    db::Dataset* summary = shownSummary();
+    const bool any = summary->hasCurrentRow();
+    mGoodsCaption->setText(any ? summary->field(QStringLiteral("商品名称")).asString() : QString());
+    mLists.goodsLines->setFiltered(false);
+    mLists.goodsLines->setParam("spbh", any ? summary->field(GoodsColumn).asString() : NoRows);
+    openRange(mLists.goodsLines, from, to);
+    if (!supplier.isEmpty()) applyFilter(mLists.goodsLines, db::Filter().equals(PartyColumn, supplier));
+    layOut(goodsLinesGrid());
+}
+
+void ThreeViewQuery::showDocumentLines()
+{
+    guarded([this] {
+        mDocumentCaption->setText(documentCaptionOf(mLists.documents));
+        const QString number = numberOf(mLists.documents);
+        reopenWith(mLists.documentLines, "djh", number.isEmpty() ? NoRows : number);
+        layOut(documentLinesGrid());
+    });
+}
+
+void ThreeViewQuery::showGoodsLines()
+{
+    guarded([this] {
+        // Kept to the searched supplier only while the summary is the one-supplier list.
+        const QString supplier = shownSummary() == mLists.summaryOne ? mSearch->text().trimmed() : QString();
+        openGoodsLines(fromText(), toText(), supplier);
+    });
+}
+
+void ThreeViewQuery::findDocuments(const QDate& from, const QDate& to, const db::Filter& filter)
+{
+    guarded([&] {
+        openRange(mLists.documents, from.toString(QStringLiteral("yyyy-MM-dd")),
+                  to.toString(QStringLiteral("yyyy-MM-dd")));
+        applyFilter(mLists.documents, filter);
+        layOut(documentsGrid());
+        showDocumentLines();
+    });
+}
+
+void ThreeViewQuery::printCurrentDocument()
+{
+    const QString number = currentDocumentNumber();
+    if (!number.isEmpty()) guarded([&] { printDocument(number); });
+}
+
+void ThreeViewQuery::printViewList()
+{
+    db::Dataset* list = viewList();
+    guarded([&] { printList(view(), list); });
+}
+
+} // namespace ui

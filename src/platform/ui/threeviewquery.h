@@ -1,0 +1,147 @@
+#pragma once
+// The query page with three views of the documents of a date range: the
+// documents with the lines of the current one, a summary per goods with the
+// lines of the current goods, and all lines. The radio buttons switch the
+// views without querying again; a click on a document or a goods shows its
+// lines; 查看单据 and a double click re-print the current row's document,
+// 打印 prints the selected view's list. The page sits in a window of its
+// own or in a tab of a document window; a query is its lists, widths,
+// captions and prints.
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+class QDate;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+
+namespace db {
+class Dataset;
+class Filter;
+}
+
+namespace ui {
+
+class DateEdit;
+class DBGrid;
+
+class ThreeViewQuery : public QWidget {
+    Q_OBJECT
+public:
+    enum class View { Documents = 0, Summary = 1, Lines = 2 };
+
+    // The lists with the parameters time1, time2 (all but the document's
+    // lines), djh (the document's lines), khmc (the one-supplier summary) and
+    // spbh (the goods' lines).
+    struct Lists {
+        db::Dataset* documents;
+        db::Dataset* documentLines;
+        db::Dataset* summaryAll;
+        db::Dataset* summaryOne;
+        db::Dataset* goodsLines;
+        db::Dataset* allLines;
+    };
+    // Widths of the five grids from their first column on; 0 hides a column.
+    struct Widths {
+        QList<int> documents, documentLines, summary, goodsLines, allLines;
+    };
+    // The controls' names and the filter row's captions, as each window names them.
+    struct Names {
+        const char* dateCaption;
+        const char* searchCaption;
+        const char* from;
+        const char* to;
+        const char* search;
+        const char* query;
+        std::array<const char*, 3> radios;
+        const char* pages;
+        std::array<const char*, 5> grids;   // documents, their lines, summary, goods lines, all lines
+        const char* documentCaption;
+        const char* goodsCaption;
+    };
+
+    ThreeViewQuery(const Names& names, const Lists& lists, const Widths& widths, QWidget* parent = nullptr);
+
+    DateEdit* fromBox() const { return mFrom; }
+    DateEdit* toBox() const { return mTo; }
+    QLineEdit* searchBox() const { return mSearch; }
+    QPushButton* queryButton() const { return mQuery; }
+    QRadioButton* viewButton(View v) const { return mRadios[size_t(v)]; }
+    QStackedWidget* pages() const { return mPages; }
+    DBGrid* documentsGrid() const { return mGrids[0]; }
+    DBGrid* documentLinesGrid() const { return mGrids[1]; }
+    DBGrid* summaryGrid() const { return mGrids[2]; }
+    DBGrid* goodsLinesGrid() const { return mGrids[3]; }
+    DBGrid* allLinesGrid() const { return mGrids[4]; }
+    QLabel* documentCaption() const { return mDocumentCaption; }
+    QLabel* goodsCaption() const { return mGoodsCaption; }
+    const Lists& lists() const { return mLists; }
+    // The summary the summary grid shows: all suppliers or the one searched.
+    db::Dataset* shownSummary() const;
+    // The row of tool buttons above the filter row, for the window's buttons.
+    QHBoxLayout* toolbar() const { return mToolbar; }
+
+    View view() const;
+    void setView(View v);
+    // The list the view prints: the documents, the summary shown or all lines.
+    db::Dataset* viewList() const;
+    // The document of the current row of the view's list that holds numbers
+    // (documents, goods lines, all lines); empty when that list is closed or empty.
+    QString currentDocumentNumber() const;
+
+    // The opening: the last 30 days, no search, the documents view, no
+    // captions, the all-supplier summary shown, every list opened with no rows.
+    void prepare();
+    // The lists of documents, goods lines and all lines unfiltered, then every list closed.
+    void closeLists();
+    // The documents of another range narrowed by a filter (the find dialog's):
+    // the caption and lines follow, the other views and the date boxes stay.
+    void findDocuments(const QDate& from, const QDate& to, const db::Filter& filter);
+
+public slots:
+    // 查询: every view opened afresh for the range and the search text.
+    void runQuery();
+    // 查看单据: the current row's document of the selected view, re-printed.
+    void printCurrentDocument();
+    // 打印: the selected view's list as it was last opened.
+    void printViewList();
+    void showDocumentLines();
+    void showGoodsLines();
+
+protected:
+    // Re-prints a saved document; called with a number that is not empty.
+    virtual void printDocument(const QString& number) = 0;
+    // Prints the list the view shows, filter included; the range is the date boxes' text.
+    virtual void printList(View view, db::Dataset* list) = 0;
+
+private:
+    static QString numberOf(const db::Dataset* list);
+    QString fromText() const;
+    QString toText() const;
+    static void openRange(db::Dataset* list, const QString& from, const QString& to);
+    // The goods lines of the summary's current goods, kept to the supplier searched when one is.
+    void openGoodsLines(const QString& from, const QString& to, const QString& supplier);
+    void layOut(DBGrid* grid);
+
+    Lists mLists;
+    Widths mWidths;
+    DateEdit* mFrom;
+    DateEdit* mTo;
+    QLineEdit* mSearch;
+    QPushButton* mQuery;
+    std::array<QRadioButton*, 3> mRadios;
+    QStackedWidget* mPages;
+    std::array<DBGrid*, 5> mGrids;
+    QLabel* mDocumentCaption;
+    QLabel* mGoodsCaption;
+    QHBoxLayout* mToolbar;
+};
+
+} // namespace ui
