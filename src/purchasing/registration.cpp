@@ -6,6 +6,9 @@
 #include "purchasing/cgjhreportform.h"
 #include "purchasing/cgjhxgspform.h"
 #include "purchasing/cgjhzjspform.h"
+#include "purchasing/cgthform.h"
+#include "purchasing/cgthxgspform.h"
+#include "purchasing/cgthzjspform.h"
 
 namespace purchasing {
 
@@ -15,11 +18,15 @@ void registerWindows()
     app::registerWindow(cgjhzjspForm);
     app::registerWindow(cgjhxgspForm);
     app::registerWindow(cgjhreportForm);
+    app::registerWindow(cgthForm);
+    app::registerWindow(cgthzjspForm);
+    app::registerWindow(cgthxgspForm);
 }
 
 void registerCommands()
 {
     app::setOpener("N10", OpenPurchaseReceipt);
+    app::setOpener("N11", OpenPurchaseReturn);
 }
 
 } // namespace purchasing
