@@ -53,8 +53,11 @@ TcgthForm::TcgthForm(QWidget* parent)
     setLines(mLines.dataset(), LineWidths, QStringLiteral("总金额"));
 
     // The return query's page takes this place: PageControl1's second tab.
+    // Until it does, the tab holds only its search box Edit3, which the
+    // start-up gives its input method.
     QueryPage = new QWidget(PageControl1);
     QueryPage->setObjectName("QueryPage");
+    ui::kit::edit(QueryPage, "Edit3")->hide();
     PageControl1->addTab(QueryPage, QStringLiteral("退货查询"));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TcgthForm::BitBtn1Click);
