@@ -17,22 +17,22 @@ Money signedAmount(Money m, int sign) { return sign < 0 ? -m : m; }
 double signedQuantity(double q, int sign) { return q == 0 ? 0.0 : sign * q; }
 } // namespace
 
-std::optional<ReceiptProblem> CheckPurchaseDocument(const DocumentHeader& h,
+std::optional<PurchaseProblem> CheckPurchaseDocument(const DocumentHeader& h,
                                                     const QList<basedata::DocumentLine>& lines,
                                                     const PurchaseChecks& how)
 {
-    using Box = ReceiptProblem::Box;
-    if (lines.isEmpty()) return ReceiptProblem{QStringLiteral("单据中没有业务发生不能保存！")};
-    if (h.party.isEmpty()) return ReceiptProblem{QStringLiteral("供货商名称不能为空！"), Box::Supplier};
-    if (h.warehouse.isEmpty()) return ReceiptProblem{how.noWarehouse, Box::Warehouse};
-    if (h.handler.isEmpty()) return ReceiptProblem{QStringLiteral("经办人不能为空！"), Box::Handler};
+    using Box = PurchaseProblem::Box;
+    if (lines.isEmpty()) return PurchaseProblem{QStringLiteral("单据中没有业务发生不能保存！")};
+    if (h.party.isEmpty()) return PurchaseProblem{QStringLiteral("供货商名称不能为空！"), Box::Supplier};
+    if (h.warehouse.isEmpty()) return PurchaseProblem{how.noWarehouse, Box::Warehouse};
+    if (h.handler.isEmpty()) return PurchaseProblem{QStringLiteral("经办人不能为空！"), Box::Handler};
     // A negative payment would book cash received for goods bought.
     if (how.refusesNegativePaid && h.paid < Money())
-        return ReceiptProblem{QStringLiteral("实付金额不能为负数，请重新输入！"), Box::Paid};
+        return PurchaseProblem{QStringLiteral("实付金额不能为负数，请重新输入！"), Box::Paid};
     if (!conn().exists("select 1 from [供货商] where [供货商名称]=:ghsmc limit 1", {{"ghsmc", h.party}}))
-        return ReceiptProblem{QStringLiteral("供货商名称不正确，请重新输入！"), Box::Supplier};
+        return PurchaseProblem{QStringLiteral("供货商名称不正确，请重新输入！"), Box::Supplier};
     const QString lineProblem = basedata::CheckLinesGoods(lines);
-    if (!lineProblem.isEmpty()) return ReceiptProblem{lineProblem, Box::None, true};
+    if (!lineProblem.isEmpty()) return PurchaseProblem{lineProblem, Box::None, true};
     return std::nullopt;
 }
 

@@ -17,7 +17,7 @@
 namespace purchasing {
 
 // The first check a purchase document fails.
-struct ReceiptProblem {
+struct PurchaseProblem {
     enum class Box { None, Supplier, Warehouse, Handler, Paid };
     QString message;
     Box box = Box::None;     // where the focus goes back
@@ -33,7 +33,7 @@ struct PurchaseChecks {
 // No lines, no supplier, no warehouse, no handler, (a negative payment,)
 // an unknown supplier, then a line whose goods is missing; nothing when the
 // document may be posted.
-std::optional<ReceiptProblem> CheckPurchaseDocument(const DocumentHeader& header,
+std::optional<PurchaseProblem> CheckPurchaseDocument(const DocumentHeader& header,
                                                     const QList<basedata::DocumentLine>& lines,
                                                     const PurchaseChecks& how);
 

@@ -8,7 +8,7 @@
 
 namespace purchasing {
 
-std::optional<ReceiptProblem> CheckPurchaseReturn(const PurchaseReturn& r)
+std::optional<PurchaseProblem> CheckPurchaseReturn(const PurchaseReturn& r)
 {
     return CheckPurchaseDocument(r, r.lines, {QStringLiteral("出货仓库不能为空！"), false});
 }

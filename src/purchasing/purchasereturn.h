@@ -19,7 +19,7 @@ struct PurchaseReturn : DocumentHeader {
 };
 
 // The checks of a save in their order; nothing when the return may be posted.
-std::optional<ReceiptProblem> CheckPurchaseReturn(const PurchaseReturn& r);
+std::optional<PurchaseProblem> CheckPurchaseReturn(const PurchaseReturn& r);
 
 // Writes the return in one transaction, its number drawn from its date,
 // and returns that number. Raises db::DbError with nothing written when

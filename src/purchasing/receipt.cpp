@@ -8,7 +8,7 @@
 
 namespace purchasing {
 
-std::optional<ReceiptProblem> CheckPurchaseReceipt(const PurchaseReceipt& r)
+std::optional<PurchaseProblem> CheckPurchaseReceipt(const PurchaseReceipt& r)
 {
     return CheckPurchaseDocument(r, r.lines, {QStringLiteral("收货仓库不能为空！"), true});
 }

@@ -18,7 +18,7 @@ struct PurchaseReceipt : DocumentHeader {
 };
 
 // The checks of a save in their order; nothing when the receipt may be posted.
-std::optional<ReceiptProblem> CheckPurchaseReceipt(const PurchaseReceipt& receipt);
+std::optional<PurchaseProblem> CheckPurchaseReceipt(const PurchaseReceipt& receipt);
 
 // Writes the receipt in one transaction, its number drawn from its date,
 // and returns that number. Raises db::DbError with nothing written when

@@ -186,7 +186,7 @@ TEST(ReturnChecks, RefuseInTheirOrder)
 {
     PurchaseShop s;
     s.goods("1001");
-    using Box = purchasing::ReceiptProblem::Box;
+    using Box = purchasing::PurchaseProblem::Box;
     struct Case {
         const char* what;
         std::function<void(PurchaseReturn&)> change;
