@@ -52,9 +52,10 @@ TcgthForm::TcgthForm(QWidget* parent)
 
     setLines(mLines.dataset(), LineWidths, QStringLiteral("总金额"));
 
-    // The return query's page takes this place: PageControl1's second tab.
-    // Until it does, the tab holds only its search box Edit3, which the
-    // start-up gives its input method.
+    // The return query's page (purchasing::ReturnQueryPage, its exitRequested
+    // closing the window) takes this place: PageControl1's second tab. Until
+    // it does, the tab holds only its search box Edit3, which the start-up
+    // gives its input method.
     QueryPage = new QWidget(PageControl1);
     QueryPage->setObjectName("QueryPage");
     ui::kit::edit(QueryPage, "Edit3")->hide();
@@ -78,7 +79,7 @@ void TcgthForm::startNew()
 {
     startEmpty();
     OriginalDocNo.clear();
-    // The return query's page opens its lists empty with its range of today − 30 days to today here.
+    // Here the return query's page opens its lists empty over today − 30 days to today (its prepare()).
 }
 
 void TcgthForm::takeWholeReturn(const purchasing::WholeReturn& w, bool asNewReturn)
@@ -162,7 +163,7 @@ void TcgthForm::resetAfterSave()
 
 void TcgthForm::formClose()
 {
-    // The return query's page closes its lists here.
+    // Here the return query's page closes its lists (its closeLists()).
     basedata::PartyDocumentWindow::formClose();
 }
 
@@ -183,7 +184,7 @@ void OpenPurchaseDocumentQueryForReturn()
         ui::showWarning(QStringLiteral("请先保存本次的退货单据！"));
         return;
     }
-    // The purchase document query opens here in mode 1, on the waiting return.
+    // Here the purchase document query opens in mode 1 on the waiting return (OpenPurchaseDocumentQuery(1)).
 }
 
 bool StartWholePurchaseReturn(const QString& number, int callerMode)
