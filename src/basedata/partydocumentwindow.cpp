@@ -26,14 +26,19 @@ PartyDocumentWindow::PartyDocumentWindow(const QString& caption, const Captions&
 {
 }
 
-void PartyDocumentWindow::startEmpty()
+void PartyDocumentWindow::fillLists()
 {
     ui::kit::fillList(ComboBox1, ListValues(QStringLiteral("仓库"), QStringLiteral("仓库名称")));
-    ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
     ui::kit::fillList(ComboBox2, ListValues(QStringLiteral("员工信息"), QStringLiteral("员工姓名")));
+    ComboBox1->setCurrentIndex(-1);
     ComboBox2->setCurrentIndex(-1);
-    Edit2->clear();
-    Edit3->clear();
+}
+
+void PartyDocumentWindow::startEmpty()
+{
+    fillLists();
+    ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
+    clearNotes();
     {
         const QSignalBlocker quiet(DateEdit1);
         DateEdit1->setDate(QDate::currentDate());

@@ -33,6 +33,8 @@ public:
     // (the first chosen) and the employees (none chosen) read afresh, the
     // original number and the remark emptied, the coming number shown.
     void startEmpty();
+    // The warehouses and the employees read afresh, none chosen.
+    void fillLists();
 
 protected:
     // 修改 of a line in the document's line dialog: true when it changed.

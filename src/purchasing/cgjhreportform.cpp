@@ -73,7 +73,7 @@ void TcgjhreportForm::fill(const purchasing::PurchaseDocumentPrint& d, db::Datas
 void TcgjhreportForm::fillEntered(const DocumentHeader& header, db::Dataset* lines)
 {
     auto d = enteredPrint<purchasing::PurchaseDocumentPrint>(header);
-    d.kind = purchasing::PurchaseDocumentKind::Receipt;
+    d.kind = purchasing::PurchaseDocumentKindOf(header.number);
     d.supplier = header.party;
     d.contact = purchasing::FindSupplierContact(header.party);
     d.dueInCapitals = report::MoneyInCapitals(header.due);

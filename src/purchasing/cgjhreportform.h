@@ -20,7 +20,8 @@ public:
     void fill(const purchasing::PurchaseDocumentPrint& document, db::Dataset* lines);
 
 protected:
-    // A receipt being entered: the supplier's contact as it stands now, no note.
+    // A receipt or return being entered (its coming number tells which): the
+    // supplier's contact as it stands now, no note.
     void fillEntered(const DocumentHeader& header, db::Dataset* lines) override;
 
 private:

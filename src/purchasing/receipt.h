@@ -4,15 +4,7 @@
 // payable, the cash book, the goods' stock and cost prices and the
 // receiving warehouse's stock, all in one transaction.
 
-#include "basedata/linebuffer.h"
-#include "platform/documentheader.h"
-#include "platform/money.h"
-
-#include <QDate>
-#include <QList>
-#include <QString>
-
-#include <optional>
+#include "purchasing/purchaseposting.h"
 
 namespace purchasing {
 
@@ -25,16 +17,8 @@ struct PurchaseReceipt : DocumentHeader {
     QList<basedata::DocumentLine> lines;
 };
 
-// The first check a receipt fails.
-struct ReceiptProblem {
-    enum class Box { None, Supplier, Warehouse, Handler, Paid };
-    QString message;
-    Box box = Box::None;     // where the focus goes back
-    bool warning = false;    // the lines' problems are warnings, the header's errors
-};
-
 // The checks of a save in their order; nothing when the receipt may be posted.
-std::optional<ReceiptProblem> CheckPurchaseReceipt(const PurchaseReceipt& receipt);
+std::optional<PurchaseProblem> CheckPurchaseReceipt(const PurchaseReceipt& receipt);
 
 // Writes the receipt in one transaction, its number drawn from its date,
 // and returns that number. Raises db::DbError with nothing written when

@@ -9,7 +9,10 @@
 #include "purchasing/cgjhreportform.h"
 #include "purchasing/cgjhxgspform.h"
 #include "purchasing/cgjhzjspform.h"
+#include "purchasing/cgthform.h"
 #include "purchasing/cgthgjcxform.h"
+#include "purchasing/cgthxgspform.h"
+#include "purchasing/cgthzjspform.h"
 #include "purchasing/wlzwghsreportform.h"
 
 namespace purchasing {
@@ -25,12 +28,16 @@ void registerWindows()
     app::registerWindow(cgjhhzreportForm);
     app::registerWindow(cgjhmxreportForm);
     app::registerWindow(wlzwghsreportForm);
+    app::registerWindow(cgthForm);
+    app::registerWindow(cgthzjspForm);
+    app::registerWindow(cgthxgspForm);
 }
 
 void registerCommands()
 {
     app::setOpener("N10", OpenPurchaseReceipt);
-    app::setOpener("N13", [] { OpenPurchaseDocumentQuery(2); });
+    app::setOpener("N11", OpenPurchaseReturn);
+    app::setOpener("N13", [] { OpenPurchaseDocumentQueryWithReturns(2); });
 }
 
 } // namespace purchasing

@@ -155,7 +155,7 @@ TEST(ReceiptChecks, RefuseInTheirOrderWithTheFirstFailure)
 {
     PurchaseShop s;
     s.goods("1001");
-    using Box = purchasing::ReceiptProblem::Box;
+    using Box = purchasing::PurchaseProblem::Box;
     struct Case {
         const char* what;
         std::function<void(PurchaseReceipt&)> change;

@@ -109,10 +109,15 @@ void DocumentForm::layOutAmountsFooter(const char* due, QWidget* dueBox, const c
     mFooter->addWidget(paidBox, 0, 3);
     mFooter->addWidget(kit::caption(page, "经办人："), 0, 4);
     mFooter->addWidget(handlerBox, 0, 5);
-    mFooter->addWidget(kit::caption(page, "原始单号："), 1, 0);
-    mFooter->addWidget(originalBox, 1, 1);
-    mFooter->addWidget(kit::caption(page, "备    注："), 1, 2);
-    mFooter->addWidget(remarkBox, 1, 3, 1, 3);
+    if (originalBox) {
+        mFooter->addWidget(kit::caption(page, "原始单号："), 1, 0);
+        mFooter->addWidget(originalBox, 1, 1);
+        mFooter->addWidget(kit::caption(page, "备    注："), 1, 2);
+        mFooter->addWidget(remarkBox, 1, 3, 1, 3);
+    } else {
+        mFooter->addWidget(kit::caption(page, "备    注："), 1, 0);
+        mFooter->addWidget(remarkBox, 1, 1, 1, 5);
+    }
 }
 
 void DocumentForm::setAmountBoxes(CurrencyEdit* due, CurrencyEdit* paid)

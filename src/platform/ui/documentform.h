@@ -100,7 +100,8 @@ protected:
     void layOutHeaderRow(const char* party, QLayout* partyBox, const char* warehouse, QWidget* warehouseBox,
                          const char* date, QWidget* dateBox);
     // The footer of a goods document: the amount due, the amount paid and
-    // the handler on one row, the original number and the remark across below.
+    // the handler on one row, the original number (when there is a box) and
+    // the remark across below.
     void layOutAmountsFooter(const char* due, QWidget* dueBox, const char* paid, QWidget* paidBox,
                              QWidget* handlerBox, QWidget* originalBox, QWidget* remarkBox);
     // The warehouse and 经办人 lists the document cannot be saved without;

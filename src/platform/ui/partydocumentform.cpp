@@ -42,8 +42,14 @@ PartyDocumentForm::PartyDocumentForm(const QString& caption, const Captions& cap
     CurrencyEdit2->setObjectName("CurrencyEdit2");
     ComboBox2 = kit::pickList(page, "ComboBox2", 140);
     Edit2 = kit::edit(page, "Edit2");
-    Edit3 = kit::edit(page, "Edit3");
-    layOutAmountsFooter(captions.due, CurrencyEdit1, captions.paid, CurrencyEdit2, ComboBox2, Edit2, Edit3);
+    if (captions.originalNumber) {
+        Edit3 = kit::edit(page, "Edit3");
+        mOriginalNumber = Edit2;
+        mRemark = Edit3;
+    } else {
+        mRemark = Edit2;
+    }
+    layOutAmountsFooter(captions.due, CurrencyEdit1, captions.paid, CurrencyEdit2, ComboBox2, mOriginalNumber, mRemark);
     setAmountBoxes(CurrencyEdit1, CurrencyEdit2);
     setRequiredLists(ComboBox1, ComboBox2);
 
@@ -65,8 +71,9 @@ void PartyDocumentForm::setLineButtons(std::initializer_list<QPushButton*> butto
 
     std::vector<QWidget*> order = {Edit1, SpeedButton1, ComboBox1, DateEdit1};
     order.insert(order.end(), buttons.begin(), buttons.end());
-    order.insert(order.end(), {SpeedButton8, SpeedButton9, SpeedButton10, DBGrid1, CurrencyEdit2, ComboBox2, Edit2,
-                               Edit3, BitBtn3, BitBtn4});
+    order.insert(order.end(), {SpeedButton8, SpeedButton9, SpeedButton10, DBGrid1, CurrencyEdit2, ComboBox2});
+    if (mOriginalNumber) order.push_back(mOriginalNumber);
+    order.insert(order.end(), {mRemark, BitBtn3, BitBtn4});
     for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -74,8 +81,8 @@ DocumentHeader PartyDocumentForm::header() const
 {
     DocumentHeader h = DocumentForm::header();
     h.party = Edit1->text().trimmed();
-    h.originalNumber = Edit2->text().trimmed();
-    h.remark = Edit3->text().trimmed();
+    if (mOriginalNumber) h.originalNumber = mOriginalNumber->text().trimmed();
+    h.remark = mRemark->text().trimmed();
     return h;
 }
 
@@ -131,10 +138,15 @@ void PartyDocumentForm::focusBox(int box)
     if (box > 0 && box < int(std::size(boxes))) boxes[box]->setFocus();
 }
 
+void PartyDocumentForm::clearNotes()
+{
+    if (mOriginalNumber) mOriginalNumber->clear();
+    mRemark->clear();
+}
+
 void PartyDocumentForm::resetAfterSave()
 {
-    Edit2->clear();
-    Edit3->clear();
+    clearNotes();
     clearLines();
     linesChanged();
     ShowNumber();

@@ -2,7 +2,8 @@
 // Base of the goods documents with a party (the supplier or the customer):
 // the party's box with its picker button, the warehouse and the date above
 // the lines; the line buttons ending in 修改, 删除 and 打印; the amount due,
-// the amount paid, the handler, the original number and the remark below.
+// the amount paid, the handler, the original number (unless a document has
+// none) and the remark below.
 // The base runs the party's picker, 修改 (the button and a double click on
 // the grid), 删除, 打印, the payment-difference question, a refusal's
 // message and focus, and the reset after a save; a document names the
@@ -33,6 +34,8 @@ public:
         const char* difference;
         const char* firstWay;
         const char* secondWay;
+        // Without the original number's box: Edit2 is then the remark.
+        bool originalNumber = true;
     };
     PartyDocumentForm(const QString& caption, const Captions& captions, QWidget* parent = nullptr);
 
@@ -45,8 +48,11 @@ public:
     CurrencyEdit* CurrencyEdit1;     // the amount due
     CurrencyEdit* CurrencyEdit2;     // the amount paid
     QComboBox* ComboBox2;            // 经办人
-    QLineEdit* Edit2;                // 原始单号
-    QLineEdit* Edit3;                // 备注
+    QLineEdit* Edit2;                // 原始单号, or the remark in a document without one
+    QLineEdit* Edit3 = nullptr;      // 备注 after the original number
+
+    QLineEdit* originalNumberBox() const { return mOriginalNumber; }
+    QLineEdit* remarkBox() const { return mRemark; }
 
     // With the party, the original number and the remark.
     DocumentHeader header() const override;
@@ -95,11 +101,15 @@ protected:
 
     // The original number and the remark emptied, the lines dropped, the next number shown.
     void resetAfterSave() override;
+    // The original number and the remark emptied.
+    void clearNotes();
 
 private:
     void focusBox(int box);
 
     Captions mCaptions;
+    QLineEdit* mOriginalNumber = nullptr;
+    QLineEdit* mRemark = nullptr;
 };
 
 } // namespace ui
