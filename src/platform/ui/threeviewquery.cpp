@@ -66,8 +66,12 @@ ThreeViewQuery::ThreeViewQuery(const Names& names, const Lists& lists, const Wid
     : QWidget(parent), mLists(lists), mWidths(widths)
 {
     auto* column = new QVBoxLayout(this);
+    // The window's buttons at the left of the top row, the view's radio
+    // buttons at its right: the filter row below keeps room for its boxes.
+    auto* topRow = new QHBoxLayout;
     mToolbar = new QHBoxLayout;
-    column->addLayout(mToolbar);
+    topRow->addLayout(mToolbar, 1);
+    column->addLayout(topRow);
 
     mFrom = kit::dateBox(this, names.from);
     mTo = kit::dateBox(this, names.to);
@@ -79,6 +83,7 @@ ThreeViewQuery::ThreeViewQuery(const Names& names, const Lists& lists, const Wid
         mRadios[size_t(i)] = new QRadioButton(QString::fromUtf8(viewCaptions[i]), this);
         mRadios[size_t(i)]->setObjectName(QString::fromLatin1(names.radios[size_t(i)]));
         group->addButton(mRadios[size_t(i)], i);
+        topRow->addWidget(mRadios[size_t(i)]);
     }
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(new QLabel(QString::fromUtf8(names.dateCaption), this));
@@ -88,7 +93,6 @@ ThreeViewQuery::ThreeViewQuery(const Names& names, const Lists& lists, const Wid
     filterRow->addWidget(new QLabel(QString::fromUtf8(names.searchCaption), this));
     filterRow->addWidget(mSearch);
     filterRow->addWidget(mQuery);
-    for (QRadioButton* r : mRadios) filterRow->addWidget(r);
     filterRow->addStretch(1);
     column->addLayout(filterRow);
 
