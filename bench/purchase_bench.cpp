@@ -35,6 +35,7 @@
 #include "support/baregrid.h"
 #include "support/benchshop.h"
 #include "support/pairedtiming.h"
+#include "support/pickerkeystrokes.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -84,19 +85,7 @@ void makeShop(const QString& folder)
     }
     conn().exec("insert into [员工信息] ([员工姓名]) values ('张三')");
     // A year of receipts.
-    const QDate first(2025, 1, 1);
-    for (int r = 0; r < YearLines / LinesPerReceipt; ++r) {
-        const QDate day = first.addDays(r % 365);
-        const QString number = QStringLiteral("CJ%1%2").arg(day.toString("yyMMdd")).arg(r / 365 + 1, 4, 10, QChar('0'));
-        conn().exec("insert into [进货单号] values (:d,:n)", {{"d", day}, {"n", number}});
-        conn().exec("insert into [单据汇总] ([单据号],[开单日期],[客户名称],[仓库名称],[应付金额],[实付金额],[业务类型],"
-                    "[客户对象]) values (:n,:d,'普通供货商','主仓库',375,375,'采购进货',1)",
-                    {{"d", day}, {"n", number}});
-        for (int l = 0; l < LinesPerReceipt; ++l)
-            conn().exec("insert into [单据明细] ([单据号],[商品编号],[商品名称],[单价],[折扣率],[数量],[总金额]) "
-                        "values (:n,:b,'婴儿奶瓶',12.5,1,1,12.5)",
-                        {{"n", number}, {"b", goodsNumber((r * LinesPerReceipt + l) % Goods)}});
-    }
+    bench::addReceiptYear(YearLines, LinesPerReceipt, Goods);
     tx.commit();
 }
 
@@ -290,30 +279,7 @@ int main(int argc, char** argv)
         if (round % 2 == 0) floors();
     }
 
-    // The two searched lists' texts, for the keystroke's floor.
-    hook.whileShown = [&](QDialog*) {
-        cgjhzjspForm->PageControl1->setCurrentIndex(1);   // both searched lists read
-        QStringList numbers, names;
-        for (int list : {0, 1}) {
-            db::Dataset* ds = cgjhzjspForm->listShown(list);
-            for (int r = 0; r < ds->recordCount(); ++r) {
-                numbers << ds->value(r, 0).toString();
-                names << ds->value(r, 1).toString();
-            }
-        }
-        for (int round = 0; round < rounds; ++round) {
-            const QString typed = round % 2 ? QStringLiteral("奶瓶97") : QStringLiteral("0123");
-            int hits = 0;
-            bench::pairedRound(
-                round % 2 == 0, keystroke, [&] { cgjhzjspForm->Edit1->setText(typed); }, keystrokeFloor,
-                [&] {
-                    for (qsizetype i = 0; i < numbers.size(); ++i)
-                        if (numbers[i].contains(typed, Qt::CaseInsensitive) || names[i].contains(typed, Qt::CaseInsensitive))
-                            ++hits;
-                });
-            if (hits < 0) std::printf(" ");
-        }
-    };
+    hook.whileShown = [&](QDialog*) { bench::timeSearchKeystrokes(cgjhzjspForm, rounds, keystroke, keystrokeFloor); };
     cgjhzjspForm->pick(target, "主仓库");
     bench::printFigures(Columns, "open the picker (20,000 goods)", opening, "bare loop, its rows held", openingFloor);
     bench::printFigures(Columns, "first show of the category tab", tab, "bare loop, its rows held", tabFloor);

@@ -57,19 +57,7 @@ void makeShop(const QString& folder)
                     {{"b", goodsNumber(i)}, {"n", QStringLiteral("婴儿奶瓶%1号").arg(i % 977)}});
     for (int s = 0; s < Suppliers; ++s)
         conn().exec("insert into [供货商] ([供货商名称],[我方应付金额]) values (:n,0)", {{"n", supplierName(s)}});
-    const QDate first(2025, 1, 1);
-    for (int r = 0; r < YearLines / LinesPerReceipt; ++r) {
-        const QDate day = first.addDays(r % 365);
-        const QString number = QStringLiteral("CJ%1%2").arg(day.toString("yyMMdd")).arg(r / 365 + 1, 4, 10, QChar('0'));
-        conn().exec("insert into [单据汇总] ([单据号],[开单日期],[客户名称],[仓库名称],[应付金额],[实付金额],[欠款金额],"
-                    "[优惠金额],[经办人],[操作员],[业务类型],[客户对象]) values "
-                    "(:n,:d,:s,'主仓库',375,375,0,0,'张三','超级用户','采购进货',1)",
-                    {{"d", day}, {"n", number}, {"s", supplierName(r % Suppliers)}});
-        for (int l = 0; l < LinesPerReceipt; ++l)
-            conn().exec("insert into [单据明细] ([单据号],[商品编号],[商品名称],[单位],[规格型号],[颜色],[单价],[折扣率],"
-                        "[数量],[总金额]) values (:n,:b,'婴儿奶瓶','盒','120ml','白',12.5,1,1,12.5)",
-                        {{"n", number}, {"b", goodsNumber((r * LinesPerReceipt + l * 7) % Goods)}});
-    }
+    bench::addReceiptYear(YearLines, LinesPerReceipt, Goods, 7, [](int r) { return supplierName(r % Suppliers); });
     tx.commit();
 }
 

@@ -26,6 +26,7 @@
 #include "support/baregrid.h"
 #include "support/benchshop.h"
 #include "support/pairedtiming.h"
+#include "support/pickerkeystrokes.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -43,17 +44,12 @@ namespace {
 using bench::BareWrites;
 using bench::conn;
 using bench::goodsNumber;
+using bench::receiptNumber;
 
 constexpr int Goods = 20000;
 constexpr int YearLines = 100000;
 constexpr int LinesPerDocument = 30;
 constexpr bench::Columns Columns{34, 28};
-
-QString receiptNumber(int r)
-{
-    const QDate day = QDate(2025, 1, 1).addDays(r % 365);
-    return QStringLiteral("CJ%1%2").arg(day.toString("yyMMdd")).arg(r / 365 + 1, 4, 10, QChar('0'));
-}
 
 void makeShop(const QString& folder)
 {
@@ -68,18 +64,7 @@ void makeShop(const QString& folder)
         conn().exec("insert into [商品库存] values (:b,'主仓库',0,1000,12.5)", {{"b", goodsNumber(i)}});
     }
     conn().exec("insert into [员工信息] ([员工姓名]) values ('张三')");
-    for (int r = 0; r < YearLines / LinesPerDocument; ++r) {
-        const QString number = receiptNumber(r);
-        const QDate day = QDate(2025, 1, 1).addDays(r % 365);
-        conn().exec("insert into [进货单号] values (:d,:n)", {{"d", day}, {"n", number}});
-        conn().exec("insert into [单据汇总] ([单据号],[开单日期],[客户名称],[仓库名称],[应付金额],[实付金额],[退货],"
-                    "[业务类型],[客户对象]) values (:n,:d,'普通供货商','主仓库',375,375,0,'采购进货',1)",
-                    {{"d", day}, {"n", number}});
-        for (int l = 0; l < LinesPerDocument; ++l)
-            conn().exec("insert into [单据明细] ([单据号],[商品编号],[商品名称],[单价],[折扣率],[数量],[总金额]) "
-                        "values (:n,:b,'婴儿奶瓶',12.5,1,1,12.5)",
-                        {{"n", number}, {"b", goodsNumber((r * LinesPerDocument + l) % Goods)}});
-    }
+    bench::addReceiptYear(YearLines, LinesPerDocument, Goods);
     tx.commit();
 }
 
@@ -240,29 +225,7 @@ int main(int argc, char** argv)
         if (round % 2 == 0) floor();
     }
 
-    hook.whileShown = [&](QDialog*) {
-        cgthzjspForm->PageControl1->setCurrentIndex(1);   // both searched lists read
-        QStringList numbers, names;
-        for (int list : {0, 1}) {
-            db::Dataset* ds = cgthzjspForm->listShown(list);
-            for (int r = 0; r < ds->recordCount(); ++r) {
-                numbers << ds->value(r, 0).toString();
-                names << ds->value(r, 1).toString();
-            }
-        }
-        for (int round = 0; round < rounds; ++round) {
-            const QString typed = round % 2 ? QStringLiteral("奶瓶97") : QStringLiteral("0123");
-            int hits = 0;
-            bench::pairedRound(
-                round % 2 == 0, keystroke, [&] { cgthzjspForm->Edit1->setText(typed); }, keystrokeFloor,
-                [&] {
-                    for (qsizetype i = 0; i < numbers.size(); ++i)
-                        if (numbers[i].contains(typed, Qt::CaseInsensitive) || names[i].contains(typed, Qt::CaseInsensitive))
-                            ++hits;
-                });
-            if (hits < 0) std::printf(" ");
-        }
-    };
+    hook.whileShown = [&](QDialog*) { bench::timeSearchKeystrokes(cgthzjspForm, rounds, keystroke, keystrokeFloor); };
     cgthzjspForm->pick(target, "主仓库");
     bench::printFigures(Columns, "open the picker (20,000 held)", opening, "bare loop, its rows held", openingFloor);
     bench::printFigures(Columns, "search keystroke, two lists", keystroke, "plain scan of the texts", keystrokeFloor);

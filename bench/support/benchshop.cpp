@@ -29,6 +29,29 @@ void closeShop()
 QString goodsNumber(int i) { return QStringLiteral("%1").arg(i + 1, 5, 10, QChar('0')); }
 QString memberCard(int i) { return QStringLiteral("8%1").arg(i, 5, 10, QChar('0')); }
 
+QString receiptNumber(int r)
+{
+    const QDate day = QDate(2025, 1, 1).addDays(r % 365);
+    return QStringLiteral("CJ%1%2").arg(day.toString("yyMMdd")).arg(r / 365 + 1, 4, 10, QChar('0'));
+}
+
+void addReceiptYear(int lines, int perReceipt, int goods, int goodsStep, const std::function<QString(int)>& supplier)
+{
+    for (int r = 0; r < lines / perReceipt; ++r) {
+        const QDate day = QDate(2025, 1, 1).addDays(r % 365);
+        const QString number = receiptNumber(r);
+        conn().exec("insert into [进货单号] values (:d,:n)", {{"d", day}, {"n", number}});
+        conn().exec("insert into [单据汇总] ([单据号],[开单日期],[客户名称],[仓库名称],[应付金额],[实付金额],[欠款金额],"
+                    "[优惠金额],[经办人],[操作员],[退货],[业务类型],[客户对象]) values "
+                    "(:n,:d,:s,'主仓库',375,375,0,0,'张三','超级用户',0,'采购进货',1)",
+                    {{"d", day}, {"n", number}, {"s", supplier ? supplier(r) : QStringLiteral("普通供货商")}});
+        for (int l = 0; l < perReceipt; ++l)
+            conn().exec("insert into [单据明细] ([单据号],[商品编号],[商品名称],[单位],[规格型号],[颜色],[单价],[折扣率],"
+                        "[数量],[总金额]) values (:n,:b,'婴儿奶瓶','盒','120ml','白',12.5,1,1,12.5)",
+                        {{"n", number}, {"b", goodsNumber((r * perReceipt + l * goodsStep) % goods)}});
+    }
+}
+
 void makeSalesShop(const QString& folder, int startPoints)
 {
     using S = SalesShop;

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
 
 namespace db {
@@ -56,6 +57,16 @@ void closeShop();
 QString goodsNumber(int i);
 // 800000, 800001, …
 QString memberCard(int i);
+
+// The number of the r-th receipt of the year addReceiptYear writes: CJ +
+// its day (2025-01-01 onwards, one receipt a day in turn) + its counter.
+QString receiptNumber(int r);
+// A year of purchase receipts into the open shop: `lines` lines of 12.50,
+// `perReceipt` to a receipt, their goods every `goodsStep`-th of the first
+// `goods`; receipt r from supplier(r) (普通供货商 without one), into 主仓库
+// by 张三. Each receipt registers its number as a saved one does.
+void addReceiptYear(int lines, int perReceipt, int goods, int goodsStep = 1,
+                    const std::function<QString(int)>& supplier = {});
 
 // The sales shop: its goods every 20th of them a points goods and each 100
 // in 主仓库, levels 银卡 (up to 999 points) and 金卡, members of 银卡 with
