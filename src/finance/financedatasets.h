@@ -1,0 +1,20 @@
+#pragma once
+// The data module's datasets of the finance hub, each made with its SQL on
+// first use.
+
+#include "platform/db/dataset.h"
+
+namespace finance {
+
+// The accounts with their balances.
+db::Dataset* ADODS_zhxx();
+// The cash-book lines of one account (kmmc) dated time1..time2, newest first.
+db::Dataset* ADOQ_xjyhmx();
+// The fixed-asset rows dated time1..time2, newest first.
+db::Dataset* ADOQ_gdzc();
+// The payables as the hub's opening wrote them.
+db::Dataset* ADODS_ysyfhz();
+// The supplier-side documents of one party (khmc) dated time1..time2, newest first.
+db::Dataset* ADOQ_ysyfmx();
+
+} // namespace finance
