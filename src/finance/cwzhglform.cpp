@@ -11,12 +11,12 @@
 #include "finance/ysyfhzreportform.h"
 #include "finance/ysyfmxreportform.h"
 #include "platform/db/dataset.h"
+#include "platform/ui/busycursor.h"
 #include "platform/ui/dateedit.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/guard.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,11 +35,6 @@ namespace {
 const QString AllEmployees = QStringLiteral("所有员工");
 // The key of a list opened with its columns and no rows.
 const QString NoDay = QStringLiteral("2010-01-01");
-
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 QWidget* toolbar(QWidget* page, std::initializer_list<QPushButton*> buttons)
 {
@@ -254,7 +249,7 @@ TcwzhglForm::TcwzhglForm(QWidget* parent)
 void TcwzhglForm::prepare()
 {
     // The cursor is given back before the hub is shown: the hub waits for its operator, not the other way round.
-    BusyCursor busy;
+    ui::BusyCursor busy;
     const QDate today = QDate::currentDate();
     const QDate first(today.year(), today.month(), 1);
     for (ui::DateEdit* from : {DateEdit1, DateEdit3, DateEdit5, DateEdit7, DateEdit9}) from->setDate(first);
