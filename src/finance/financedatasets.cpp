@@ -17,6 +17,12 @@ db::Dataset* ADOQ_xjyhmx()
         "order by [日期] desc, [编号] desc");
 }
 
+db::Filter handlerFilter(int item, const QString& handler)
+{
+    if (item <= 0) return {};
+    return db::Filter().equals(QStringLiteral("经办人"), handler);
+}
+
 db::Dataset* ADOQ_gdzc()
 {
     return vekoralDMForm->dataset("ADOQ_gdzc",

@@ -30,10 +30,4 @@ db::Filter documentFilter(DocumentFilter item)
     return {};
 }
 
-db::Filter handlerFilter(int item, const QString& handler)
-{
-    if (item <= 0) return {};
-    return db::Filter().equals(QStringLiteral("经办人"), handler);
-}
-
 } // namespace finance

@@ -17,7 +17,4 @@ enum class DocumentFilter { All = 0, Owing = 1, Settled = 2 };
 // The filter of one item; empty for All. A debt below zero is a debt too.
 db::Filter documentFilter(DocumentFilter item);
 
-// The cash page's handler filter: the lines of that handler; empty for "所有员工" (item 0).
-db::Filter handlerFilter(int item, const QString& handler);
-
 } // namespace finance
