@@ -4,6 +4,7 @@
 #include "basedata/categorytree.h"
 #include "platform/db/dataset.h"
 #include "platform/db/filter.h"
+#include "platform/ui/busycursor.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/guard.h"
@@ -22,12 +23,6 @@
 
 namespace basedata {
 namespace {
-
-// The hourglass while a picker is prepared, however the preparation ends.
-struct BusyCursor {
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 QLabel* link(QWidget* parent, const char* name, const QString& caption)
 {
@@ -160,7 +155,7 @@ db::Dataset* GoodsPickerForm::listShown(int index) const
 bool GoodsPickerForm::pick(LineBuffer& target, const QString& warehouse)
 {
     {
-        BusyCursor busy;
+        ui::BusyCursor busy;
         TreeView1->rebuild();
         // Every list is read afresh, each when its tab is first shown.
         closeLists();
