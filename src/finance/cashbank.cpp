@@ -161,7 +161,7 @@ QString ChangeRefusal(const QString& account)
 
 QString DeleteRefusal(const QString& account)
 {
-    if (account.compare(CashAccount, Qt::CaseInsensitive) == 0) return QStringLiteral("“现金”不能被删除！");
+    if (account == CashAccount) return QStringLiteral("“现金”不能被删除！");
     return hasBusiness(account) ? QStringLiteral("该银行帐户已有业务发生，不能删除！") : QString();
 }
 

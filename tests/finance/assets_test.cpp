@@ -1,5 +1,5 @@
 #include "finance/assets.h"
-#include "financeshop.h"
+#include "postingshop.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +21,11 @@ TEST(Assets, IncreaseAndDecreaseAreSignedRowsWithoutLimit)
 {
     ShopFixture s(false);
     EXPECT_EQ(told(finance::IncreaseAssets({Today, yuan("30"), "张三", " 电脑 "})), "");
-    EXPECT_EQ(told(finance::DecreaseAssets({Today, yuan("50"), "李四", ""})), "");
+    EXPECT_EQ(told(finance::DecreaseAssets({Today, yuan("50"), "李四", QString()})), "");
     EXPECT_EQ(told(finance::DecreaseAssets({Today, Money(), "李四", ""})), "金额不能为零！|error");
     EXPECT_EQ(told(finance::IncreaseAssets({Today, yuan("1"), "", ""})), "请选择经办人！|warning");
     EXPECT_EQ(assetRows(s), QStringList({"2024-05-02|资产增加|30.00|张三|电脑", "2024-05-02|资产减少|-50.00|李四|"}));
+    EXPECT_EQ(s.value("select count(*) from [固定资产] where [附加说明] is null").toInt(), 0);
 }
 
 TEST(Assets, OpeningIsInsertedUpdatedAndRefusedOnceMovementsExist)

@@ -1,5 +1,5 @@
 #include "finance/cashbank.h"
-#include "financeshop.h"
+#include "postingshop.h"
 #include "platform/db/dberror.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ TEST(CashMovements, LinesAndBalancesCaseByCase)
     };
     for (const MovementCase& c : cases) {
         SCOPED_TRACE(c.name);
-        FinanceShop shop;
+        PostingShop shop;
         EXPECT_EQ(c.post(), c.refusal);
         EXPECT_EQ(shop.newLines(), c.lines);
         EXPECT_EQ(shop.balances(), c.balances);
@@ -78,7 +78,7 @@ TEST(CashMovements, LinesAndBalancesCaseByCase)
 
 TEST(CashMovements, AFailurePartWayWritesNothing)
 {
-    FinanceShop shop;
+    PostingShop shop;
     // The in-line of a transfer, or a pay-out's balance update, fails after
     // the statements before it have run.
     shop.exec("create trigger fail_in before insert on [现金银行明细] when new.[单据类型]='现金银行转帐入款' "
@@ -93,20 +93,24 @@ TEST(CashMovements, AFailurePartWayWritesNothing)
 
 TEST(CashAccounts, AddAtZeroAndRefuseEmptyOrTakenNames)
 {
-    FinanceShop shop;
+    PostingShop shop;
     EXPECT_EQ(finance::AddAccount(Today, {" 建设银行 ", Money(), " 备用 "}), "");
     EXPECT_EQ(finance::AddAccount(Today, {"  ", yuan("5"), ""}), "银行名称不能为空！");
-    EXPECT_EQ(finance::AddAccount(Today, {"icbc", yuan("5"), ""}), "");
+    EXPECT_EQ(finance::AddAccount(Today, {"icbc", yuan("5"), QString()}), "");
     EXPECT_EQ(finance::AddAccount(Today, {"ICBC", yuan("7"), ""}), "银行名称不能重复！");
     EXPECT_EQ(shop.balances(), QStringList({"现金|50.00", "工商银行|100.00", "建设银行|0.00", "icbc|5.00"}));
     EXPECT_EQ(shop.lines(), QStringList({"2024-01-01|现金|期初金额|50.00|现金帐户", "2024-01-01|工商银行|期初金额|100.00|基本户",
                                          "2024-05-02|建设银行|期初金额|0.00|备用", "2024-05-02|icbc|期初金额|5.00|"}));
     EXPECT_EQ(shop.value("select [备注] from [帐户信息] where [现金及银行]='建设银行'").toString(), "备用");
+    // Nothing typed is stored as an empty text, never a null.
+    EXPECT_EQ(shop.value("select count(*) from [帐户信息] where [备注] is null").toInt(), 0);
+    EXPECT_EQ(shop.value("select count(*) from [现金银行明细] where [备注] is null or [经办人] is null "
+                         "or [单据号] is null or [供货商/客户] is null").toInt(), 0);
 }
 
 TEST(CashAccounts, ChangeSetsBalanceAndOpeningLineUntilMoneyMoves)
 {
-    FinanceShop shop;
+    PostingShop shop;
     const qint64 bank = shop.value("select [编号] from [帐户信息] where [现金及银行]='工商银行'").toLongLong();
     EXPECT_EQ(finance::ChangeRefusal("工商银行"), "");
     EXPECT_EQ(finance::ChangeAccount(Today, bank, {"工商银行", yuan("80.5"), " 新 "}), "");
@@ -134,7 +138,7 @@ TEST(CashAccounts, ChangingTheShippedCashAccountWritesItsOpeningLine)
 
 TEST(CashAccounts, DeleteRefusalsAndADeleteWithItsLine)
 {
-    FinanceShop shop;
+    PostingShop shop;
     ASSERT_EQ(finance::AddAccount(Today, {"建设银行", yuan("9"), ""}), "");
     auto key = [&](const char* name) {
         return shop.value("select [编号] from [帐户信息] where [现金及银行]=:n", {{"n", name}}).toLongLong();

@@ -7,7 +7,7 @@
 #include "finance/zcjsform.h"
 #include "finance/zcqcform.h"
 #include "finance/zczjform.h"
-#include "financeshop.h"
+#include "postingshop.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/currencyedit.h"
 #include "platform/ui/dbgrid.h"
@@ -23,7 +23,7 @@
 namespace {
 
 struct FinanceDialogs : ::testing::Test {
-    FinanceShop shop{true};
+    PostingShop shop{true};
 
     // The last box shown: its text and whether it was a warning.
     QString told()

@@ -98,7 +98,10 @@ void ListForm::SpeedButton2Click()
 void ListForm::SpeedButton3Click()
 {
     if (!hasCurrentRow()) return;
-    if (const QString refusal = deleteRefusal(); !refusal.isEmpty()) {
+    // The refusal may read the database: a failure there is shown and deletes nothing.
+    QString refusal;
+    if (!guarded([&] { refusal = deleteRefusal(); })) return;
+    if (!refusal.isEmpty()) {
         showWarning(refusal);
         return;
     }

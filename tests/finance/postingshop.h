@@ -10,8 +10,8 @@
 
 inline const QDate Today(2024, 5, 2);
 
-struct FinanceShop : ShopFixture {
-    explicit FinanceShop(bool windows = false)
+struct PostingShop : ShopFixture {
+    explicit PostingShop(bool windows = false)
         : ShopFixture(windows)
     {
         const qint64 cash = value("select [编号] from [帐户信息] where [现金及银行]='现金'").toLongLong();
