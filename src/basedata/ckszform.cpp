@@ -14,7 +14,7 @@ TckszForm* ckszForm = nullptr;
 
 TckszForm::TckszForm(QWidget* parent)
     : ui::ListForm({QStringLiteral("仓库设置"), basedata::ADODS_ck(), {0, 120, 120, 120, 170, 200},
-                    {QStringLiteral("仓库")}, QStringLiteral("是否要删除该仓库信息？")},
+                    {QStringLiteral("仓库")}, QStringLiteral("是否要删除该仓库信息？"), {}},
                    parent)
 {
     setObjectName("ckszForm");

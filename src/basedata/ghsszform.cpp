@@ -15,7 +15,7 @@ TghsszForm* ghsszForm = nullptr;
 TghsszForm::TghsszForm(QWidget* parent)
     // Column 7, [备注信息], is the supplier hub's remark and stays hidden here.
     : ui::ListForm({QStringLiteral("供货商信息"), vekoralDMForm->ADODS_ghs, {0, 120, 80, 100, 100, 150, 180, 0},
-                    {QStringLiteral("供货商")}, QStringLiteral("是否要删除该供货商信息？")},
+                    {QStringLiteral("供货商")}, QStringLiteral("是否要删除该供货商信息？"), {}},
                    parent)
 {
     setObjectName("ghsszForm");

@@ -15,7 +15,7 @@ TygszForm* ygszForm = nullptr;
 TygszForm::TygszForm(QWidget* parent)
     // Column 6, [备注信息], is the salesman hub's remark and stays hidden here.
     : ui::ListForm({QStringLiteral("员工设置"), basedata::ADODS_ygxx(), {0, 120, 120, 120, 170, 200, 0},
-                    {QStringLiteral("员工信息")}, QStringLiteral("是否要删除该员工信息？")},
+                    {QStringLiteral("员工信息")}, QStringLiteral("是否要删除该员工信息？"), {}},
                    parent)
 {
     setObjectName("ygszForm");

@@ -2,12 +2,20 @@
 
 #include "app/runcommand.h"
 #include "app/windowregistry.h"
+#include "finance/ckform.h"
 #include "finance/cwzhglform.h"
 #include "finance/gdzcmxreportform.h"
+#include "finance/jkform.h"
+#include "finance/qcjzform.h"
 #include "finance/xjyhhzreportform.h"
 #include "finance/xjyhmxreportform.h"
+#include "finance/xjyhszform.h"
+#include "finance/yhzzform.h"
 #include "finance/ysyfhzreportform.h"
 #include "finance/ysyfmxreportform.h"
+#include "finance/zcjsform.h"
+#include "finance/zcqcform.h"
+#include "finance/zczjform.h"
 
 namespace finance {
 
@@ -19,6 +27,14 @@ void registerWindows()
     app::registerWindow(gdzcmxreportForm);
     app::registerWindow(ysyfmxreportForm);
     app::registerWindow(ysyfhzreportForm);
+    app::registerWindow(ckForm);
+    app::registerWindow(jkForm);
+    app::registerWindow(yhzzForm);
+    app::registerWindow(qcjzForm);
+    app::registerWindow(xjyhszForm);
+    app::registerWindow(zczjForm);
+    app::registerWindow(zcjsForm);
+    app::registerWindow(zcqcForm);
 }
 
 void registerCommands()

@@ -32,8 +32,14 @@ ListForm::ListForm(const ListDeclaration& declaration, QWidget* parent)
                                       &ListForm::SpeedButton3Click, &ListForm::SpeedButton4Click,
                                       &ListForm::SpeedButton5Click, &ListForm::SpeedButton6Click,
                                       &ListForm::SpeedButton7Click};
-    for (int i = 0; i < 7; ++i) {
-        auto* b = makeButton(this, QStringLiteral("SpeedButton%1").arg(i + 1), QString::fromUtf8(captions[i]));
+    for (QPushButton** member : members) *member = nullptr;
+    QList<ShownButton> shown = declaration.buttons;
+    if (shown.isEmpty())
+        for (int i = 1; i <= 7; ++i) shown.append({ListButton(i), QString()});
+    for (const ShownButton& s : shown) {
+        const int i = int(s.button) - 1;
+        const QString caption = s.caption.isEmpty() ? QString::fromUtf8(captions[i]) : s.caption;
+        auto* b = makeButton(this, QStringLiteral("SpeedButton%1").arg(i + 1), caption);
         buttons->addWidget(b);
         *members[i] = b;
         connect(b, &QPushButton::clicked, this, handlers[i]);
@@ -92,7 +98,10 @@ void ListForm::SpeedButton2Click()
 void ListForm::SpeedButton3Click()
 {
     if (!hasCurrentRow()) return;
-    if (const QString refusal = deleteRefusal(); !refusal.isEmpty()) {
+    // The refusal may read the database: a failure there is shown and deletes nothing.
+    QString refusal;
+    if (!guarded([&] { refusal = deleteRefusal(); })) return;
+    if (!refusal.isEmpty()) {
         showWarning(refusal);
         return;
     }
