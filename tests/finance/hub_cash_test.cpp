@@ -1,7 +1,12 @@
+#include "finance/ckform.h"
+#include "finance/zczjform.h"
 #include "financehub.h"
+#include "platform/ui/currencyedit.h"
+#include "platform/ui/dbgrid.h"
 #include "platform/ui/dateedit.h"
 #include "printedpage.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -125,4 +130,35 @@ TEST_F(CashPage, TheAssetsPageQueriesItsRangeAndPrintsUnderItsLabel)
         EXPECT_EQ(cells(p, "sum3"), QStringList{"金额合计：600.5"});
         EXPECT_TRUE(p.find("time")->text.startsWith("打印时间："));
     });
+}
+
+TEST_F(CashPage, TheButtonsOpenTheirDialogsAndTheHubFollowsWhatTheySave)
+{
+    asset("期初资产", 500, lastMonth());
+    openHub([this](TcwzhglForm* f) {
+        // 出款 on the current account: the account list shows the balance it left.
+        db::Dataset* accounts = f->DBGrid3->dataset();
+        ASSERT_GT(accounts->recordCount(), 0);
+        const QString account = accounts->field("科目名称").asString();
+        const Money before = accounts->field("累计余额").asMoney();
+        hook.onModal<TckForm>([](TckForm* d) {
+            d->CurrencyEdit1->setValue(amount("40"));
+            d->ComboBox2->setCurrentText("张三");
+            d->BitBtn1->click();
+        });
+        f->SpeedButton5->click();
+        QApplication::processEvents();
+        accounts->locate("科目名称", account);
+        EXPECT_EQ(accounts->field("累计余额").asMoney(), before - amount("40")) << account;
+        // 资产增加: the label is read again from the table.
+        hook.onModal<TzczjForm>([](TzczjForm* d) {
+            d->CurrencyEdit1->setValue(amount("120.5"));
+            d->ComboBox1->setCurrentText("李四");
+            d->BitBtn1->click();
+        });
+        f->SpeedButton10->click();
+        EXPECT_EQ(f->AssetTotal, amount("620.5"));
+        EXPECT_EQ(f->Label7->text(), "资产总额：620.5元  期初金额：500元");
+    });
+    EXPECT_EQ(hook.modalsShown, (QStringList{"TcwzhglForm", "TckForm", "TzczjForm"}));
 }
