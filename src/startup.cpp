@@ -10,6 +10,7 @@
 #include "app/windowregistry.h"
 #include "basedata/registration.h"
 #include "finance/registration.h"
+#include "inventory/registration.h"
 #include "members/registration.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/messages.h"
@@ -46,6 +47,7 @@ void registerWindows()
     retail::registerWindows();
     wholesale::registerWindows();
     finance::registerWindows();
+    inventory::registerWindows();
 }
 
 void createWindows()
@@ -64,6 +66,7 @@ void registerCommands()
     retail::registerCommands();
     wholesale::registerCommands();
     finance::registerCommands();
+    inventory::registerCommands();
 }
 
 namespace {
