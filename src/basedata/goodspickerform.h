@@ -91,6 +91,8 @@ public:
     // The dataset a list shows in the current mode.
     db::Dataset* listShown(int index) const;
     LineBuffer& picked() { return mSetup.picked; }
+    // The caption the next pick() shows, for pickers whose caption follows the caller's kind.
+    void setCaption(const QString& caption) { mSetup.caption = caption; }
 
 public slots:
     void Edit1Change();

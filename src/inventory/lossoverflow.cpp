@@ -33,9 +33,9 @@ LossKind kindOfNumber(const QString& number)
     return number.startsWith(QStringLiteral("BY")) ? LossKind::Overflow : LossKind::Loss;
 }
 
-std::optional<LossProblem> CheckLossDocument(const LossDocument& d, bool withLines)
+std::optional<LossProblem> CheckLossDocument(const LossDocument& d)
 {
-    if (withLines && d.lines.isEmpty()) return LossProblem{QStringLiteral("单据中没有业务发生不能保存！")};
+    if (d.lines.isEmpty()) return LossProblem{QStringLiteral("单据中没有业务发生不能保存！")};
     if (d.warehouse.trimmed().isEmpty())
         return LossProblem{QStringLiteral("仓库名称不能为空！"), LossProblem::Box::Warehouse};
     if (d.handler.trimmed().isEmpty()) return LossProblem{QStringLiteral("经办人不能为空！"), LossProblem::Box::Handler};

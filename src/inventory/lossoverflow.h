@@ -51,9 +51,8 @@ struct LossProblem {
     Box box = Box::None;
 };
 
-// The checks of 保存 in their order; withLines false leaves out the empty
-// document's (退出 asks only with lines). Nothing when it may be posted.
-std::optional<LossProblem> CheckLossDocument(const LossDocument& d, bool withLines = true);
+// The checks of 保存 in their order; nothing when it may be posted.
+std::optional<LossProblem> CheckLossDocument(const LossDocument& d);
 
 // [总金额] of a line: q × C to whole cents on the decimal value, halves to the even cent.
 Money LossLineAmount(double quantity, Money cost);

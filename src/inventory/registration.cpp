@@ -2,15 +2,22 @@
 
 #include "app/runcommand.h"
 #include "app/windowregistry.h"
+#include "inventory/bsbyform.h"
+#include "inventory/bsbyxgspform.h"
+#include "inventory/bsbyzjspform.h"
 
 namespace inventory {
 
 void registerWindows()
 {
+    app::registerWindow(bsbyxgspForm);
+    app::registerWindow(bsbyzjspForm);
+    app::registerWindow(bsbyForm);
 }
 
 void registerCommands()
 {
+    app::setOpener("N23", OpenLossOverflow);
 }
 
 } // namespace inventory

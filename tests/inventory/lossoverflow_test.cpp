@@ -111,12 +111,11 @@ TEST(LossChecks, RefuseInTheirOrder)
     d.warehouse = " ";
     d.handler = "";
     using Box = inventory::LossProblem::Box;
-    auto problem = [](const inventory::LossDocument& x, bool withLines = true) {
-        const auto p = inventory::CheckLossDocument(x, withLines);
+    auto problem = [](const inventory::LossDocument& x) {
+        const auto p = inventory::CheckLossDocument(x);
         return p ? std::make_pair(p->text, p->box) : std::make_pair(QString(), Box::None);
     };
     EXPECT_EQ(problem(d), std::make_pair(QString("单据中没有业务发生不能保存！"), Box::None));
-    EXPECT_EQ(problem(d, false), std::make_pair(QString("仓库名称不能为空！"), Box::Warehouse));
     d.lines = {lossLine("1001", 1)};
     EXPECT_EQ(problem(d), std::make_pair(QString("仓库名称不能为空！"), Box::Warehouse));
     d.warehouse = "主仓库";

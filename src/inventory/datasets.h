@@ -1,0 +1,20 @@
+#pragma once
+// The data module's datasets and line buffers of the loss and overflow
+// window, each dataset made with its SQL on first use.
+
+#include "basedata/linebuffer.h"
+#include "platform/db/dataset.h"
+
+namespace inventory {
+
+db::Dataset* ADODS_tmpbsd();     // the document's lines, [临时报损单]
+db::Dataset* ADODS_tmpxzbsd();   // the picker's picked lines, [临时新增报损单]
+db::Dataset* ADOQ_spqdwjck();    // 商品清单 of the goods with a row in one warehouse (shck)
+db::Dataset* ADOQ_splbwjck();    // 商品列表 of the same, with the category
+
+// [临时报损单]: the lines of the document being entered.
+basedata::LineBuffer LossLines();
+// [临时新增报损单]: the picker's picked lines.
+basedata::LineBuffer PickedLossLines();
+
+} // namespace inventory
