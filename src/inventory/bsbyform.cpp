@@ -4,6 +4,7 @@
 #include "app/checkright.h"
 #include "basedata/goods.h"
 #include "basedata/goodsfacts.h"
+#include "inventory/bsbyreportform.h"
 #include "inventory/bsbyxgspform.h"
 #include "inventory/bsbyzjspform.h"
 #include "inventory/datasets.h"
@@ -213,12 +214,15 @@ void TbsbyForm::SpeedButton2Click()
 
 void TbsbyForm::SpeedButton5Click()
 {
-    if (chosen(ComboBox2).isEmpty()) {
-        ui::showError(QStringLiteral("仓库名称不能为空！"));
-        ComboBox2->setFocus();
-        return;
-    }
-    // The print of the document being entered comes with its layout.
+    inventory::LossHeader h;
+    h.number = header().number;
+    h.date = DateEdit1->date().toString(QStringLiteral("yyyy-MM-dd"));
+    h.warehouse = chosen(ComboBox2);
+    h.handler = chosen(ComboBox3);
+    h.operatorName = app::currentOperator();
+    h.remark = Edit1->text().trimmed();
+    if (h.warehouse.isEmpty()) ComboBox2->setFocus();
+    inventory::PrintEnteredLossOverflowDocument(kind(), h, mLines.dataset());
 }
 
 namespace inventory {

@@ -33,6 +33,16 @@ db::Dataset* ADOQ_splbwjck()
         "where [商品库存].[商品编号]=[商品信息].[商品编号] and [收货仓库]=:shck order by [商品库存].[商品编号]");
 }
 
+db::Dataset* ADOQ_bsdmxxx()
+{
+    return vekoralDMForm->dataset("ADOQ_bsdmxxx", "select * from [报损单明细] where [报损单号]=:dh order by [编号]");
+}
+
+db::Dataset* ADOQ_bydmxxx()
+{
+    return vekoralDMForm->dataset("ADOQ_bydmxxx", "select * from [报溢单明细] where [报溢单号]=:dh order by [编号]");
+}
+
 basedata::LineBuffer LossLines()
 {
     return {QStringLiteral("临时报损单"),

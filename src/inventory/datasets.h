@@ -11,6 +11,8 @@ db::Dataset* ADODS_tmpbsd();     // the document's lines, [临时报损单]
 db::Dataset* ADODS_tmpxzbsd();   // the picker's picked lines, [临时新增报损单]
 db::Dataset* ADOQ_spqdwjck();    // 商品清单 of the goods with a row in one warehouse (shck)
 db::Dataset* ADOQ_splbwjck();    // 商品列表 of the same, with the category
+db::Dataset* ADOQ_bsdmxxx();     // every line of one loss (dh), in table order
+db::Dataset* ADOQ_bydmxxx();     // every line of one overflow (dh), in table order
 
 // [临时报损单]: the lines of the document being entered.
 basedata::LineBuffer LossLines();

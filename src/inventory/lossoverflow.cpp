@@ -3,6 +3,7 @@
 #include "app/vekoraldmform.h"
 #include "basedata/postings.h"
 #include "platform/db/connection.h"
+#include "platform/db/filter.h"
 #include "platform/db/transaction.h"
 #include "platform/money.h"
 
@@ -88,6 +89,18 @@ QString PostLossOverflowDocument(const LossDocument& d)
         }
         return number;
     });
+}
+
+std::optional<LossHeader> ReadLossHeader(LossKind kind, const QString& number)
+{
+    const LossKindNames& n = kindNames(kind);
+    db::Statement st(app::conn(),
+                     QStringLiteral("select [%1],[%2],[仓库名称],[经办人],[操作员],[备注] from [%3] where [%1]=:dh")
+                         .arg(n.number, n.date, n.header),
+                     {{"dh", number}});
+    if (!st.step()) return std::nullopt;
+    return LossHeader{st.value(0).toString(), db::displayText(st.value(1)), st.value(2).toString(),
+                      st.value(3).toString(),  st.value(4).toString(),         st.value(5).toString()};
 }
 
 } // namespace inventory

@@ -62,4 +62,11 @@ Money LossLineAmount(double quantity, Money cost);
 // database refuses any of it.
 QString PostLossOverflowDocument(const LossDocument& d);
 
+// A saved document's header, as the print shows it: the date as stored.
+struct LossHeader {
+    QString number, date, warehouse, handler, operatorName, remark;
+};
+// The header of that number in the kind's table; nothing when there is none.
+std::optional<LossHeader> ReadLossHeader(LossKind kind, const QString& number);
+
 } // namespace inventory

@@ -3,6 +3,7 @@
 #include "app/runcommand.h"
 #include "app/windowregistry.h"
 #include "inventory/bsbyform.h"
+#include "inventory/bsbyreportform.h"
 #include "inventory/bsbyxgspform.h"
 #include "inventory/bsbyzjspform.h"
 
@@ -13,6 +14,7 @@ void registerWindows()
     app::registerWindow(bsbyxgspForm);
     app::registerWindow(bsbyzjspForm);
     app::registerWindow(bsbyForm);
+    app::registerWindow(bsbyreportForm);
 }
 
 void registerCommands()
