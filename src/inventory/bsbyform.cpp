@@ -4,6 +4,7 @@
 #include "app/checkright.h"
 #include "basedata/goods.h"
 #include "basedata/goodsfacts.h"
+#include "inventory/bsbyquerypage.h"
 #include "inventory/bsbyreportform.h"
 #include "inventory/bsbyxgspform.h"
 #include "inventory/bsbyzjspform.h"
@@ -72,6 +73,10 @@ TbsbyForm::TbsbyForm(QWidget* parent)
     footer->addWidget(Edit1, 0, 3);
     footer->setColumnStretch(3, 1);
 
+    QueryPage = new inventory::LossQueryPage(PageControl1);
+    PageControl1->addTab(QueryPage, QStringLiteral("报损/报溢查询"));
+    connect(QueryPage, &inventory::LossQueryPage::exitRequested, this, &QWidget::close);
+
     setLines(mLines.dataset(), LineWidths);
     setRequiredLists(ComboBox2, ComboBox3);
     setFixedSize(720, 520);
@@ -120,7 +125,14 @@ void TbsbyForm::startNew()
     mLines.clear();
     linesChanged();
     showKind();
+    QueryPage->prepareLoss();
     PageControl1->setCurrentIndex(0);
+}
+
+void TbsbyForm::formClose()
+{
+    QueryPage->closeLists();
+    ui::DocumentForm::formClose();
 }
 
 void TbsbyForm::showKind()

@@ -11,6 +11,10 @@
 class QComboBox;
 class QLineEdit;
 
+namespace inventory {
+class LossQueryPage;
+}
+
 class TbsbyForm : public ui::DocumentForm {
     Q_OBJECT
 public:
@@ -25,6 +29,8 @@ public:
     QPushButton* SpeedButton1;   // 修改
     QPushButton* SpeedButton2;   // 删除
     QPushButton* SpeedButton5;   // 打印
+    // The tab "报损/报溢查询".
+    inventory::LossQueryPage* QueryPage;
 
     basedata::LineBuffer& lines() { return mLines; }
     inventory::LossKind kind() const;
@@ -49,6 +55,7 @@ protected:
     QString confirmText() const override;
     void post() override;
     void resetAfterSave() override;
+    void formClose() override;
 
 private:
     // Sets the title and the date's caption for the kind.

@@ -2,6 +2,8 @@
 
 #include "app/vekoraldmform.h"
 
+#include <string>
+
 namespace inventory {
 
 using basedata::LineField;
@@ -41,6 +43,43 @@ db::Dataset* ADOQ_bsdmxxx()
 db::Dataset* ADOQ_bydmxxx()
 {
     return vekoralDMForm->dataset("ADOQ_bydmxxx", "select * from [报溢单明细] where [报溢单号]=:dh order by [编号]");
+}
+
+LossQueryLists QueryLists(LossKind kind)
+{
+    const LossKindNames& n = kindNames(kind);
+    // ADOQ_bsd… for a loss, ADOQ_byd… for an overflow.
+    const QString p = kind == LossKind::Loss ? QStringLiteral("ADOQ_bsd") : QStringLiteral("ADOQ_byd");
+    auto sql = [&n](std::string text) {
+        return QString::fromStdString(text)
+            .replace("{H}", n.header)
+            .replace("{L}", n.lines)
+            .replace("{N}", n.number)
+            .replace("{D}", n.date)
+            .replace("{Q}", n.quantity);
+    };
+    const std::string joined = "from [{L}] m join [{H}] h on h.[{N}]=m.[{N}] where h.[{D}]>=:time1 and h.[{D}]<=:time2";
+    LossQueryLists l;
+    l.documents = vekoralDMForm->dataset(p,
+        sql("select [{N}],[{D}],[仓库名称],[经办人],[操作员],[备注] from [{H}] "
+            "where [{D}]>=:time1 and [{D}]<=:time2 order by [{N}] desc"));
+    l.documentLines = vekoralDMForm->dataset(p + "mxQ",
+        sql("select [编号],[商品编号],[商品名称],[单价],[数量],[总金额],[单位],[规格型号],[颜色],[备注] "
+            "from [{L}] where [{N}]=:djh order by [商品编号]"));
+    l.summary = vekoralDMForm->dataset(p + "hz",
+        sql("select [商品编号],[商品名称],round(sum([数量]),6) as [{Q}],[单位],[规格型号],[颜色] from [{L}] "
+            "where [{D}]>=:time1 and [{D}]<=:time2 "
+            "group by [商品编号],[商品名称],[单位],[规格型号],[颜色] order by [商品编号]"));
+    l.goodsLines = vekoralDMForm->dataset(p + "hzmx",
+        sql(std::string("select m.[{N}] as [{N}],h.[{D}] as [{D}],m.[商品编号] as [商品编号],m.[数量] as [{Q}],"
+                       "h.[仓库名称] as [仓库名称],h.[经办人] as [经办人],h.[操作员] as [操作员],m.[备注] as [备注] ")
+                + joined + " and m.[商品编号]=:spbh order by m.[{N}] desc, m.[编号]"));
+    l.allLines = vekoralDMForm->dataset(p + "mx",
+        sql(std::string("select h.[{D}] as [{D}],m.[{N}] as [{N}],m.[商品编号] as [商品编号],m.[商品名称] as [商品名称],"
+                       "m.[数量] as [{Q}],h.[仓库名称] as [仓库名称],h.[经办人] as [经办人],h.[操作员] as [操作员],"
+                       "m.[备注] as [备注] ")
+                + joined + " order by m.[{N}] desc, m.[编号]"));
+    return l;
 }
 
 basedata::LineBuffer LossLines()

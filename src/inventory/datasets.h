@@ -3,6 +3,7 @@
 // window, each dataset made with its SQL on first use.
 
 #include "basedata/linebuffer.h"
+#include "inventory/lossoverflow.h"
 #include "platform/db/dataset.h"
 
 namespace inventory {
@@ -13,6 +14,19 @@ db::Dataset* ADOQ_spqdwjck();    // 商品清单 of the goods with a row in one 
 db::Dataset* ADOQ_splbwjck();    // 商品列表 of the same, with the category
 db::Dataset* ADOQ_bsdmxxx();     // every line of one loss (dh), in table order
 db::Dataset* ADOQ_bydmxxx();     // every line of one overflow (dh), in table order
+
+// The query tab's lists of a kind, over the dates time1 to time2: the
+// documents, the lines of one (djh), the sum per goods of the lines dated
+// in the range, the lines of one goods (spbh) and all lines, those two by
+// their document's date; numbers highest first.
+struct LossQueryLists {
+    db::Dataset* documents;
+    db::Dataset* documentLines;
+    db::Dataset* summary;
+    db::Dataset* goodsLines;
+    db::Dataset* allLines;
+};
+LossQueryLists QueryLists(LossKind kind);
 
 // [临时报损单]: the lines of the document being entered.
 basedata::LineBuffer LossLines();

@@ -26,7 +26,6 @@ namespace {
 // The key and the day that open a list with its columns and no rows.
 const QString NoRows = QStringLiteral("XXXYYYZZZ");
 const QString NoDay = QStringLiteral("2010-01-01");
-const QString NumberColumn = QStringLiteral("单据号");
 const QString PartyColumn = QStringLiteral("供货商名称");
 const QString GoodsColumn = QStringLiteral("商品编号");
 
@@ -36,12 +35,6 @@ void reopenWith(db::Dataset* list, const QString& param, const QString& value)
     list->reopen();
 }
 
-// Number and party of the list's current document, four spaces apart.
-QString documentCaptionOf(const db::Dataset* docs)
-{
-    if (!docs->hasCurrentRow()) return {};
-    return docs->field(NumberColumn).asString() + QStringLiteral("    ") + docs->field(PartyColumn).asString();
-}
 
 // A caption bar over a grid: the fixed caption and the label that names what the grid shows.
 QWidget* captionBar(QWidget* parent, const QString& caption, QLabel* label)
@@ -64,6 +57,7 @@ public:
 
 ThreeViewQuery::ThreeViewQuery(const Names& names, const Lists& lists, const Widths& widths, QWidget* parent)
     : QWidget(parent), mLists(lists), mWidths(widths)
+    , mPartyColumn(names.partyColumn ? QString::fromUtf8(names.partyColumn) : QString())
 {
     auto* column = new QVBoxLayout(this);
     // The window's buttons at the left of the top row, the view's radio
@@ -86,12 +80,17 @@ ThreeViewQuery::ThreeViewQuery(const Names& names, const Lists& lists, const Wid
         topRow->addWidget(mRadios[size_t(i)]);
     }
     auto* filterRow = new QHBoxLayout;
-    filterRow->addWidget(new QLabel(QString::fromUtf8(names.dateCaption), this));
+    mDateCaption = new QLabel(QString::fromUtf8(names.dateCaption), this);
+    filterRow->addWidget(mDateCaption);
     filterRow->addWidget(mFrom);
     filterRow->addWidget(new QLabel(QStringLiteral("至"), this));
     filterRow->addWidget(mTo);
-    filterRow->addWidget(new QLabel(QString::fromUtf8(names.searchCaption), this));
-    filterRow->addWidget(mSearch);
+    if (names.searched) {
+        filterRow->addWidget(new QLabel(QString::fromUtf8(names.searchCaption), this));
+        filterRow->addWidget(mSearch);
+    } else {
+        mSearch->hide();
+    }
     filterRow->addWidget(mQuery);
     filterRow->addStretch(1);
     column->addLayout(filterRow);
@@ -118,23 +117,48 @@ ThreeViewQuery::ThreeViewQuery(const Names& names, const Lists& lists, const Wid
         mPages->addWidget(split);
     };
     pairPage(mGrids[0], QStringLiteral("单据的详细信息："), mDocumentCaption, mGrids[1]);
-    pairPage(mGrids[2], QStringLiteral("商品采购明细："), mGoodsCaption, mGrids[3]);
+    pairPage(mGrids[2], QString::fromUtf8(names.goodsLinesTitle), mGoodsCaption, mGrids[3]);
     mPages->addWidget(mGrids[4]);
 
     connect(group, &QButtonGroup::idClicked, this, [this](int id) { mPages->setCurrentIndex(id); });
     connect(mQuery, &QPushButton::clicked, this, &ThreeViewQuery::runQuery);
     connect(documentsGrid(), &DBGrid::cellClicked, this, &ThreeViewQuery::showDocumentLines);
     connect(summaryGrid(), &DBGrid::cellClicked, this, &ThreeViewQuery::showGoodsLines);
-    // The keyboard moves through the documents as clicks do.
-    connect(lists.documents, &db::Dataset::currentChanged, this, [this] {
-        if (documentsGrid()->hasFocus()) showDocumentLines();
-    });
+    bindLists();
     for (DBGrid* g : {documentsGrid(), goodsLinesGrid(), allLinesGrid()}) {
         connect(g, &DBGrid::cellDoubleClicked, this, [this, g] {
             const QString number = numberOf(g->dataset());
             if (!number.isEmpty()) guarded([&] { printDocument(number); });
         });
     }
+}
+
+void ThreeViewQuery::bindLists()
+{
+    // The keyboard moves through the documents as clicks do.
+    disconnect(mDocumentsMoved);
+    mDocumentsMoved = connect(mLists.documents, &db::Dataset::currentChanged, this, [this] {
+        if (documentsGrid()->hasFocus()) showDocumentLines();
+    });
+}
+
+void ThreeViewQuery::setLists(const Lists& lists)
+{
+    closeLists();
+    mLists = lists;
+    db::Dataset* gridLists[] = {lists.documents, lists.documentLines, lists.summaryAll, lists.goodsLines,
+                                lists.allLines};
+    for (int i = 0; i < 5; ++i) mGrids[size_t(i)]->setDataset(gridLists[i]);
+    bindLists();
+}
+
+QString ThreeViewQuery::documentCaptionOf(const db::Dataset* docs) const
+{
+    if (!docs->hasCurrentRow()) return {};
+    const QString number = docs->field(mLists.numberColumn).asString();
+    // Number and party of the current document, four spaces apart.
+    if (mPartyColumn.isEmpty()) return number;
+    return number + QStringLiteral("    ") + docs->field(mPartyColumn).asString();
 }
 
 db::Dataset* ThreeViewQuery::shownSummary() const
@@ -164,10 +188,10 @@ db::Dataset* ThreeViewQuery::viewList() const
     }
 }
 
-QString ThreeViewQuery::numberOf(const db::Dataset* list)
+QString ThreeViewQuery::numberOf(const db::Dataset* list) const
 {
     if (!list || !list->hasCurrentRow()) return {};
-    return list->field(NumberColumn).asString().trimmed();
+    return list->field(mLists.numberColumn).asString().trimmed();
 }
 
 QString ThreeViewQuery::currentDocumentNumber() const
@@ -241,7 +265,7 @@ void ThreeViewQuery::runQuery()
         const QString typed = mSearch->text().trimmed();
         // The documents and all lines: the text anywhere in the party or the number, literally.
         const db::Filter byText =
-            typed.isEmpty() ? db::Filter() : db::Filter::search({PartyColumn, NumberColumn}, typed);
+            typed.isEmpty() ? db::Filter() : db::Filter::search({PartyColumn, mLists.numberColumn}, typed);
         openRange(mLists.documents, from, to);
         applyFilter(mLists.documents, byText);
         layOut(documentsGrid());

@@ -47,6 +47,8 @@ public:
         db::Dataset* summaryOne;
         db::Dataset* goodsLines;
         db::Dataset* allLines;
+        // The column that holds the document's number in the documents, goods lines and all lines.
+        QString numberColumn = QStringLiteral("单据号");
     };
     // Widths of the five grids from their first column on; 0 hides a column.
     struct Widths {
@@ -65,6 +67,11 @@ public:
         std::array<const char*, 5> grids;   // documents, their lines, summary, goods lines, all lines
         const char* documentCaption;
         const char* goodsCaption;
+        // The documents' party, after the number over their lines; nullptr: the number alone.
+        const char* partyColumn = "供货商名称";
+        const char* goodsLinesTitle = "商品采购明细：";
+        // false: a query of no search, without its box.
+        bool searched = true;
     };
 
     ThreeViewQuery(const Names& names, const Lists& lists, const Widths& widths, QWidget* parent = nullptr);
@@ -82,6 +89,8 @@ public:
     DBGrid* allLinesGrid() const { return mGrids[4]; }
     QLabel* documentCaption() const { return mDocumentCaption; }
     QLabel* goodsCaption() const { return mGoodsCaption; }
+    // The date range's caption before the boxes.
+    QLabel* dateCaption() const { return mDateCaption; }
     const Lists& lists() const { return mLists; }
     // The summary the summary grid shows: all suppliers or the one searched.
     db::Dataset* shownSummary() const;
@@ -101,6 +110,9 @@ public:
     void prepare();
     // The lists of documents, goods lines and all lines unfiltered, then every list closed.
     void closeLists();
+    // Another set of lists for the same grids (a query of two kinds of
+    // document): the old ones closed, the grids bound to the new ones.
+    void setLists(const Lists& lists);
     // The documents of another range narrowed by a filter (the find dialog's):
     // the caption and lines follow, the other views and the date boxes stay.
     void findDocuments(const QDate& from, const QDate& to, const db::Filter& filter);
@@ -122,7 +134,9 @@ protected:
     virtual void printList(View view, db::Dataset* list) = 0;
 
 private:
-    static QString numberOf(const db::Dataset* list);
+    QString numberOf(const db::Dataset* list) const;
+    QString documentCaptionOf(const db::Dataset* docs) const;
+    void bindLists();
     QString fromText() const;
     QString toText() const;
     static void openRange(db::Dataset* list, const QString& from, const QString& to);
@@ -141,6 +155,9 @@ private:
     std::array<DBGrid*, 5> mGrids;
     QLabel* mDocumentCaption;
     QLabel* mGoodsCaption;
+    QLabel* mDateCaption;
+    QString mPartyColumn;
+    QMetaObject::Connection mDocumentsMoved;
     QHBoxLayout* mToolbar;
 };
 
