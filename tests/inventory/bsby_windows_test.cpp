@@ -1,6 +1,7 @@
 #include "app/bcxwform.h"
 #include "app/operators.h"
 #include "app/runcommand.h"
+#include "basedata/categorytree.h"
 #include "documentwindow.h"
 #include "inventory/bsbyform.h"
 #include "inventory/bsbyxgspform.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -310,4 +312,39 @@ TEST(LossWindow, ExitAsksWhatToDoWithTheLines)
         if (c.posted) EXPECT_EQ(s.hook.texts(), QStringList{"单据保存后不能再修改，是否确认保存！"}) << c.what;
         if (!c.handler) EXPECT_EQ(s.hook.lastText(), "经办人不能为空！") << c.what;
     }
+}
+
+TEST(LossWindow, ThePickersSearchAndCategoryReplaceEachOther)
+{
+    InventoryShop s;
+    s.exec("insert into [商品类型] ([商品类型],[父结点]) values('鞋',0)");
+    const qint32 shoes = qint32(s.conn().lastInsertRowId());
+    s.goods("1001", 1, 1, shoes);
+    s.goods("1120", 1, 1);
+    s.goods("2012", 1, 1, shoes);
+    for (const char* g : {"1001", "1120", "2012"}) s.stockRow(g, "主仓库", 1);
+    s.onEach<TbsbyzjspForm>({[&](TbsbyzjspForm* p) {
+        auto shown = [p](int list) {
+            p->PageControl1->setCurrentIndex(list);
+            return column(p->listShown(list), "商品编号");
+        };
+        p->Edit1->setText("12");
+        EXPECT_EQ(shown(0), (QStringList{"1120", "2012"}));
+        EXPECT_EQ(shown(1), (QStringList{"1120", "2012"}));
+        const auto found = p->TreeView1->findItems("鞋", Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty());
+        p->TreeView1MouseDown(found.first());
+        EXPECT_EQ(shown(1), (QStringList{"1001", "2012"}));
+        p->Edit1->clear();   // the emptied search shows the whole warehouse again
+        EXPECT_EQ(shown(1), (QStringList{"1001", "1120", "2012"}));
+        EXPECT_EQ(shown(0), (QStringList{"1001", "1120", "2012"}));
+        p->BitBtn5->click();
+    }});
+    s.hook.onModal<TbsbyForm>([&](TbsbyForm* f) {
+        choose(f->ComboBox2, "主仓库");
+        f->BitBtn1->click();
+        EXPECT_EQ(docLines()->recordCount(), 0);
+        f->close();
+    });
+    app::runCommand("N23");
 }
