@@ -3,6 +3,7 @@
 #include "app/vekoraldmform.h"
 #include "basedata/postings.h"
 #include "platform/db/connection.h"
+#include "platform/db/dberror.h"
 #include "platform/db/transaction.h"
 
 #include <QHash>
@@ -34,6 +35,34 @@ QHash<QString, QString> remarksOf(const QString& table)
 QString EntryTypeText(EntryKind kind)
 {
     return kind == EntryKind::Expense ? QStringLiteral("费用") : QStringLiteral("收入");
+}
+
+QString ItemTable(EntryKind kind)
+{
+    return kind == EntryKind::Expense ? QStringLiteral("费用项目") : QStringLiteral("收入项目");
+}
+
+QString AddItem(EntryKind kind, const QString& name, const QString& remark)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty()) return QStringLiteral("类型名称不能为空！");
+    const QString taken = QStringLiteral("该类型名称已存在！");
+    const QString table = ItemTable(kind);
+    return db::refuseDuplicate(taken, [&] {
+        return db::inTransaction(conn(), [&]() -> QString {
+            if (conn().exists(QStringLiteral("select 1 from [%1] where [类型名称]=:lxmc collate nocase").arg(table),
+                              {{"lxmc", trimmed}}))
+                return taken;
+            conn().exec(QStringLiteral("insert into [%1] ([类型名称],[附加说明]) values(:lxmc,:fjsm)").arg(table),
+                        {{"lxmc", trimmed}, {"fjsm", remark.trimmed()}});
+            return QString();
+        });
+    });
+}
+
+void DeleteItem(EntryKind kind, qint64 key)
+{
+    conn().exec(QStringLiteral("delete from [%1] where [编号]=:bh").arg(ItemTable(kind)), {{"bh", key}});
 }
 
 std::optional<Refusal<EntryBox>> PostEntry(EntryKind kind, const IncomeExpenseEntry& e)
@@ -68,8 +97,8 @@ void RebuildIncomeExpenseSummary(const QString& from, const QString& to, const Q
     };
     db::inTransaction(conn(), [&] {
         conn().exec("delete from [费用收入汇总]");
-        const QHash<QString, QString> expense = remarksOf(QStringLiteral("费用项目"));
-        const QHash<QString, QString> income = remarksOf(QStringLiteral("收入项目"));
+        const QHash<QString, QString> expense = remarksOf(ItemTable(EntryKind::Expense));
+        const QHash<QString, QString> income = remarksOf(ItemTable(EntryKind::Income));
         // One pass over the entries, newest first, summed per name in memory.
         QVector<Row> rows;
         QHash<QString, int> at;

@@ -35,6 +35,14 @@ enum class EntryBox { Amount, Account };
 // nothing. Empty item and handler texts are written as ''.
 std::optional<Refusal<EntryBox>> PostEntry(EntryKind kind, const IncomeExpenseEntry& entry);
 
+// The item lists [费用项目] (expense) and [收入项目] (income).
+QString ItemTable(EntryKind kind);
+// Adds the item, both texts trimmed; returns the refusal (an error in the
+// name box), or empty. Names differing only in case are the same name.
+QString AddItem(EntryKind kind, const QString& name, const QString& remark);
+// Deletes the item with [编号] key; the entries that name it stay as they are.
+void DeleteItem(EntryKind kind, qint64 key);
+
 // Rebuilds [费用收入汇总] from the entries dated from..to ("yyyy-mm-dd"),
 // only those of one [项目类型] when `type` is not empty: one row per item
 // name with the signed sum, typed by the newest entry, 附加说明 from the list
