@@ -3,6 +3,7 @@
 #include "app/vekoraldmform.h"
 #include "finance/cashbank.h"
 #include "platform/db/connection.h"
+#include "platform/db/moneysum.h"
 #include "platform/db/transaction.h"
 #include "platform/money.h"
 
@@ -26,9 +27,11 @@ Money toMoney(const QVariant& v)
     return v.isNull() || !v.isValid() ? Money() : Money::fromDouble(v.toDouble());
 }
 
-Money sum(const QString& sql, const db::Params& params = {})
+// The exact sums of the expressions over the rows of `from` (a table or a join) that meet `where`.
+std::vector<Money> sums(const QString& from, const QStringList& expressions, const QString& where = {},
+                        const db::Params& params = {})
 {
-    return toMoney(conn().scalar(sql, params));
+    return db::sumMoney(conn(), from, expressions, where, params);
 }
 
 struct ItemSums {
@@ -39,13 +42,14 @@ struct ItemSums {
 // Every entry's signed amount per item name, in the range and over all dates, in one pass.
 QHash<QString, ItemSums> itemSums(const QString& from, const QString& to)
 {
-    QHash<QString, ItemSums> sums;
+    QHash<QString, ItemSums> result;
     db::Statement q(conn(),
-                    "select [项目名称],sum(case when [日期]>=:time1 and [日期]<=:time2 then [金额] else 0 end),"
-                    "sum([金额]) from [费用收入] group by [项目名称]",
+                    "select [项目名称]," + db::moneySumSql("case when [日期]>=:time1 and [日期]<=:time2 then [金额] end") +
+                        "," + db::moneySumSql("[金额]") + " from [费用收入] group by [项目名称]",
                     {{"time1", from}, {"time2", to}});
-    while (q.step()) sums.insert(q.value(0).toString(), {toMoney(q.value(1)), toMoney(q.value(2))});
-    return sums;
+    while (q.step())
+        result.insert(q.value(0).toString(), {Money::fromRaw(q.value(1).toLongLong()), Money::fromRaw(q.value(2).toLongLong())});
+    return result;
 }
 
 QStringList itemNames(const QString& table)
@@ -80,18 +84,23 @@ void BuildOperatingStatement(const QString& from, const QString& to)
     const db::Params range{{"time1", from}, {"time2", to}};
     db::inTransaction(conn(), [&] {
         conn().exec("delete from [经营情况]");
-        const QString sales = QStringLiteral("[业务类型] in ('商品销售','销售退货') and [开单日期]>=:time1 and [开单日期]<=:time2");
-        const Money l = sum("select sum([应付金额]) from [单据汇总] where " + sales, range);
-        const Money h = sum("select sum(d.[数量]*g.[成本价]) from [单据汇总] s join [单据明细] d on d.[单据号]=s.[单据号] "
-                            "join [商品信息] g on g.[商品编号]=d.[商品编号] where s.[业务类型] in ('商品销售','销售退货') "
-                            "and s.[开单日期]>=:time1 and s.[开单日期]<=:time2",
-                            range);
-        const Money g = sum("select sum([金额]) from [费用收入] where [项目类型]='收入' and [日期]>=:time1 and [日期]<=:time2", range);
-        const Money f = -sum("select sum([金额]) from [费用收入] where [项目类型]='费用' and [日期]>=:time1 and [日期]<=:time2", range);
-        const Money D = sum("select sum([销售总额]) from [商品信息]");
-        const Money I = sum("select sum([销售总数]*[成本价]) from [商品信息]");
-        const Money G = sum("select sum([金额]) from [费用收入] where [项目类型]='收入'");
-        const Money E = -sum("select sum([金额]) from [费用收入] where [项目类型]='费用'");
+        const QString inRange = QStringLiteral("[开单日期]>=:time1 and [开单日期]<=:time2");
+        const Money l = sums("[单据汇总]", {"[应付金额]"}, "[业务类型] in ('商品销售','销售退货') and " + inRange, range)[0];
+        // The lines of those headers at each goods' current cost price.
+        const Money h = sums("[单据汇总] s join [单据明细] d on d.[单据号]=s.[单据号] "
+                             "join [商品信息] g on g.[商品编号]=d.[商品编号]",
+                             {"d.[数量]*g.[成本价]"},
+                             "s.[业务类型] in ('商品销售','销售退货') and s.[开单日期]>=:time1 and s.[开单日期]<=:time2",
+                             range)[0];
+        const std::vector<Money> entries = sums(
+            "[费用收入]",
+            {"case when [项目类型]='收入' and [日期]>=:time1 and [日期]<=:time2 then [金额] end",
+             "case when [项目类型]='费用' and [日期]>=:time1 and [日期]<=:time2 then [金额] end",
+             "case when [项目类型]='收入' then [金额] end", "case when [项目类型]='费用' then [金额] end"},
+            {}, range);
+        const Money g = entries[0], f = -entries[1], G = entries[2], E = -entries[3];
+        const std::vector<Money> goods = sums("[商品信息]", {"[销售总额]", "[销售总数]*[成本价]"});
+        const Money D = goods[0], I = goods[1];
         const QHash<QString, ItemSums> items = itemSums(from, to);
 
         insertStatementRow("[收入类]", l + g, D + G);
@@ -116,12 +125,14 @@ void BuildBalanceSheet()
 {
     db::inTransaction(conn(), [&] {
         conn().exec("delete from [资产负债]");
-        const Money a = sum("select sum([库存数量]*[成本价]) from [商品信息]");
-        const Money b = sum("select sum([金额]) from [固定资产]");
+        const Money a = sums("[商品信息]", {"[库存数量]*[成本价]"})[0];
+        const Money b = sums("[固定资产]", {"[金额]"})[0];
         const db::Params cash{{"xj", CashAccount}};
-        const Money c = sum("select sum([累计余额]) from [帐户信息] where [现金及银行]=:xj", cash);
-        const Money f = sum("select sum([累计余额]) from [帐户信息] where [现金及银行]<>:xj", cash);
-        const Money m = sum("select sum([我方应付金额]) from [供货商]");
+        const std::vector<Money> accounts = sums(
+            "[帐户信息]", {"case when [现金及银行]=:xj then [累计余额] end", "case when [现金及银行]<>:xj then [累计余额] end"},
+            {}, cash);
+        const Money c = accounts[0], f = accounts[1];
+        const Money m = sums("[供货商]", {"[我方应付金额]"})[0];
         insertSheetRow("[资产合计]", a + b + c + f);
         insertSheetRow(Blanks2 + "库存商品总值", a);
         insertSheetRow(Blanks2 + "固定资产总值", b);
