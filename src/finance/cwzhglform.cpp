@@ -389,6 +389,16 @@ void TcwzhglForm::refreshFigures()
     Label7->setText(finance::assetLabelText(f));
 }
 
+void TcwzhglForm::formClose()
+{
+    // The detail grid's other lists are no panel of their own: closed here with the rest.
+    for (db::Dataset* d : {finance::ADOQ_fysrjysrmx(), finance::ADOQ_fysrjyfymx(), finance::ADOQ_fysrsrmx(),
+                           finance::ADOQ_fysrfymx()})
+        d->close();
+    DBGrid9->setDataset(finance::ADOQ_jyqkmx());
+    ui::HubForm::formClose();
+}
+
 void TcwzhglForm::afterSave(bool saved)
 {
     if (saved) ui::guarded([this] { refreshFigures(); });

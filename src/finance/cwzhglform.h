@@ -146,6 +146,7 @@ public slots:
 
 protected:
     void refreshFigures() override;
+    void formClose() override;
 
 private:
     // The account of the current row; empty when the list shows none.

@@ -86,11 +86,24 @@ TEST_F(IncomePage, AnExpenseOpensOnTheFirstsRefusesZeroPrintsItsVoucherAndTheSum
         f->BitBtn5Click();
         EXPECT_EQ(column(finance::ADODS_fysrhz(), "项目名称"), QStringList{"废品"});
         EXPECT_EQ(column(finance::ADOQ_fysrmx(), "经办人"), QStringList{"李四"});
+        f->N1Click();
+        const report::Page& all = firstPage(TWolaPreview::lastPreview());
+        expectLabels(all, {{"QRLabel1", "费用及收入统计表"}, {"count", "记录数：1"}}, "summary");
+        EXPECT_EQ(cells(all, "QRDBText1"), QStringList{"废品"});
         f->N2Click();
         const report::Page& p = firstPage(TWolaPreview::lastPreview());
         expectLabels(p, {{"QRLabel1", "费用及收入明细表（废品）"}, {"count", "记录数：1"},
                          {"range", "统计日期：" + lastMonth() + " 至 " + today()}}, "entries");
         EXPECT_TRUE(p.find("time")->text.endsWith("    "));
+
+        // No summary rows: the entries print shows nothing.
+        f->DateEdit1->setText("2000-01-01");
+        f->DateEdit2->setText("2000-01-02");
+        f->BitBtn5Click();
+        EXPECT_EQ(f->Label1->text(), "");
+        const int before = TWolaPreview::openPreviews().size();
+        f->N2Click();
+        EXPECT_EQ(TWolaPreview::openPreviews().size(), before);
     });
     EXPECT_EQ(text("select printf('%.2f',[累计余额]) from [帐户信息] where [现金及银行]='现金'"), "-100.00");
 }
@@ -173,4 +186,7 @@ TEST_F(IncomePage, TheStatementTabsBuildDrillDownAndPrint)
         expectLabels(sheet, {{"QRLabel1", "资产负债表"}, {"day", "资产负债日：" + today()}}, "sheet");
         EXPECT_EQ(cells(sheet, "QRDBText1").value(5), "    工行");
     });
+    for (db::Dataset* d : {finance::ADODS_jyqk(), finance::ADODS_zcfz(), finance::ADOQ_jyqkmx(), finance::ADOQ_fysrjyfymx(),
+                           finance::ADODS_fysrhz(), finance::ADOQ_fysrmx()})
+        EXPECT_FALSE(d->isOpen()) << d->name().toStdString();
 }

@@ -1,4 +1,5 @@
 #include "finance/incomeexpense.h"
+#include "platform/db/dberror.h"
 #include "postingshop.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,17 @@ TEST(IncomeExpenseEntries, OnlyAZeroAmountAndAMissingAccountAreRefused)
     EXPECT_EQ(shop.balances(), (QStringList{"现金|53.00", "工商银行|100.00"}));
 }
 
+TEST(IncomeExpenseEntries, AFailedBalanceUpdateWritesNeitherTheEntryNorItsLine)
+{
+    EntryShop shop;
+    shop.exec("create trigger fail_balance before update on [帐户信息] when new.[累计余额]<0 "
+              "begin select raise(abort, '写入失败'); end");
+    EXPECT_THROW(finance::PostEntry(EntryKind::Expense, entry("房租", "60")), db::DbError);
+    EXPECT_TRUE(shop.entries().isEmpty());
+    EXPECT_TRUE(shop.newLines().isEmpty());
+    EXPECT_EQ(shop.balances(), (QStringList{"现金|50.00", "工商银行|100.00"}));
+}
+
 TEST(IncomeExpenseSummary, RebuiltPerItemCaseByCase)
 {
     EntryShop shop;
@@ -91,4 +103,26 @@ TEST(IncomeExpenseSummary, RebuiltPerItemCaseByCase)
     }
     EXPECT_EQ(finance::SummaryTypeFilter(0, "全部项目"), QString());
     EXPECT_EQ(finance::SummaryTypeFilter(2, "收入"), "收入");
+}
+
+TEST(IncomeExpenseItems, AddRefusesEmptyAndTakenNamesWithoutCaseAndDeleteLeavesTheEntries)
+{
+    EntryShop shop;
+    struct Case {
+        EntryKind kind;
+        const char* name;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {EntryKind::Expense, "  ", "类型名称不能为空！"},
+        {EntryKind::Expense, " Rent ", ""},
+        {EntryKind::Expense, "rent", "该类型名称已存在！"},
+        {EntryKind::Income, "RENT", ""},   // the other list is another table
+    };
+    for (const Case& c : cases) EXPECT_EQ(finance::AddItem(c.kind, c.name, " 说明 "), c.refusal) << c.name;
+    EXPECT_EQ(shop.rows("select [类型名称],[附加说明] from [费用项目]"), QStringList{"Rent|说明"});
+    finance::PostEntry(EntryKind::Expense, entry("Rent", "9"));
+    finance::DeleteItem(EntryKind::Expense, shop.value("select [编号] from [费用项目]").toLongLong());
+    EXPECT_EQ(shop.count("费用项目"), 0);
+    EXPECT_EQ(shop.entries().size(), 1);
 }
