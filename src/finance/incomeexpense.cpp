@@ -30,6 +30,12 @@ QHash<QString, QString> remarksOf(const QString& table)
     return remarks;
 }
 
+// An empty text is stored as '', never as null.
+QString orEmpty(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 } // namespace
 
 QString EntryTypeText(EntryKind kind)
@@ -76,13 +82,13 @@ std::optional<Refusal<EntryBox>> PostEntry(EntryKind kind, const IncomeExpenseEn
             return R{EntryBox::Account, QStringLiteral("帐户不存在，请重新选择！"), true};
         conn().exec("insert into [费用收入] ([日期],[项目名称],[项目类型],[金额],[经办人],[操作员],[帐户名称],[备注]) "
                     "values(:rq,:xmmc,:xmlx,:je,:jbr,:czy,:zhmc,:bz)",
-                    {{"rq", e.date.toString("yyyy-MM-dd")}, {"xmmc", QString(e.item.isNull() ? "" : e.item)},
+                    {{"rq", e.date.toString("yyyy-MM-dd")}, {"xmmc", orEmpty(e.item)},
                      {"xmlx", EntryTypeText(kind)}, {"je", db::money(signedAmount)},
-                     {"jbr", QString(e.handler.isNull() ? "" : e.handler)}, {"czy", e.operatorName},
+                     {"jbr", orEmpty(e.handler)}, {"czy", orEmpty(e.operatorName)},
                      {"zhmc", e.account}, {"bz", e.remark.trimmed()}});
         basedata::PostCashBookLine({e.date, QString(""), e.account,
                                     kind == EntryKind::Expense ? QStringLiteral("费用付款") : QStringLiteral("收入收款"),
-                                    signedAmount, QString(e.handler.isNull() ? "" : e.handler), QString(""),
+                                    signedAmount, orEmpty(e.handler), QString(""),
                                     QStringLiteral("[名目:") + e.item + "]"});
         return std::nullopt;
     });
@@ -105,7 +111,7 @@ void RebuildIncomeExpenseSummary(const QString& from, const QString& to, const Q
         db::Statement q(conn(),
                     "select [项目名称],[金额],[项目类型] from [费用收入] where [日期]>=:time1 and [日期]<=:time2 "
                     "and (:xmlx='' or [项目类型]=:xmlx) order by [日期] desc, rowid desc",
-                    {{"time1", from}, {"time2", to}, {"xmlx", type.isNull() ? QString("") : type}});
+                    {{"time1", from}, {"time2", to}, {"xmlx", orEmpty(type)}});
         while (q.step()) {
             const QString name = q.value(0).toString();
             const Money amount = q.value(1).isNull() ? Money() : Money::fromDouble(q.value(1).toDouble());
