@@ -6,6 +6,8 @@
 #include "finance/financedatasets.h"
 #include "finance/gdzcmxreportform.h"
 #include "finance/payables.h"
+#include "finance/statementreports.h"
+#include "finance/statements.h"
 #include "finance/xjyhhzreportform.h"
 #include "finance/xjyhmxreportform.h"
 #include "finance/ysyfhzreportform.h"
@@ -18,6 +20,9 @@
 #include "platform/ui/guard.h"
 
 #include <QComboBox>
+#include <QCursor>
+#include <QMenu>
+#include <QPainter>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,6 +58,30 @@ void openRange(db::Dataset* list, const QString& from, const QString& to)
     list->reopen();
 }
 
+// The statements' rows: the font colour by the row's 科目名称, then the grid's own look.
+class StatementRowLook : public ui::StandardGridLook {
+public:
+    using Tone = finance::RowTone (*)(const QString&);
+    StatementRowLook(Tone tone, QObject* parent)
+        : ui::StandardGridLook(parent), mTone(tone)
+    {
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem o(option);
+        const QString label = index.siblingAtColumn(0).data(Qt::DisplayRole).toString();
+        const finance::RowTone tone = mTone(label);
+        const QColor colour = tone == finance::RowTone::Red    ? QColor(255, 0, 0)
+                              : tone == finance::RowTone::Navy ? QColor(0, 0, 128)
+                                                               : QColor(Qt::black);
+        o.palette.setColor(QPalette::Text, colour);
+        ui::StandardGridLook::paint(painter, o, index);
+    }
+
+private:
+    Tone mTone;
+};
+
 } // namespace
 
 using namespace ui::kit;
@@ -77,23 +106,41 @@ TcwzhglForm::TcwzhglForm(QWidget* parent)
     PageControl1 = new QStackedWidget(this);
     PageControl1->setObjectName("PageControl1");
 
-    // 费用及收入: its entries and summary come with the income and expense windows.
+    // 费用及收入
     auto* income = new QWidget(PageControl1);
     SpeedButton1 = button(income, "SpeedButton1", "增加费用");
     SpeedButton2 = button(income, "SpeedButton2", "增加收入");
     SpeedButton3 = button(income, "SpeedButton3", "打印");
     SpeedButton4 = button(income, "SpeedButton4", "退出");
-    for (QPushButton* b : {SpeedButton1, SpeedButton2, SpeedButton3}) b->setEnabled(false);
     ComboBox1 = pickList(income, "ComboBox1", 90);
     fillList(ComboBox1, {QStringLiteral("全部项目"), QStringLiteral("费用"), QStringLiteral("收入")});
-    ComboBox2 = pickList(income, "ComboBox2", 100);
     DateEdit1 = dateBox(income, "DateEdit1");
     DateEdit2 = dateBox(income, "DateEdit2");
+    BitBtn5 = button(income, "BitBtn5", "查询");
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    N1 = PopupMenu1->addAction(QStringLiteral("费用及收入统计表"));
+    N1->setObjectName("N1");
+    N2 = PopupMenu1->addAction(QStringLiteral("费用及收入明细表"));
+    N2->setObjectName("N2");
+    auto* incomeSplit = new QSplitter(Qt::Vertical, income);
+    DBGrid1 = addPanel(incomeSplit, "DBGrid1", finance::ADODS_fysrhz());
+    auto* entriesPanel = new QWidget(incomeSplit);
+    Label1 = valueLabel(entriesPanel, "Label1", 200);
+    ComboBox2 = pickList(entriesPanel, "ComboBox2", 100);
+    BitBtn6 = button(entriesPanel, "BitBtn6", "查询");
+    DBGrid2 = addPanel(entriesPanel, "DBGrid2", finance::ADOQ_fysrmx());
+    auto* entriesLayout = new QVBoxLayout(entriesPanel);
+    entriesLayout->setContentsMargins(0, 0, 0, 0);
+    entriesLayout->addLayout(row({Label1, caption(entriesPanel, "业务员名称："), ComboBox2, BitBtn6}));
+    entriesLayout->addWidget(DBGrid2, 1);
+    incomeSplit->addWidget(DBGrid1);
+    incomeSplit->addWidget(entriesPanel);
     auto* incomeLayout = new QVBoxLayout(income);
     incomeLayout->addWidget(toolbar(income, {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4}));
-    incomeLayout->addLayout(row({caption(income, "项目类型："), ComboBox1, caption(income, "业务员名称："), ComboBox2,
-                                 caption(income, "查询日期："), DateEdit1, caption(income, "至"), DateEdit2}));
-    incomeLayout->addStretch(1);
+    incomeLayout->addLayout(row({caption(income, "查询日期："), DateEdit1, caption(income, "至"), DateEdit2,
+                                 caption(income, "项目类型："), ComboBox1, BitBtn5}));
+    incomeLayout->addWidget(incomeSplit, 1);
     PageControl1->addWidget(income);
 
     // 现金银行
@@ -184,22 +231,40 @@ TcwzhglForm::TcwzhglForm(QWidget* parent)
     payablesLayout->addWidget(payablesSplit, 1);
     PageControl2->addTab(payables, QStringLiteral("应收应付表"));
 
-    // The two statements come with their own windows; until then their tabs stay closed.
     auto* operating = new QWidget(PageControl2);
+    auto* operatingTitle = new QLabel(QStringLiteral("经营情况汇总表"), operating);
+    operatingTitle->setAlignment(Qt::AlignHCenter);
     DateEdit9 = dateBox(operating, "DateEdit9");
     DateEdit10 = dateBox(operating, "DateEdit10");
+    BitBtn12 = button(operating, "BitBtn12", "查询");
+    auto* operatingSplit = new QSplitter(Qt::Vertical, operating);
+    DBGrid8 = addPanel(operatingSplit, "DBGrid8", finance::ADODS_jyqk());
+    DBGrid8->setItemDelegate(new StatementRowLook(finance::StatementRowTone, DBGrid8));
+    auto* detailPanel = new QWidget(operatingSplit);
+    auto* detailTitle = new QLabel(QStringLiteral("经营情况明细表"), detailPanel);
+    detailTitle->setAlignment(Qt::AlignHCenter);
+    DBGrid9 = addPanel(detailPanel, "DBGrid9", finance::ADOQ_jyqkmx());
+    auto* detailLayout = new QVBoxLayout(detailPanel);
+    detailLayout->setContentsMargins(0, 0, 0, 0);
+    detailLayout->addWidget(detailTitle);
+    detailLayout->addWidget(DBGrid9, 1);
+    operatingSplit->addWidget(DBGrid8);
+    operatingSplit->addWidget(detailPanel);
     auto* operatingLayout = new QVBoxLayout(operating);
-    operatingLayout->addLayout(row({caption(operating, "统计日期："), DateEdit9, caption(operating, "至"), DateEdit10}));
-    operatingLayout->addStretch(1);
+    operatingLayout->addWidget(operatingTitle);
+    operatingLayout->addLayout(
+        row({caption(operating, "查询日期："), DateEdit9, caption(operating, "至"), DateEdit10, BitBtn12}));
+    operatingLayout->addWidget(operatingSplit, 1);
     PageControl2->addTab(operating, QStringLiteral("经营情况表"));
     auto* balance = new QWidget(PageControl2);
     Label20 = valueLabel(balance, "Label20", 100);
+    BitBtn13 = button(balance, "BitBtn13", "统计");
+    DBGrid10 = addPanel(balance, "DBGrid10", finance::ADODS_zcfz());
+    DBGrid10->setItemDelegate(new StatementRowLook(finance::BalanceSheetRowTone, DBGrid10));
     auto* balanceLayout = new QVBoxLayout(balance);
-    balanceLayout->addLayout(row({caption(balance, "统计日期："), Label20}));
-    balanceLayout->addStretch(1);
+    balanceLayout->addLayout(row({caption(balance, "资产负债日："), Label20, BitBtn13}));
+    balanceLayout->addWidget(DBGrid10, 1);
     PageControl2->addTab(balance, QStringLiteral("资产负债表"));
-    PageControl2->setTabEnabled(1, false);
-    PageControl2->setTabEnabled(2, false);
 
     auto* statementsLayout = new QVBoxLayout(statements);
     statementsLayout->addWidget(toolbar(statements, {SpeedButton15, SpeedButton16}));
@@ -211,11 +276,16 @@ TcwzhglForm::TcwzhglForm(QWidget* parent)
     layout->addWidget(PageControl1, 1);
     setFixedSize(792, 566);
 
+    DBGrid1->setColumnWidths({150, 100, 100, 252});
+    DBGrid2->setColumnWidths({100, 100, 100, 100, 200});
     DBGrid3->setColumnWidths({0, 202, 150, 250});
     DBGrid4->setColumnWidths({0, 70, 80, 0, 80, 70, 70, 100, 128});
     DBGrid5->setColumnWidths({0, 100, 90, 90, 90, 230});
     DBGrid6->setColumnWidths({180, 112, 150, 150});
     DBGrid7->setColumnWidths({70, 80, 80, 60, 60, 60, 60, 120, 0});
+    DBGrid8->setColumnWidths({252, 170, 170});
+    DBGrid9->setColumnWidths({100, 100, 100, 100, 190});
+    DBGrid10->setColumnWidths({296, 296});
 
     connect(vekoralDMForm, &TvekoralDMForm::tablesChanged, this, &TcwzhglForm::tablesChanged);
 
@@ -224,6 +294,19 @@ TcwzhglForm::TcwzhglForm(QWidget* parent)
         connect(b, &QPushButton::clicked, this, [this, page = page++] { PageControl1->setCurrentIndex(page); });
     for (QPushButton* b : {SpeedButton4, SpeedButton9, SpeedButton14, SpeedButton16})
         connect(b, &QPushButton::clicked, this, &TcwzhglForm::SpeedButton4Click);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TcwzhglForm::SpeedButton1Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &TcwzhglForm::SpeedButton2Click);
+    connect(SpeedButton3, &QPushButton::clicked, this, &TcwzhglForm::SpeedButton3Click);
+    connect(N1, &QAction::triggered, this, &TcwzhglForm::N1Click);
+    connect(N2, &QAction::triggered, this, &TcwzhglForm::N2Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &TcwzhglForm::BitBtn5Click);
+    connect(ComboBox1, &QComboBox::activated, this, &TcwzhglForm::BitBtn5Click);
+    connect(DBGrid1, &ui::DBGrid::cellClicked, this, &TcwzhglForm::DBGrid1CellClick);
+    connect(ComboBox2, &QComboBox::activated, this, &TcwzhglForm::ComboBox2Change);
+    connect(BitBtn6, &QPushButton::clicked, this, &TcwzhglForm::BitBtn6Click);
+    connect(BitBtn12, &QPushButton::clicked, this, &TcwzhglForm::BitBtn12Click);
+    connect(DBGrid8, &ui::DBGrid::cellClicked, this, &TcwzhglForm::DBGrid8CellClick);
+    connect(BitBtn13, &QPushButton::clicked, this, &TcwzhglForm::BitBtn13Click);
     connect(SpeedButton5, &QPushButton::clicked, this, &TcwzhglForm::SpeedButton5Click);
     connect(SpeedButton6, &QPushButton::clicked, this, &TcwzhglForm::SpeedButton6Click);
     connect(SpeedButton7, &QPushButton::clicked, this, &TcwzhglForm::SpeedButton7Click);
@@ -267,6 +350,16 @@ void TcwzhglForm::prepare()
     finance::ADODS_ysyfhz()->close();
     finance::PrepareHubTables(app::conn());
 
+    // The summary of this month, the entries of its first item.
+    finance::RebuildIncomeExpenseSummary(DateEdit1->text(), DateEdit2->text());
+    finance::ADODS_fysrhz()->reopen();
+    finance::ADOQ_fysrmx()->setFiltered(false);
+    showItemEntries(DateEdit1->text(), DateEdit2->text());
+    finance::ADODS_jyqk()->reopen();
+    openRange(finance::ADOQ_jyqkmx(), NoDay, NoDay);
+    DBGrid9->setDataset(finance::ADOQ_jyqkmx());
+    finance::ADODS_zcfz()->reopen();
+
     finance::ADODS_zhxx()->reopen();
     db::Dataset* lines = finance::ADOQ_xjyhmx();
     lines->setFiltered(false);
@@ -296,6 +389,16 @@ void TcwzhglForm::refreshFigures()
     Label7->setText(finance::assetLabelText(f));
 }
 
+void TcwzhglForm::formClose()
+{
+    // The detail grid's other lists are no panel of their own: closed here with the rest.
+    for (db::Dataset* d : {finance::ADOQ_fysrjysrmx(), finance::ADOQ_fysrjyfymx(), finance::ADOQ_fysrsrmx(),
+                           finance::ADOQ_fysrfymx()})
+        d->close();
+    DBGrid9->setDataset(finance::ADOQ_jyqkmx());
+    ui::HubForm::formClose();
+}
+
 void TcwzhglForm::afterSave(bool saved)
 {
     if (saved) ui::guarded([this] { refreshFigures(); });
@@ -304,6 +407,132 @@ void TcwzhglForm::afterSave(bool saved)
 void TcwzhglForm::SpeedButton4Click()
 {
     reject();
+}
+
+void TcwzhglForm::showItemEntries(const QString& from, const QString& to)
+{
+    db::Dataset* summary = finance::ADODS_fysrhz();
+    const bool any = summary->isOpen() && summary->hasCurrentRow();
+    const QString item = any ? summary->field("项目名称").asString() : QString();
+    Label1->setText(any ? "[" + item + QStringLiteral("]明细") : QString());
+    db::Dataset* entries = finance::ADOQ_fysrmx();
+    entries->setParam("xmmc", any ? item : NoRows);
+    // The reopen keeps the handler filter in force.
+    openRange(entries, from, to);
+}
+
+void TcwzhglForm::openEntry(finance::EntryKind kind)
+{
+    const QString from = DateEdit1->text(), to = DateEdit2->text();
+    if (!finance::OpenIncomeExpenseEntry(kind, from, to)) return;
+    ui::guarded([&] {
+        ui::BusyCursor busy;
+        finance::ADODS_fysrhz()->reopen();
+        showItemEntries(from, to);
+    });
+}
+
+void TcwzhglForm::SpeedButton1Click()
+{
+    openEntry(finance::EntryKind::Expense);
+}
+
+void TcwzhglForm::SpeedButton2Click()
+{
+    openEntry(finance::EntryKind::Income);
+}
+
+void TcwzhglForm::SpeedButton3Click()
+{
+    PopupMenu1->popup(QCursor::pos());
+}
+
+void TcwzhglForm::N1Click()
+{
+    fysrhzreportForm->printSummary(finance::ADODS_fysrhz(), DateEdit1->text(), DateEdit2->text());
+}
+
+void TcwzhglForm::N2Click()
+{
+    db::Dataset* summary = finance::ADODS_fysrhz();
+    if (!summary->isOpen() || !summary->hasCurrentRow()) return;
+    fysrmxreportForm->printEntries(finance::ADOQ_fysrmx(), summary->field("项目名称").asString(), DateEdit1->text(),
+                                   DateEdit2->text());
+}
+
+void TcwzhglForm::BitBtn5Click()
+{
+    ui::guarded([this] {
+        ui::BusyCursor busy;
+        finance::RebuildIncomeExpenseSummary(DateEdit1->text(), DateEdit2->text(),
+                                             finance::SummaryTypeFilter(ComboBox1->currentIndex(), ComboBox1->currentText()));
+        finance::ADODS_fysrhz()->reopen();
+        showItemEntries(DateEdit1->text(), DateEdit2->text());
+    });
+}
+
+void TcwzhglForm::DBGrid1CellClick()
+{
+    ui::guarded([this] { showItemEntries(DateEdit1->text(), DateEdit2->text()); });
+}
+
+void TcwzhglForm::ComboBox2Change()
+{
+    ui::guarded([this] {
+        ui::applyFilter(finance::ADOQ_fysrmx(), finance::handlerFilter(ComboBox2->currentIndex(), ComboBox2->currentText()));
+    });
+}
+
+void TcwzhglForm::showDetail(db::Dataset* list, const QString& from, const QString& to)
+{
+    openRange(list, from, to);
+    DBGrid9->setDataset(list);
+    DBGrid9->setColumnWidths({100, 100, 100, 100, 190});
+}
+
+void TcwzhglForm::BitBtn12Click()
+{
+    ui::guarded([this] {
+        ui::BusyCursor busy;
+        finance::BuildOperatingStatement(DateEdit9->text(), DateEdit10->text());
+        finance::ADODS_jyqk()->reopen();
+        showDetail(finance::ADOQ_jyqkmx(), NoDay, NoDay);
+    });
+}
+
+void TcwzhglForm::DBGrid8CellClick()
+{
+    db::Dataset* statement = finance::ADODS_jyqk();
+    if (!statement->isOpen() || !statement->hasCurrentRow()) return;
+    ui::guarded([&] {
+        using finance::StatementDetail;
+        const finance::DetailChoice c = finance::DetailForRow(statement->field("科目名称").asString());
+        const QString from = DateEdit9->text(), to = DateEdit10->text();
+        switch (c.detail) {
+        case StatementDetail::None: showDetail(finance::ADOQ_jyqkmx(), NoDay, NoDay); break;
+        case StatementDetail::Sales: showDetail(finance::ADOQ_jyqkmx(), from, to); break;
+        case StatementDetail::OtherIncome: showDetail(finance::ADOQ_fysrjysrmx(), from, to); break;
+        case StatementDetail::OtherExpense: showDetail(finance::ADOQ_fysrjyfymx(), from, to); break;
+        case StatementDetail::IncomeItem:
+            finance::ADOQ_fysrsrmx()->setParam("xmmc", c.item);
+            showDetail(finance::ADOQ_fysrsrmx(), from, to);
+            break;
+        case StatementDetail::ExpenseItem:
+            finance::ADOQ_fysrfymx()->setParam("xmmc", c.item);
+            showDetail(finance::ADOQ_fysrfymx(), from, to);
+            break;
+        case StatementDetail::Unchanged: break;
+        }
+    });
+}
+
+void TcwzhglForm::BitBtn13Click()
+{
+    ui::guarded([this] {
+        ui::BusyCursor busy;
+        finance::BuildBalanceSheet();
+        finance::ADODS_zcfz()->reopen();
+    });
 }
 
 QString TcwzhglForm::currentAccount() const
@@ -397,8 +626,12 @@ void TcwzhglForm::SpeedButton13Click()
 
 void TcwzhglForm::SpeedButton15Click()
 {
-    // The statements' prints come with their tabs.
-    if (PageControl2->currentIndex() == 0) ysyfhzreportForm->printPayables(finance::ADODS_ysyfhz());
+    switch (PageControl2->currentIndex()) {
+    case 0: ysyfhzreportForm->printPayables(finance::ADODS_ysyfhz()); break;
+    case 1: jyqkreportForm->printStatement(finance::ADODS_jyqk(), DateEdit9->text(), DateEdit10->text()); break;
+    case 2: zcfzreportForm->printSheet(finance::ADODS_zcfz(), Label20->text()); break;
+    default: break;
+    }
 }
 
 void TcwzhglForm::BitBtn14Click()

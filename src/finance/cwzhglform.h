@@ -8,9 +8,12 @@
 // after each save.
 
 #include "finance/assetfigures.h"
+#include "finance/incomeexpense.h"
 #include "platform/ui/hubform.h"
 
+class QAction;
 class QComboBox;
+class QMenu;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,6 +48,14 @@ public:
     QComboBox* ComboBox2;       // 业务员名称
     ui::DateEdit* DateEdit1;
     ui::DateEdit* DateEdit2;
+    QPushButton* BitBtn5;       // 查询
+    ui::DBGrid* DBGrid1;        // the summary per item
+    QLabel* Label1;             // "[item]明细"
+    QPushButton* BitBtn6;       // 查询 of the entries
+    ui::DBGrid* DBGrid2;        // the entries of one item
+    QMenu* PopupMenu1;          // the page's prints
+    QAction* N1;                // 费用及收入统计表
+    QAction* N2;                // 费用及收入明细表
 
     // 现金银行 (page 1)
     QPushButton* SpeedButton5;  // 出款
@@ -88,12 +99,29 @@ public:
     ui::DBGrid* DBGrid7;        // the party's documents
     ui::DateEdit* DateEdit9;    // 经营情况表
     ui::DateEdit* DateEdit10;
+    QPushButton* BitBtn12;      // 查询
+    ui::DBGrid* DBGrid8;        // the statement
+    ui::DBGrid* DBGrid9;        // its detail
     QLabel* Label20;            // 资产负债表's date
+    QPushButton* BitBtn13;      // 统计
+    ui::DBGrid* DBGrid10;       // the balance sheet
 
     // Ranges, lists, figures and scratch tables as a new opening finds them.
     void prepare() override;
 
 public slots:
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void N1Click();
+    void N2Click();
+    void BitBtn5Click();
+    void DBGrid1CellClick();
+    void ComboBox2Change();
+    void BitBtn6Click() { ComboBox2Change(); }
+    void BitBtn12Click();
+    void DBGrid8CellClick();
+    void BitBtn13Click();
     void SpeedButton4Click();   // the exit of every page
     void SpeedButton5Click();
     void SpeedButton6Click();
@@ -118,6 +146,7 @@ public slots:
 
 protected:
     void refreshFigures() override;
+    void formClose() override;
 
 private:
     // The account of the current row; empty when the list shows none.
@@ -125,6 +154,11 @@ private:
     // After a dialog saved: the figures read again (its lists follow its notices).
     void afterSave(bool saved);
     void loadAssets();
+    // The entries of the current summary row over from..to, the handler filter kept.
+    void showItemEntries(const QString& from, const QString& to);
+    void openEntry(finance::EntryKind kind);
+    // The detail grid on list, opened for the statement's range.
+    void showDetail(db::Dataset* list, const QString& from, const QString& to);
 };
 
 extern TcwzhglForm* cwzhglForm;

@@ -4,6 +4,8 @@
 // hub's lists follow the change notices of a save; its figures it reads
 // again itself.
 
+#include "finance/incomeexpense.h"
+
 #include <QString>
 
 namespace finance {
@@ -20,5 +22,11 @@ void OpenOpeningBalances();
 bool OpenAssetIncrease();
 bool OpenAssetDecrease();
 bool OpenAssetOpening();
+
+// 增加费用 and 增加收入; from..to: the hub's range, whose summary a save rebuilds.
+bool OpenIncomeExpenseEntry(EntryKind kind, const QString& from, const QString& to);
+// The item list of that kind; true when the entry window is to refill its items
+// (退出, not the title bar).
+bool OpenItemList(EntryKind kind);
 
 } // namespace finance

@@ -45,4 +45,72 @@ db::Dataset* ADOQ_ysyfmx()
         "order by [开单日期] desc, rowid desc");
 }
 
+db::Dataset* ADODS_fyxm()
+{
+    return vekoralDMForm->dataset("ADODS_fyxm", "select * from [费用项目] order by [编号]");
+}
+
+db::Dataset* ADODS_srxm()
+{
+    return vekoralDMForm->dataset("ADODS_srxm", "select * from [收入项目] order by [编号]");
+}
+
+db::Dataset* ADODS_fysrhz()
+{
+    return vekoralDMForm->dataset("ADODS_fysrhz", "select * from [费用收入汇总] order by rowid");
+}
+
+db::Dataset* ADOQ_fysrmx()
+{
+    return vekoralDMForm->dataset("ADOQ_fysrmx",
+        "select [日期],[金额],[经办人],[操作员],[备注] from [费用收入] where [日期]>=:time1 and [日期]<=:time2 "
+        "and [项目名称]=:xmmc order by [日期] desc, rowid desc");
+}
+
+db::Dataset* ADODS_jyqk()
+{
+    return vekoralDMForm->dataset("ADODS_jyqk", "select * from [经营情况] order by rowid");
+}
+
+db::Dataset* ADODS_zcfz()
+{
+    return vekoralDMForm->dataset("ADODS_zcfz", "select * from [资产负债] order by rowid");
+}
+
+db::Dataset* ADOQ_jyqkmx()
+{
+    return vekoralDMForm->dataset("ADOQ_jyqkmx",
+        "select [开单日期] as [日期],[业务类型] as [说明],[应付金额] as [金额],[经办人],[备注] from [单据汇总] "
+        "where [开单日期]>=:time1 and [开单日期]<=:time2 and ([业务类型]='商品销售' or [业务类型]='销售退货') "
+        "order by rowid");
+}
+
+db::Dataset* ADOQ_fysrjysrmx()
+{
+    return vekoralDMForm->dataset("ADOQ_fysrjysrmx",
+        "select [日期],[项目名称] as [说明],[金额],[经办人],[备注] from [费用收入] "
+        "where [日期]>=:time1 and [日期]<=:time2 and [项目类型]='收入' order by [日期], rowid");
+}
+
+db::Dataset* ADOQ_fysrjyfymx()
+{
+    return vekoralDMForm->dataset("ADOQ_fysrjyfymx",
+        "select [日期],[项目名称] as [说明],(-[金额]) as [金额],[经办人],[备注] from [费用收入] "
+        "where [日期]>=:time1 and [日期]<=:time2 and [项目类型]='费用' order by [日期], rowid");
+}
+
+db::Dataset* ADOQ_fysrsrmx()
+{
+    return vekoralDMForm->dataset("ADOQ_fysrsrmx",
+        "select [日期],[项目名称] as [说明],[金额],[经办人],[备注] from [费用收入] "
+        "where [日期]>=:time1 and [日期]<=:time2 and [项目名称]=:xmmc order by [日期], rowid");
+}
+
+db::Dataset* ADOQ_fysrfymx()
+{
+    return vekoralDMForm->dataset("ADOQ_fysrfymx",
+        "select [日期],[项目名称] as [说明],(-[金额]) as [金额],[经办人],[备注] from [费用收入] "
+        "where [日期]>=:time1 and [日期]<=:time2 and [项目名称]=:xmmc order by [日期], rowid");
+}
+
 } // namespace finance

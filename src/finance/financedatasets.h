@@ -20,4 +20,23 @@ db::Dataset* ADODS_ysyfhz();
 // The supplier-side documents of one party (khmc) dated time1..time2, newest first.
 db::Dataset* ADOQ_ysyfmx();
 
+// The expense and income item lists.
+db::Dataset* ADODS_fyxm();
+db::Dataset* ADODS_srxm();
+// The income and expense summary in its rebuilt order.
+db::Dataset* ADODS_fysrhz();
+// The entries of one item (xmmc) dated time1..time2, newest first.
+db::Dataset* ADOQ_fysrmx();
+// The operating statement and the balance sheet as last built.
+db::Dataset* ADODS_jyqk();
+db::Dataset* ADODS_zcfz();
+// The statement's details, each dated time1..time2: the sales and return
+// headers; the income and the expense entries; one item's entries (xmmc),
+// as income or shown positive as expense.
+db::Dataset* ADOQ_jyqkmx();
+db::Dataset* ADOQ_fysrjysrmx();
+db::Dataset* ADOQ_fysrjyfymx();
+db::Dataset* ADOQ_fysrsrmx();
+db::Dataset* ADOQ_fysrfymx();
+
 } // namespace finance

@@ -4,9 +4,12 @@
 #include "app/windowregistry.h"
 #include "finance/ckform.h"
 #include "finance/cwzhglform.h"
+#include "finance/fysrreportform.h"
 #include "finance/gdzcmxreportform.h"
+#include "finance/incomeexpensedialog.h"
 #include "finance/jkform.h"
 #include "finance/qcjzform.h"
+#include "finance/statementreports.h"
 #include "finance/xjyhhzreportform.h"
 #include "finance/xjyhmxreportform.h"
 #include "finance/xjyhszform.h"
@@ -35,6 +38,13 @@ void registerWindows()
     app::registerWindow(zczjForm);
     app::registerWindow(zcjsForm);
     app::registerWindow(zcqcForm);
+    app::registerWindow(fyszForm);
+    app::registerWindow(srszForm);
+    app::registerWindow(fysrreportForm);
+    app::registerWindow(fysrhzreportForm);
+    app::registerWindow(fysrmxreportForm);
+    app::registerWindow(jyqkreportForm);
+    app::registerWindow(zcfzreportForm);
 }
 
 void registerCommands()

@@ -79,8 +79,10 @@ TEST_F(FinanceHub, OpeningSetsTheMonthTheListsTheAssetFiguresAndThePayables)
 
         EXPECT_EQ(f->PageControl1->currentIndex(), 0);
         EXPECT_EQ(f->PageControl2->currentIndex(), 0);
-        EXPECT_FALSE(f->PageControl2->isTabEnabled(1));
-        EXPECT_FALSE(f->SpeedButton1->isEnabled());
+        EXPECT_TRUE(f->PageControl2->isTabEnabled(1));
+        EXPECT_TRUE(f->SpeedButton1->isEnabled());
+        EXPECT_EQ(finance::ADODS_fysrhz()->recordCount(), 0) << "rebuilt from the month's entries: none";
+        EXPECT_EQ(f->Label1->text(), "");
         f->PageButton3->click();
         EXPECT_EQ(f->PageControl1->currentIndex(), 2);
 

@@ -29,11 +29,19 @@ EditDialog::EditDialog(const QString& caption, const QString& okCaption, const Q
     layout->addLayout(mBody, 1);
     BitBtn1 = makeButton(this, "BitBtn1", okCaption);
     BitBtn2 = makeButton(this, "BitBtn2", cancelCaption);
-    layout->addLayout(buttonRow({BitBtn1, BitBtn2}));
+    mButtons = buttonRow({BitBtn1, BitBtn2});
+    layout->addLayout(mButtons);
     setEnterMovesFocus(true);
     setEnterButton(BitBtn1);
     connect(BitBtn1, &QPushButton::clicked, this, &EditDialog::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &EditDialog::BitBtn2Click);
+}
+
+QPushButton* EditDialog::addButton(const QString& objectName, const QString& caption)
+{
+    QPushButton* b = makeButton(this, objectName, caption);
+    mButtons->insertWidget(mButtons->indexOf(BitBtn1), b);
+    return b;
 }
 
 QLineEdit* EditDialog::addEdit(const QString& label, const QString& objectName, Echo echo)

@@ -15,6 +15,7 @@
 #include <QString>
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,6 +33,9 @@ public:
 
     QPushButton* BitBtn1;   // 确定
     QPushButton* BitBtn2;   // 取消
+
+    // A button of the dialog's own before 确定 (a print beside the save).
+    QPushButton* addButton(const QString& objectName, const QString& caption);
 
     enum class Echo { Plain, Password };
     // A row of the grid: "label" and a new edit named objectName.
@@ -61,6 +65,7 @@ protected:
 private:
     QVBoxLayout* mBody;
     QGridLayout* mRows;
+    QHBoxLayout* mButtons;
     int mRowCount = 0;
 };
 
