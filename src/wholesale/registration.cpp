@@ -2,6 +2,9 @@
 
 #include "app/runcommand.h"
 #include "app/windowregistry.h"
+#include "wholesale/gkthform.h"
+#include "wholesale/gkthxgspform.h"
+#include "wholesale/gkthzjspform.h"
 #include "wholesale/spxsform.h"
 #include "wholesale/spxsreportform.h"
 
@@ -11,11 +14,15 @@ void registerWindows()
 {
     app::registerWindow(spxsForm);
     app::registerWindow(spxsreportForm);
+    app::registerWindow(gkthForm);
+    app::registerWindow(gkthzjspForm);
+    app::registerWindow(gkthxgspForm);
 }
 
 void registerCommands()
 {
     app::setOpener("N16", OpenWholesaleSale);
+    app::setOpener("N17", OpenCustomerReturn);
 }
 
 } // namespace wholesale
