@@ -9,6 +9,7 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
 #include "retail/datasets.h"
+#include "wholesale/gkthquerypage.h"
 #include "wholesale/gkthxgspform.h"
 #include "wholesale/gkthzjspform.h"
 #include "wholesale/spxsreportform.h"
@@ -58,6 +59,11 @@ TgkthForm::TgkthForm(QWidget* parent)
     setLines(mLines.dataset(), LineWidths, QStringLiteral("总金额"));
     setFirstBox(ComboBox1);
 
+    QueryPage = new wholesale::CustomerReturnQueryPage(PageControl1);
+    QueryPage->setObjectName("QueryPage");
+    PageControl1->addTab(QueryPage, QStringLiteral("退货查询"));
+    connect(QueryPage, &wholesale::CustomerReturnQueryPage::exitRequested, this, &QWidget::close);
+
     connect(BitBtn1, &QPushButton::clicked, this, &TgkthForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TgkthForm::BitBtn2Click);
 }
@@ -93,6 +99,7 @@ void TgkthForm::startNew()
     MemberDiscount = 1.0;
     startEmpty();
     OriginalDocNo.clear();
+    QueryPage->prepare();
 }
 
 void TgkthForm::takeWholeSale(const wholesale::WholeSale& w, bool asNewReturn)
@@ -169,6 +176,12 @@ void TgkthForm::resetAfterSave()
 {
     OriginalDocNo.clear();
     basedata::PartyDocumentWindow::resetAfterSave();
+}
+
+void TgkthForm::formClose()
+{
+    QueryPage->closeLists();
+    basedata::PartyDocumentWindow::formClose();
 }
 
 namespace wholesale {

@@ -13,6 +13,9 @@
 namespace members {
 struct PickedMember;
 }
+namespace wholesale {
+class CustomerReturnQueryPage;
+}
 
 class TgkthForm : public basedata::PartyDocumentWindow {
     Q_OBJECT
@@ -27,6 +30,8 @@ public:
 
     QPushButton* BitBtn1;            // 添加退货商品
     QPushButton* BitBtn2;            // 整单退货
+    // The tab "退货查询".
+    wholesale::CustomerReturnQueryPage* QueryPage;
 
     // What 整单退货 opens while the return holds no lines: the sales
     // document query in its mode 1. Set by whoever provides that query.
@@ -59,6 +64,7 @@ protected:
     // Without lines the return is no longer the sale's whole return.
     void removeLine(int row) override;
     void resetAfterSave() override;
+    void formClose() override;
 
 private:
     wholesale::CustomerReturn mSaving;

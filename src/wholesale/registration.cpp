@@ -3,6 +3,7 @@
 #include "app/runcommand.h"
 #include "app/windowregistry.h"
 #include "wholesale/gkthform.h"
+#include "wholesale/gkthgjcxform.h"
 #include "wholesale/gkthxgspform.h"
 #include "wholesale/gkthzjspform.h"
 #include "wholesale/spxsform.h"
@@ -17,6 +18,7 @@ void registerWindows()
     app::registerWindow(gkthForm);
     app::registerWindow(gkthzjspForm);
     app::registerWindow(gkthxgspForm);
+    app::registerWindow(gkthgjcxForm);
 }
 
 void registerCommands()

@@ -27,7 +27,6 @@ namespace {
 const QString NoRows = QStringLiteral("XXXYYYZZZ");
 const QString NoDay = QStringLiteral("2010-01-01");
 const QString NumberColumn = QStringLiteral("单据号");
-const QString PartyColumn = QStringLiteral("供货商名称");
 const QString GoodsColumn = QStringLiteral("商品编号");
 
 void reopenWith(db::Dataset* list, const QString& param, const QString& value)
@@ -37,10 +36,10 @@ void reopenWith(db::Dataset* list, const QString& param, const QString& value)
 }
 
 // Number and party of the list's current document, four spaces apart.
-QString documentCaptionOf(const db::Dataset* docs)
+QString documentCaptionOf(const db::Dataset* docs, const QString& party)
 {
     if (!docs->hasCurrentRow()) return {};
-    return docs->field(NumberColumn).asString() + QStringLiteral("    ") + docs->field(PartyColumn).asString();
+    return docs->field(NumberColumn).asString() + QStringLiteral("    ") + docs->field(party).asString();
 }
 
 // A caption bar over a grid: the fixed caption and the label that names what the grid shows.
@@ -65,6 +64,7 @@ public:
 ThreeViewQuery::ThreeViewQuery(const Names& names, const Lists& lists, const Widths& widths, QWidget* parent)
     : QWidget(parent), mLists(lists), mWidths(widths)
 {
+    mParty = QString::fromUtf8(names.partyColumn);
     auto* column = new QVBoxLayout(this);
     // The window's buttons at the left of the top row, the view's radio
     // buttons at its right: the filter row below keeps room for its boxes.
@@ -241,7 +241,7 @@ void ThreeViewQuery::runQuery()
         const QString typed = mSearch->text().trimmed();
         // The documents and all lines: the text anywhere in the party or the number, literally.
         const db::Filter byText =
-            typed.isEmpty() ? db::Filter() : db::Filter::search({PartyColumn, NumberColumn}, typed);
+            typed.isEmpty() ? db::Filter() : db::Filter::search({mParty, NumberColumn}, typed);
         openRange(mLists.documents, from, to);
         applyFilter(mLists.documents, byText);
         layOut(documentsGrid());
@@ -269,14 +269,14 @@ void ThreeViewQuery::openGoodsLines(const QString& from, const QString& to, cons
     mLists.goodsLines->setFiltered(false);
     mLists.goodsLines->setParam("spbh", any ? summary->field(GoodsColumn).asString() : NoRows);
     openRange(mLists.goodsLines, from, to);
-    if (!supplier.isEmpty()) applyFilter(mLists.goodsLines, db::Filter().equals(PartyColumn, supplier));
+    if (!supplier.isEmpty()) applyFilter(mLists.goodsLines, db::Filter().equals(mParty, supplier));
     layOut(goodsLinesGrid());
 }
 
 void ThreeViewQuery::showDocumentLines()
 {
     guarded([this] {
-        mDocumentCaption->setText(documentCaptionOf(mLists.documents));
+        mDocumentCaption->setText(documentCaptionOf(mLists.documents, mParty));
         const QString number = numberOf(mLists.documents);
         reopenWith(mLists.documentLines, "djh", number.isEmpty() ? NoRows : number);
         layOut(documentLinesGrid());

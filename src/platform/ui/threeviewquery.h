@@ -65,6 +65,8 @@ public:
         std::array<const char*, 5> grids;   // documents, their lines, summary, goods lines, all lines
         const char* documentCaption;
         const char* goodsCaption;
+        // The party's column in the documents, the goods lines and all lines.
+        const char* partyColumn = "供货商名称";
     };
 
     ThreeViewQuery(const Names& names, const Lists& lists, const Widths& widths, QWidget* parent = nullptr);
@@ -141,6 +143,7 @@ private:
     std::array<DBGrid*, 5> mGrids;
     QLabel* mDocumentCaption;
     QLabel* mGoodsCaption;
+    QString mParty;
     QHBoxLayout* mToolbar;
 };
 
