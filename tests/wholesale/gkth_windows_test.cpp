@@ -9,6 +9,7 @@
 #include "wholesale/gkthform.h"
 #include "wholesale/gkthxgspform.h"
 #include "wholesale/gkthzjspform.h"
+#include "wholesale/sale.h"
 #include "wholesaleshop.h"
 
 #include <QComboBox>
@@ -280,4 +281,92 @@ TEST(ReturnWindowExit, AsksAndItsAnswersPostCloseOrStay)
         EXPECT_EQ(w.count("单据汇总"), c.posted ? 1 : 0) << c.what;
         EXPECT_EQ(w.hook.texts(), c.posted ? QStringList{SaveConfirmation} : QStringList{}) << c.what;
     }
+}
+
+namespace {
+
+// A saved wholesale sale to 1001 of 2 × 30.00 at 0.9 and 1 × 20.00; 74 due, 60 in cash.
+QString savedSale(WholesaleShop& s)
+{
+    wholesale::WholesaleSale w;
+    w.party = "会员1001";
+    w.partyNumber = "1001";
+    w.warehouse = "主仓库";
+    w.handler = "李四";
+    w.remark = "五月";
+    w.date = QDate(2024, 5, 6);
+    w.lines = {saleLine("2001", 2, "30", 0.9), saleLine("2002", 1, "20")};
+    w.due = yuan("74");
+    w.paid = yuan("60");
+    w.cardPaid = yuan("14");
+    return wholesale::PostWholesaleSale(w);
+}
+
+} // namespace
+
+TEST_F(ReturnWindow, TheWholeReturnFromTheMainWindowIsANewReturnOfTodayFromTheSale)
+{
+    const QString sale = savedSale(s);
+    QDate day;
+    s.hook.onModal<TgkthForm>([&](TgkthForm* f) {
+        day = f->DateEdit1->date();
+        EXPECT_EQ(day, QDate::currentDate());
+        EXPECT_EQ(f->Label2->text(), "单号：" + documentNumber("XT", day, 1));
+        EXPECT_EQ(f->Edit1->text(), "会员1001");
+        EXPECT_EQ(f->MemberCardNo, "1001");
+        EXPECT_EQ(f->MemberDiscount, 1.0);   // kept, not the sale's
+        EXPECT_EQ(f->Edit2->text(), "五月");
+        EXPECT_EQ(f->ComboBox2->currentText(), "李四");
+        EXPECT_EQ(f->CurrencyEdit1->value(), yuan("74"));
+        EXPECT_EQ(f->CurrencyEdit2->value(), yuan("60"));
+        EXPECT_EQ(f->OriginalDocNo, sale);
+        EXPECT_EQ(lineColumn("序号"), (QStringList{"1", "2"}));
+        EXPECT_EQ(lineColumn("折扣率"), (QStringList{"0.9", "1"}));
+        EXPECT_EQ(lineColumn("总金额"), (QStringList{"54", "20"}));
+        f->BitBtn3->click();
+        EXPECT_EQ(s.hook.lastText(), "数据保存成功！");
+        f->close();
+    });
+    EXPECT_TRUE(wholesale::StartWholeSalesReturn(sale, 2));
+    EXPECT_EQ(s.rows("select [退货] from [单据汇总] where [单据号]=:n", {{"n", sale}}), QStringList{"1"});
+    // The card part back on the card; spend and points back; a visit each way.
+    EXPECT_EQ(s.card("1001"), "50|1000|7|100|银卡");
+
+    s.hook.messages.clear();
+    EXPECT_FALSE(wholesale::StartWholeSalesReturn(sale, 2));
+    EXPECT_EQ(s.hook.texts(), QStringList{"该单据已经进行过整单退货，不能重复退货！"});
+    EXPECT_EQ(s.hook.messages.back().icon, ui::Icon::Warning);
+    // A sale whose header has gone stops without a word.
+    s.hook.messages.clear();
+    EXPECT_FALSE(wholesale::StartWholeSalesReturn("XS2405069999", 2));
+    EXPECT_FALSE(wholesale::StartWholeSalesReturn(QString(), 1));
+    EXPECT_TRUE(s.hook.messages.empty());
+    EXPECT_EQ(s.hook.modalsShown.count("TgkthForm"), 1);
+}
+
+TEST_F(ReturnWindow, TheWholeReturnFromTheMainWindowNeedsTheReturnsRight)
+{
+    const QString sale = savedSale(s);
+    ASSERT_EQ(app::addOperator("王五", "1", "1"), app::AddOperatorResult::Ok);
+    setOperator("王五");
+    EXPECT_FALSE(wholesale::StartWholeSalesReturn(sale, 2));
+    EXPECT_EQ(s.hook.texts(), QStringList{"对不起，您无权进行销售退货操作！"});
+    EXPECT_TRUE(s.hook.modalsShown.isEmpty());
+}
+
+TEST_F(ReturnWindow, TheWholeReturnIntoTheWaitingWindowKeepsItsNumberAndDate)
+{
+    const QString sale = savedSale(s);
+    s.hook.onModal<TgkthForm>([&](TgkthForm* f) {
+        f->DateEdit1->setDate(QDate(2024, 5, 8));
+        f->OpenSalesQuery = [&] { EXPECT_TRUE(wholesale::StartWholeSalesReturn(sale, 1)); };
+        f->BitBtn2->click();
+        EXPECT_EQ(f->Label2->text(), "单号：XT2405080001");
+        EXPECT_EQ(f->OriginalDocNo, sale);
+        EXPECT_EQ(f->lines().count(), 2);
+        f->OpenSalesQuery = nullptr;
+        f->lines().clear();
+        f->close();
+    });
+    app::runCommand("N17");
 }
