@@ -13,6 +13,7 @@
 #include "wholesale/gkthxgspform.h"
 #include "wholesale/gkthzjspform.h"
 #include "wholesale/spxsreportform.h"
+#include "wholesale/xsdjcxform.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -157,7 +158,7 @@ void TgkthForm::BitBtn2Click()
         ui::showWarning(QStringLiteral("请先保存本次的退货单据！"));
         return;
     }
-    if (OpenSalesQuery) OpenSalesQuery();
+    wholesale::OpenSalesDocumentQuery(1);
 }
 
 bool TgkthForm::openLine(const basedata::GoodsFacts& goods, const basedata::DocumentLine& line)

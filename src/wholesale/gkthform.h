@@ -8,8 +8,6 @@
 #include "basedata/partydocumentwindow.h"
 #include "wholesale/customerreturn.h"
 
-#include <functional>
-
 namespace members {
 struct PickedMember;
 }
@@ -32,10 +30,6 @@ public:
     QPushButton* BitBtn2;            // 整单退货
     // The tab "退货查询".
     wholesale::CustomerReturnQueryPage* QueryPage;
-
-    // What 整单退货 opens while the return holds no lines: the sales
-    // document query in its mode 1. Set by whoever provides that query.
-    std::function<void()> OpenSalesQuery;
 
     // With the customer's card as the party's number.
     DocumentHeader header() const override;

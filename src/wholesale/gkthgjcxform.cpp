@@ -54,6 +54,8 @@ bool TgkthgjcxForm::save()
 {
     if (!mQuery || CallerMode == Caller::None) return true;
     if (!datesValid()) return false;
+    // The sales name their customer 会员名称, the returns 客户名称.
+    setContainsColumn(Edit1, CallerMode == Caller::DocumentQuery ? QStringLiteral("会员名称") : QStringLiteral("客户名称"));
     mQuery->findDocuments(fromDate(), toDate(), findFilter());
     return true;
 }

@@ -8,6 +8,10 @@
 #include "wholesale/gkthzjspform.h"
 #include "wholesale/spxsform.h"
 #include "wholesale/spxsreportform.h"
+#include "wholesale/wlzwkhreportform.h"
+#include "wholesale/xsdhzreportform.h"
+#include "wholesale/xsdjcxform.h"
+#include "wholesale/xsdjmxreportform.h"
 
 namespace wholesale {
 
@@ -19,12 +23,17 @@ void registerWindows()
     app::registerWindow(gkthzjspForm);
     app::registerWindow(gkthxgspForm);
     app::registerWindow(gkthgjcxForm);
+    app::registerWindow(xsdjcxForm);
+    app::registerWindow(wlzwkhreportForm);
+    app::registerWindow(xsdhzreportForm);
+    app::registerWindow(xsdjmxreportForm);
 }
 
 void registerCommands()
 {
     app::setOpener("N16", OpenWholesaleSale);
     app::setOpener("N17", OpenCustomerReturn);
+    app::setOpener("N19", [] { OpenSalesDocumentQuery(2); });
 }
 
 } // namespace wholesale

@@ -21,6 +21,14 @@ struct SalesQueryLists {
     db::Dataset* allLines;
 };
 
+// The saved sales, the till's and the wholesale ones, for the sales
+// document query: ADOQ_yshxsd (the [销售单据] rows, numbered by 单号, the
+// customer 会员名称), ADOQ_xsdjmx, ADOQ_xsdhz, ADOQ_xsdhzX, ADOQ_xsdhzmx and
+// ADOQ_xsdmx. The lines show the price after discount (to four places);
+// all lines add the profit at the goods' present cost price, so that lines
+// of goods deleted since drop out, as they do from the summary.
+SalesQueryLists SalesDocumentQueryLists();
+
 // ADOQ_xsthd, ADOQ_xsthdjmx, ADOQ_xsthdhz, ADOQ_xsthdhzX, ADOQ_xsthdhzmx, ADOQ_xsthdmx.
 SalesQueryLists CustomerReturnQueryLists();
 

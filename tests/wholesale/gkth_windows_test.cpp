@@ -10,6 +10,8 @@
 #include "wholesale/gkthxgspform.h"
 #include "wholesale/gkthzjspform.h"
 #include "wholesale/sale.h"
+#include "wholesale/xsdjcxform.h"
+#include "platform/ui/dateedit.h"
 #include "wholesaleshop.h"
 
 #include <QComboBox>
@@ -359,12 +361,17 @@ TEST_F(ReturnWindow, TheWholeReturnIntoTheWaitingWindowKeepsItsNumberAndDate)
     const QString sale = savedSale(s);
     s.hook.onModal<TgkthForm>([&](TgkthForm* f) {
         f->DateEdit1->setDate(QDate(2024, 5, 8));
-        f->OpenSalesQuery = [&] { EXPECT_TRUE(wholesale::StartWholeSalesReturn(sale, 1)); };
+        s.hook.onModal<TxsdjcxForm>([&](TxsdjcxForm* q) {
+            EXPECT_EQ(q->CallerMode, TxsdjcxForm::Caller::ReturnWindow);
+            q->DateEdit1->setDate(QDate(2024, 5, 1));
+            q->BitBtn2->click();
+            q->SpeedButton4->click();
+            EXPECT_FALSE(q->isVisible());
+        });
         f->BitBtn2->click();
         EXPECT_EQ(f->Label2->text(), "单号：XT2405080001");
         EXPECT_EQ(f->OriginalDocNo, sale);
         EXPECT_EQ(f->lines().count(), 2);
-        f->OpenSalesQuery = nullptr;
         f->lines().clear();
         f->close();
     });

@@ -36,10 +36,10 @@ void reopenWith(db::Dataset* list, const QString& param, const QString& value)
 }
 
 // Number and party of the list's current document, four spaces apart.
-QString documentCaptionOf(const db::Dataset* docs, const QString& party)
+QString documentCaptionOf(const db::Dataset* docs, const QString& number, const QString& party)
 {
     if (!docs->hasCurrentRow()) return {};
-    return docs->field(NumberColumn).asString() + QStringLiteral("    ") + docs->field(party).asString();
+    return docs->field(number).asString() + QStringLiteral("    ") + docs->field(party).asString();
 }
 
 // A caption bar over a grid: the fixed caption and the label that names what the grid shows.
@@ -65,6 +65,8 @@ ThreeViewQuery::ThreeViewQuery(const Names& names, const Lists& lists, const Wid
     : QWidget(parent), mLists(lists), mWidths(widths)
 {
     mParty = QString::fromUtf8(names.partyColumn);
+    mDocumentNumber = names.documentNumberColumn ? QString::fromUtf8(names.documentNumberColumn) : NumberColumn;
+    mDocumentParty = names.documentPartyColumn ? QString::fromUtf8(names.documentPartyColumn) : mParty;
     auto* column = new QVBoxLayout(this);
     // The window's buttons at the left of the top row, the view's radio
     // buttons at its right: the filter row below keeps room for its boxes.
@@ -164,10 +166,10 @@ db::Dataset* ThreeViewQuery::viewList() const
     }
 }
 
-QString ThreeViewQuery::numberOf(const db::Dataset* list)
+QString ThreeViewQuery::numberOf(const db::Dataset* list) const
 {
     if (!list || !list->hasCurrentRow()) return {};
-    return list->field(NumberColumn).asString().trimmed();
+    return list->field(list == mLists.documents ? mDocumentNumber : NumberColumn).asString().trimmed();
 }
 
 QString ThreeViewQuery::currentDocumentNumber() const
@@ -243,7 +245,8 @@ void ThreeViewQuery::runQuery()
         const db::Filter byText =
             typed.isEmpty() ? db::Filter() : db::Filter::search({mParty, NumberColumn}, typed);
         openRange(mLists.documents, from, to);
-        applyFilter(mLists.documents, byText);
+        applyFilter(mLists.documents,
+                    typed.isEmpty() ? db::Filter() : db::Filter::search({mDocumentParty, mDocumentNumber}, typed));
         layOut(documentsGrid());
         showDocumentLines();
 
@@ -276,7 +279,7 @@ void ThreeViewQuery::openGoodsLines(const QString& from, const QString& to, cons
 void ThreeViewQuery::showDocumentLines()
 {
     guarded([this] {
-        mDocumentCaption->setText(documentCaptionOf(mLists.documents, mParty));
+        mDocumentCaption->setText(documentCaptionOf(mLists.documents, mDocumentNumber, mDocumentParty));
         const QString number = numberOf(mLists.documents);
         reopenWith(mLists.documentLines, "djh", number.isEmpty() ? NoRows : number);
         layOut(documentLinesGrid());

@@ -67,6 +67,10 @@ public:
         const char* goodsCaption;
         // The party's column in the documents, the goods lines and all lines.
         const char* partyColumn = "供货商名称";
+        // The documents' own number and party columns where their table names them
+        // otherwise than the lines do; nullptr: 单据号 and the party's column.
+        const char* documentNumberColumn = nullptr;
+        const char* documentPartyColumn = nullptr;
     };
 
     ThreeViewQuery(const Names& names, const Lists& lists, const Widths& widths, QWidget* parent = nullptr);
@@ -124,7 +128,8 @@ protected:
     virtual void printList(View view, db::Dataset* list) = 0;
 
 private:
-    static QString numberOf(const db::Dataset* list);
+    // The document number of the list's current row; the documents' own column for the documents.
+    QString numberOf(const db::Dataset* list) const;
     QString fromText() const;
     QString toText() const;
     static void openRange(db::Dataset* list, const QString& from, const QString& to);
@@ -144,6 +149,7 @@ private:
     QLabel* mDocumentCaption;
     QLabel* mGoodsCaption;
     QString mParty;
+    QString mDocumentNumber, mDocumentParty;
     QHBoxLayout* mToolbar;
 };
 
