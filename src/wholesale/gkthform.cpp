@@ -158,7 +158,7 @@ void TgkthForm::BitBtn2Click()
         ui::showWarning(QStringLiteral("请先保存本次的退货单据！"));
         return;
     }
-    wholesale::OpenSalesDocumentQuery(1);
+    wholesale::OpenSalesDocumentQueryWithReturns(1);
 }
 
 bool TgkthForm::openLine(const basedata::GoodsFacts& goods, const basedata::DocumentLine& line)
@@ -192,6 +192,12 @@ void OpenCustomerReturn()
     TgkthForm* f = gkthForm;
     f->startNew();
     f->showModal();
+}
+
+void OpenSalesDocumentQueryWithReturns(int callerMode)
+{
+    xsdjcxForm->WholeReturn = StartWholeSalesReturn;
+    OpenSalesDocumentQuery(callerMode);
 }
 
 bool StartWholeSalesReturn(const QString& number, int callerMode)

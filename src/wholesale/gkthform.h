@@ -72,6 +72,10 @@ namespace wholesale {
 // for the walk-in customer.
 void OpenCustomerReturn();
 
+// The sales document query with its 整单退货 starting the whole return:
+// callerMode 2 from the main window, 1 from the return window.
+void OpenSalesDocumentQueryWithReturns(int callerMode);
+
 // The whole return of a saved sale, started by the sales document query:
 // callerMode 1 fills the waiting return window; 2 (from the main window)
 // checks the right 销售退货, makes a new return from the sale and shows the

@@ -33,7 +33,7 @@ void registerCommands()
 {
     app::setOpener("N16", OpenWholesaleSale);
     app::setOpener("N17", OpenCustomerReturn);
-    app::setOpener("N19", [] { OpenSalesDocumentQuery(2); });
+    app::setOpener("N19", [] { OpenSalesDocumentQueryWithReturns(2); });
 }
 
 } // namespace wholesale

@@ -4,7 +4,6 @@
 #include "platform/ui/dateedit.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/guard.h"
-#include "wholesale/gkthform.h"
 #include "wholesale/gkthgjcxform.h"
 #include "wholesale/salesqueries.h"
 #include "wholesale/spxsreportform.h"
@@ -145,9 +144,9 @@ void TxsdjcxForm::SpeedButton1Click()
 void TxsdjcxForm::SpeedButton4Click()
 {
     const QString number = mQuery->currentDocumentNumber();
-    if (number.isEmpty()) return;
+    if (number.isEmpty() || !WholeReturn) return;
     bool handedOver = false;
-    ui::guarded([&] { handedOver = wholesale::StartWholeSalesReturn(number, int(CallerMode)); });
+    ui::guarded([&] { handedOver = WholeReturn(number, int(CallerMode)); });
     // From the return window the operator goes back to it with the sale copied.
     if (handedOver && CallerMode == Caller::ReturnWindow) close();
 }

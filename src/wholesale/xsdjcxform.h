@@ -9,6 +9,8 @@
 #include "platform/ui/form.h"
 #include "platform/ui/threeviewquery.h"
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,6 +31,9 @@ public:
     explicit TxsdjcxForm(QWidget* parent = nullptr);
 
     Caller CallerMode = Caller::None;
+    // The whole return of a sale (its number, the caller mode's number);
+    // true when the sale was handed to the return window. Unset: 整单退货 does nothing.
+    std::function<bool(const QString& number, int callerMode)> WholeReturn;
 
     QPushButton* SpeedButton1;   // 详细查找
     QPushButton* SpeedButton2;   // 查看单据
