@@ -11,6 +11,7 @@ TwlzwkhreportForm::TwlzwkhreportForm(QObject* parent)
     l.title = QStringLiteral("商品销售单据汇总表");
     l.leftLabel = "QRLabel2";
     l.rightLabel = "QRLabel3";
+    l.page.leftMargin = l.page.rightMargin = 9;
     l.countLabel = "QRLabel14";
     l.columns = {{QStringLiteral("日期"), QStringLiteral("开单日期"), 18},
                  {QStringLiteral("客户名称"), QStringLiteral("会员名称"), 20},

@@ -9,6 +9,7 @@ TxsdhzreportForm::TxsdhzreportForm(QObject* parent)
     l.title = QStringLiteral("商品销售汇总表");
     l.leftLabel = "QRLabel2";
     l.rightLabel = "QRLabel3";
+    l.page.leftMargin = l.page.rightMargin = 12;
     l.countLabel = "QRLabel12";
     l.columns = {{QStringLiteral("商品编号"), QStringLiteral("商品编号"), 24},
                  {QStringLiteral("商品名称"), QStringLiteral("商品名称"), 40},
