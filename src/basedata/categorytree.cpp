@@ -2,6 +2,7 @@
 
 #include "app/vekoraldmform.h"
 #include "platform/db/dataset.h"
+#include "platform/db/filter.h"
 #include "platform/ui/formkit.h"
 
 #include <QApplication>
@@ -102,6 +103,15 @@ void FilterByCategoryNode(db::Dataset* list, const QTreeWidgetItem* node)
     }
     if (node->childCount() > 0) return;
     FilterOnCategory(list, NodeData(node).CategoryId);
+}
+
+void GoodsLikeFilter(db::Dataset* list, const QString& text)
+{
+    list->setFiltered(false);
+    const QString wanted = text.trimmed();
+    if (wanted.isEmpty()) return;
+    list->setFilter(db::Filter::search({QStringLiteral("商品编号"), QStringLiteral("商品名称")}, wanted));
+    list->setFiltered(true);
 }
 
 int AbsoluteIndex(const QTreeWidget* tree, const QTreeWidgetItem* node)

@@ -41,6 +41,11 @@ TNodeData NodeData(const QTreeWidgetItem* node);
 // goods, a node with children changes nothing.
 void FilterByCategoryNode(db::Dataset* list, const QTreeWidgetItem* node);
 
+// The goods lists' search: the list unfiltered, then, when the trimmed text
+// is not empty, only the rows whose 商品编号 or 商品名称 contains it, matched
+// literally. The pickers and the statistics windows share it.
+void GoodsLikeFilter(db::Dataset* list, const QString& text);
+
 // Filter of a goods list on one category number.
 void FilterOnCategory(db::Dataset* list, qint32 categoryId);
 

@@ -3,7 +3,6 @@
 #include "app/bcxwform.h"
 #include "basedata/categorytree.h"
 #include "platform/db/dataset.h"
-#include "platform/db/filter.h"
 #include "platform/ui/busycursor.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/formkit.h"
@@ -208,11 +207,7 @@ void GoodsPickerForm::applySearch(int index)
 {
     db::Dataset* ds = listShown(index);
     if (!mSetup.lists[index].searched || !ds || !ds->isOpen()) return;
-    ds->setFiltered(false);
-    const QString text = Edit1->text().trimmed();
-    if (text.isEmpty()) return;
-    ds->setFilter(db::Filter::search({QStringLiteral("商品编号"), QStringLiteral("商品名称")}, text));
-    ds->setFiltered(true);
+    GoodsLikeFilter(ds, Edit1->text());
 }
 
 void GoodsPickerForm::Edit1Change()

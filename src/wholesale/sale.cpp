@@ -8,6 +8,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/transaction.h"
 #include "retail/salepoints.h"
+#include "wholesale/salesposting.h"
 
 namespace wholesale {
 namespace {
@@ -60,21 +61,10 @@ QString PostWholesaleSale(const WholesaleSale& s)
     return db::inTransaction(c, [&] {
         const QString number = basedata::DrawDocumentNumber(basedata::DocumentKind::Sale, s.date);
 
-        for (const basedata::DocumentLine& l : s.lines) {
-            c.exec("insert into [单据明细] ([单据号],[商品编号],[商品名称],[规格型号],[颜色],[单位],[单价],[折扣率],"
-                   "[数量],[总金额]) values(:djh,:spbh,:spmc,:ggxh,:ys,:dw,:dj,:zkl,:sl,:zje)",
-                   {{"djh", number}, {"spbh", l.goodsNumber}, {"spmc", l.name}, {"ggxh", l.model}, {"ys", l.colour},
-                    {"dw", l.unit}, {"dj", money(l.price)}, {"zkl", l.discount}, {"sl", l.quantity},
-                    {"zje", money(l.amount)}});
-        }
-
-        c.exec("insert into [单据汇总] ([单据号],[开单日期],[会员编号],[客户名称],[仓库名称],[应付金额],[实付金额],"
-               "[欠款金额],[优惠金额],[经办人],[操作员],[原始单号],[备注],[退货],[业务类型],[单据说明],[销售类型],"
-               "[单据类型],[客户对象]) values(:djh,:kdrq,:hybh,:khmc,:ckmc,:yfje,:sfje,0,:yhje,:jbr,:czy,:ysdh,:bz,0,"
-               "'商品销售','销售付款','商品销售付款','销售单',2)",
-               {{"djh", number}, {"kdrq", s.date}, {"hybh", s.partyNumber}, {"khmc", s.party}, {"ckmc", s.warehouse},
-                {"yfje", money(s.due)}, {"sfje", money(s.paid)}, {"yhje", money(s.discount)}, {"jbr", s.handler},
-                {"czy", s.operatorName}, {"ysdh", s.originalNumber}, {"bz", s.remark}});
+        InsertSalesLines(number, s.lines, 1);
+        InsertSalesHeader({number, s.date, s.partyNumber, s.party, s.warehouse, s.handler, s.operatorName,
+                           s.originalNumber, s.remark, s.due, s.paid, Money(), s.discount, QStringLiteral("商品销售"),
+                           QStringLiteral("销售付款"), QStringLiteral("商品销售付款"), QStringLiteral("销售单")});
 
         c.exec("insert into [销售单据] ([单号],[开单日期],[会员名称],[仓库名称],[应收金额],[实收金额],[优惠金额],[欠款金额],"
                "[现金],[储值卡],[微信],[支付宝],[信用卡],[代金券],[单据类型],[原始单号],[经办人],[操作员],[备注]) "
@@ -84,11 +74,7 @@ QString PostWholesaleSale(const WholesaleSale& s)
                 {"ysdh", s.originalNumber}, {"jbr", s.handler}, {"czy", s.operatorName}, {"bz", s.remark}});
 
         // The cash row is written also when no cash was taken.
-        const QString settle = QStringLiteral("insert into [会员结帐] ([销售日期],[单据号],[金额],[结帐方式]) "
-                                              "values(:xsrq,:djh,:je,:jzfs)");
-        c.exec(settle, {{"xsrq", s.date}, {"djh", number}, {"je", money(s.paid)}, {"jzfs", QStringLiteral("现金")}});
-        if (s.cardPaid != Money())
-            c.exec(settle, {{"xsrq", s.date}, {"djh", number}, {"je", money(s.cardPaid)}, {"jzfs", QStringLiteral("储值卡")}});
+        InsertSettlement(s.date, number, s.paid, s.cardPaid);
 
         if (s.paid != Money()) {
             basedata::PostCashBookLine({s.date, number, QStringLiteral("现金"), QStringLiteral("商品销售"), s.paid,
@@ -102,28 +88,7 @@ QString PostWholesaleSale(const WholesaleSale& s)
         members::BookCardSale({s.partyNumber, -s.cardPaid, s.due, points});
 
         // Each line reads the goods afresh, so a goods on two lines is taken out twice.
-        for (const basedata::DocumentLine& l : s.lines) {
-            double stock = 0, sold = 0;
-            Money takings;
-            bool found = false;
-            {
-                db::Statement st(c, "select [库存数量],[销售总数],[销售总额] from [商品信息] where [商品编号]=:spbh",
-                                 {{"spbh", l.goodsNumber}});
-                if (st.step()) {
-                    found = true;
-                    stock = st.value(0).toDouble();
-                    sold = st.value(1).toDouble();
-                    takings = Money::fromDouble(st.value(2).toDouble());
-                }
-            }
-            if (found) {
-                c.exec("update [商品信息] set [库存数量]=:kcsl,[销售总数]=:xszs,[销售总额]=:xsze where [商品编号]=:spbh",
-                       {{"kcsl", money::roundHalfEven(stock - l.quantity, 6)},
-                        {"xszs", money::roundHalfEven(sold + l.quantity, 6)}, {"xsze", money(takings + l.amount)},
-                        {"spbh", l.goodsNumber}});
-            }
-            basedata::PostWarehouseStock(l.goodsNumber, s.warehouse, -l.quantity, l.price);
-        }
+        for (const basedata::DocumentLine& l : s.lines) PostSalesGoods(l, s.warehouse, 1);
         return number;
     });
 }

@@ -46,7 +46,8 @@ TspxsreportForm::TspxsreportForm(QObject* parent)
 void TspxsreportForm::fillEntered(const DocumentHeader& header, db::Dataset* lines)
 {
     auto d = enteredPrint<wholesale::SalesDocumentPrint>(header);
-    d.kind = SalesDocumentKind::Sale;
+    // A return being entered shows its coming XT number.
+    d.kind = wholesale::SalesDocumentKindOf(header.number);
     d.card = header.partyNumber;
     d.customer = header.party;
     d.member = wholesale::ReadMemberFigures(header.partyNumber);

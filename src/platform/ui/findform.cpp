@@ -86,6 +86,12 @@ void FindForm::clearCriteria()
     }
 }
 
+void FindForm::setContainsColumn(QLineEdit* box, const QString& column)
+{
+    for (Contains& c : mContains)
+        if (c.box == box) c.column = column;
+}
+
 db::Filter FindForm::findFilter() const
 {
     db::Filter f(db::Filter::Join::And);

@@ -30,6 +30,8 @@ public:
     // A row "label" with a box the column must contain; a button (a picker) beside it when given.
     QLineEdit* addContains(const QString& label, const QString& objectName, const QString& column,
                            QPushButton* button = nullptr);
+    // The column a contains box's text is looked for in, for a dialog serving lists that name it differently.
+    void setContainsColumn(QLineEdit* box, const QString& column);
     // A row "label" with two date boxes, "至" between them.
     void addDateRange(const QString& label, const QString& fromName, const QString& toName);
     // A row "label" with a drop-down list whose chosen value the column must equal.

@@ -26,7 +26,6 @@ namespace {
 // The key and the day that open a list with its columns and no rows.
 const QString NoRows = QStringLiteral("XXXYYYZZZ");
 const QString NoDay = QStringLiteral("2010-01-01");
-const QString PartyColumn = QStringLiteral("供货商名称");
 const QString GoodsColumn = QStringLiteral("商品编号");
 
 void reopenWith(db::Dataset* list, const QString& param, const QString& value)
@@ -58,6 +57,8 @@ public:
 ThreeViewQuery::ThreeViewQuery(const Names& names, const Lists& lists, const Widths& widths, QWidget* parent)
     : QWidget(parent), mLists(lists), mWidths(widths)
     , mPartyColumn(names.partyColumn ? QString::fromUtf8(names.partyColumn) : QString())
+    , mDocumentNumber(names.documentNumberColumn ? QString::fromUtf8(names.documentNumberColumn) : QString())
+    , mDocumentParty(names.documentPartyColumn ? QString::fromUtf8(names.documentPartyColumn) : QString())
 {
     auto* column = new QVBoxLayout(this);
     // The window's buttons at the left of the top row, the view's radio
@@ -155,10 +156,27 @@ void ThreeViewQuery::setLists(const Lists& lists)
 QString ThreeViewQuery::documentCaptionOf(const db::Dataset* docs) const
 {
     if (!docs->hasCurrentRow()) return {};
-    const QString number = docs->field(mLists.numberColumn).asString();
+    const QString number = docs->field(documentNumberColumn()).asString();
     // Number and party of the current document, four spaces apart.
-    if (mPartyColumn.isEmpty()) return number;
-    return number + QStringLiteral("    ") + docs->field(mPartyColumn).asString();
+    const QString party = documentPartyColumn();
+    if (party.isEmpty()) return number;
+    return number + QStringLiteral("    ") + docs->field(party).asString();
+}
+
+QString ThreeViewQuery::documentNumberColumn() const
+{
+    return mDocumentNumber.isEmpty() ? mLists.numberColumn : mDocumentNumber;
+}
+
+QString ThreeViewQuery::documentPartyColumn() const
+{
+    return mDocumentParty.isEmpty() ? mPartyColumn : mDocumentParty;
+}
+
+db::Filter ThreeViewQuery::searchFilter(const QString& party, const QString& number, const QString& typed)
+{
+    if (typed.isEmpty()) return db::Filter();
+    return party.isEmpty() ? db::Filter::search({number}, typed) : db::Filter::search({party, number}, typed);
 }
 
 db::Dataset* ThreeViewQuery::shownSummary() const
@@ -191,7 +209,7 @@ db::Dataset* ThreeViewQuery::viewList() const
 QString ThreeViewQuery::numberOf(const db::Dataset* list) const
 {
     if (!list || !list->hasCurrentRow()) return {};
-    return list->field(mLists.numberColumn).asString().trimmed();
+    return list->field(list == mLists.documents ? documentNumberColumn() : mLists.numberColumn).asString().trimmed();
 }
 
 QString ThreeViewQuery::currentDocumentNumber() const
@@ -264,10 +282,8 @@ void ThreeViewQuery::runQuery()
         const QString from = fromText(), to = toText();
         const QString typed = mSearch->text().trimmed();
         // The documents and all lines: the text anywhere in the party or the number, literally.
-        const db::Filter byText =
-            typed.isEmpty() ? db::Filter() : db::Filter::search({PartyColumn, mLists.numberColumn}, typed);
         openRange(mLists.documents, from, to);
-        applyFilter(mLists.documents, byText);
+        applyFilter(mLists.documents, searchFilter(documentPartyColumn(), documentNumberColumn(), typed));
         layOut(documentsGrid());
         showDocumentLines();
 
@@ -280,7 +296,7 @@ void ThreeViewQuery::runQuery()
         openGoodsLines(from, to, typed);
 
         openRange(mLists.allLines, from, to);
-        applyFilter(mLists.allLines, byText);
+        applyFilter(mLists.allLines, searchFilter(mPartyColumn, mLists.numberColumn, typed));
         layOut(allLinesGrid());
     });
 }
@@ -293,7 +309,8 @@ void ThreeViewQuery::openGoodsLines(const QString& from, const QString& to, cons
     mLists.goodsLines->setFiltered(false);
     mLists.goodsLines->setParam("spbh", any ? summary->field(GoodsColumn).asString() : NoRows);
     openRange(mLists.goodsLines, from, to);
-    if (!supplier.isEmpty()) applyFilter(mLists.goodsLines, db::Filter().equals(PartyColumn, supplier));
+    if (!supplier.isEmpty() && !mPartyColumn.isEmpty())
+        applyFilter(mLists.goodsLines, db::Filter().equals(mPartyColumn, supplier));
     layOut(goodsLinesGrid());
 }
 

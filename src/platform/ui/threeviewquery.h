@@ -67,8 +67,13 @@ public:
         std::array<const char*, 5> grids;   // documents, their lines, summary, goods lines, all lines
         const char* documentCaption;
         const char* goodsCaption;
-        // The documents' party, after the number over their lines; nullptr: the number alone.
+        // The party's column in the documents, the goods lines and all lines;
+        // nullptr: a query of no party, whose caption is the number alone.
         const char* partyColumn = "供货商名称";
+        // The documents' own number and party columns where their table names them
+        // otherwise than the lines do; nullptr: the lists' number column and the party's.
+        const char* documentNumberColumn = nullptr;
+        const char* documentPartyColumn = nullptr;
         const char* goodsLinesTitle = "商品采购明细：";
         // false: a query of no search, without its box.
         bool searched = true;
@@ -134,8 +139,13 @@ protected:
     virtual void printList(View view, db::Dataset* list) = 0;
 
 private:
+    // The document number of the list's current row; the documents' own column for the documents.
     QString numberOf(const db::Dataset* list) const;
     QString documentCaptionOf(const db::Dataset* docs) const;
+    QString documentNumberColumn() const;
+    QString documentPartyColumn() const;
+    // The text anywhere in the party or the number, literally; no condition for no text.
+    static db::Filter searchFilter(const QString& party, const QString& number, const QString& typed);
     void bindLists();
     QString fromText() const;
     QString toText() const;
@@ -157,6 +167,7 @@ private:
     QLabel* mGoodsCaption;
     QLabel* mDateCaption;
     QString mPartyColumn;
+    QString mDocumentNumber, mDocumentParty;
     QMetaObject::Connection mDocumentsMoved;
     QHBoxLayout* mToolbar;
 };
