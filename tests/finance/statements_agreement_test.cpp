@@ -4,6 +4,8 @@
 #include "postingshop.h"
 #include "purchasing/purchasereturn.h"
 #include "purchasing/receipt.h"
+#include "members/topup.h"
+#include "retail/checkout.h"
 #include "wholesale/sale.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +73,29 @@ TEST(StatementsAgreeWithTheirBooks, AfterPostingsOfEveryKind)
         wholesale::PostWholesaleSale(sale);
     }
 
+    // A member topped up in cash, then a till sale paid partly from the card, and a till return.
+    s.exec("insert into [会员信息] ([会员卡号],[会员姓名],[会员卡级别],[会员密码],[优惠方式],[会员积分],[当前状态],"
+           "[卡内金额],[累计消费],[消费次数],[是否永久],[自动升级],[加入日期]) values "
+           "('1001','王女士','无卡客户','','不优惠',0,'可用',0,0,0,1,0,'2024-01-01')");
+    ASSERT_FALSE(members::TopUp({"1001", "王女士", "无卡客户", yuan("100"), yuan("100"), "现金", "超级用户",
+                                 QDateTime(QDate(2024, 4, 3), QTime(10, 0))}));
+    for (const bool sale : {true, false}) {
+        retail::TillCheckout bill;
+        bill.sale = sale;
+        bill.card = "1001";
+        bill.memberName = "王女士";
+        bill.warehouse = "主仓库";
+        bill.handler = "张三";
+        bill.operatorName = "超级用户";
+        bill.date = QDate(2024, 4, 4);
+        bill.lines = sale ? QList<basedata::DocumentLine>{documentLine("A", 1, "30")}
+                          : QList<basedata::DocumentLine>{documentLine("B", 1, "4")};
+        bill.charged = sumOf(bill.lines);
+        bill.parts.cash = sale ? yuan("10") : bill.charged;
+        bill.parts.storedValue = sale ? yuan("20") : Money();
+        retail::PostTillCheckout(bill);
+    }
+
     // Movements, entries and assets.
     ASSERT_FALSE(finance::PayIn({Today, "工商银行", yuan("500"), "张三", ""}));
     ASSERT_FALSE(finance::PayOut({Today, "现金", yuan("15.5"), "张三", ""}));
@@ -121,7 +146,7 @@ TEST(StatementsAgreeWithTheirBooks, AfterPostingsOfEveryKind)
     const QStringList sales = statement("  销售收入").split('|'), salesCost = statement("  销售成本").split('|');
     EXPECT_EQ(sales.value(0), sales.value(1));
     EXPECT_EQ(salesCost.value(0), salesCost.value(1));
-    EXPECT_EQ(sales.value(0), "220.00");
+    EXPECT_EQ(sales.value(0), "246.00") << "wholesale 220, the till's sale 30 and its return of 4";
     EXPECT_EQ(statement("  其它费用"), "43.30|43.30") << "an item not in the list counts in the total only";
     EXPECT_EQ(statement("    房租"), "40.00|40.00");
 }
