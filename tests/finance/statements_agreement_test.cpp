@@ -1,3 +1,4 @@
+#include "basedata/suppliers.h"
 #include "finance/assets.h"
 #include "finance/incomeexpense.h"
 #include "finance/statements.h"
@@ -43,6 +44,11 @@ TEST(StatementsAgreeWithTheirBooks, AfterPostingsOfEveryKind)
     s.exec("insert into [供货商] ([供货商名称],[我方应付金额]) values ('贝亲',0)");
     s.exec("insert into [费用项目] ([类型名称]) values ('房租')");
     s.exec("insert into [收入项目] ([类型名称]) values ('废品')");
+
+    // A supplier opened with a payable.
+    basedata::SupplierFields opened;
+    opened.name = "好孩子";
+    ASSERT_EQ(basedata::AddSupplier(opened, yuan("80"), "超级用户", QDate(2024, 2, 1)), "");
 
     // Receipts with a debt and with a discount, a return.
     auto withDebt = header<purchasing::PurchaseReceipt>("普通供货商", QDate(2024, 3, 1));
@@ -125,7 +131,7 @@ TEST(StatementsAgreeWithTheirBooks, AfterPostingsOfEveryKind)
     EXPECT_EQ(sheet("  全部银行合计"), sheet("    工商银行"));
     EXPECT_EQ(sheet("[负债合计]"), figure("(select sum([我方应付金额]) from [供货商])"));
     EXPECT_EQ(sheet("  应付款合计"), sheet("[负债合计]"));
-    EXPECT_EQ(sheet("[负债合计]"), "40.00");
+    EXPECT_EQ(sheet("[负债合计]"), "120.00") << "the receipt's debt of 40 and the opening payable of 80";
     EXPECT_TRUE(s.rows("select g.[供货商名称] from [供货商] g where round(g.[我方应付金额],4)<>round(coalesce((select "
                        "sum(d.[欠款金额]) from [单据汇总] d where d.[客户名称]=g.[供货商名称] and d.[客户对象]=1),0),4)")
                     .isEmpty());
