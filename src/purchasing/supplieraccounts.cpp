@@ -1,0 +1,164 @@
+#include "purchasing/supplieraccounts.h"
+
+#include "app/vekoraldmform.h"
+#include "basedata/numbering.h"
+#include "basedata/postings.h"
+#include "platform/db/connection.h"
+#include "platform/db/moneysum.h"
+#include "platform/db/transaction.h"
+
+#include <vector>
+
+namespace purchasing {
+
+using app::conn;
+using db::money;
+
+namespace {
+const QString Cash = QStringLiteral("现金");
+
+Money storedMoney(const QVariant& v) { return Money::fromDouble(v.toDouble()); }
+
+// A payable or balance read, moved, and written back; a missing row stays missing.
+void lowerSupplierPayable(const QString& supplier, Money by)
+{
+    conn().exec("update [供货商] set [我方应付金额]=round(coalesce([我方应付金额],0)-:je,4) where [供货商名称]=:ghsmc",
+                {{"je", money(by)}, {"ghsmc", supplier}});
+}
+void lowerCashBalance(Money by)
+{
+    conn().exec("update [帐户信息] set [累计余额]=round(coalesce([累计余额],0)-:je,4) where [现金及银行]=:zh",
+                {{"je", money(by)}, {"zh", Cash}});
+}
+} // namespace
+
+SupplierDocumentKind supplierDocumentKind(const QString& note)
+{
+    if (note == QStringLiteral("进货支付")) return SupplierDocumentKind::Receipt;
+    if (note == QStringLiteral("退货返还")) return SupplierDocumentKind::Return;
+    return SupplierDocumentKind::Payment;
+}
+
+QString DeletionQuestion(SupplierDocumentKind kind)
+{
+    QString what;
+    switch (kind) {
+    case SupplierDocumentKind::Receipt: what = QStringLiteral("说明：删除该单后库存将减少，原进货操作将撤销！"); break;
+    case SupplierDocumentKind::Return: what = QStringLiteral("说明：删除该单后库存将增加，原退货操作将撤销！"); break;
+    case SupplierDocumentKind::Payment: what = QStringLiteral("说明：删除该单后与该供货商的往来帐务将发生变化！"); break;
+    }
+    return what + QStringLiteral("\n\n") + QStringLiteral("确定删除吗？");
+}
+
+bool DeleteSupplierDocument(const QString& number)
+{
+    db::Connection& c = conn();
+    return db::inTransaction(c, [&] {
+        QString supplier, note, warehouse;
+        Money debt;
+        {
+            db::Statement st(c, "select [客户名称],[单据说明],[仓库名称],[欠款金额] from [单据汇总] where [单据号]=:djh "
+                                "order by rowid limit 1", {{"djh", number}});
+            if (!st.step()) return false;
+            supplier = st.value(0).toString();
+            note = st.value(1).toString();
+            warehouse = st.value(2).toString();
+            debt = storedMoney(st.value(3));
+        }
+        if (supplierDocumentKind(note) != SupplierDocumentKind::Payment) {
+            struct Line { QString goods; double quantity; Money price; };
+            std::vector<Line> lines;
+            {
+                db::Statement st(c, "select [商品编号],[数量],[单价] from [单据明细] where [单据号]=:djh order by rowid",
+                                 {{"djh", number}});
+                while (st.step()) lines.push_back({st.value(0).toString(), st.value(1).toDouble(), storedMoney(st.value(2))});
+            }
+            for (const Line& l : lines) {
+                const double stock = c.scalar("select [库存数量] from [商品信息] where [商品编号]=:spbh",
+                                              {{"spbh", l.goods}}).toDouble();
+                c.exec("update [商品信息] set [库存数量]=:kcsl where [商品编号]=:spbh",
+                       {{"kcsl", money::roundHalfEven(stock - l.quantity, 6)}, {"spbh", l.goods}});
+                basedata::PostWarehouseStock(l.goods, warehouse, l.quantity == 0 ? 0.0 : -l.quantity, l.price);
+            }
+            c.exec("delete from [单据明细] where [单据号]=:djh", {{"djh", number}});
+        }
+        lowerSupplierPayable(supplier, debt);
+        const Money cash = storedMoney(c.scalar("select [金额] from [现金银行明细] where [单据号]=:djh order by rowid limit 1",
+                                                {{"djh", number}}));
+        lowerCashBalance(cash);
+        c.exec("delete from [现金银行明细] where [单据号]=:djh", {{"djh", number}});
+        c.exec("delete from [单据汇总] where [单据号]=:djh", {{"djh", number}});
+        return true;
+    });
+}
+
+std::optional<PaymentProblem> CheckSupplierPayment(const SupplierPayment& p)
+{
+    if (p.handler.trimmed().isEmpty()) return PaymentProblem{QStringLiteral("经办人不能为空！"), PaymentProblem::Box::Handler};
+    if (p.amount < Money())
+        return PaymentProblem{QStringLiteral("付款金额不能为负数，请重新输入！"), PaymentProblem::Box::Amount};
+    return std::nullopt;
+}
+
+QString PostSupplierPayment(const SupplierPayment& p)
+{
+    const QString handler = p.handler.trimmed();
+    const QString remark = p.remark.trimmed();
+    return db::inTransaction(conn(), [&] {
+        const QString number = basedata::DrawDocumentNumber(basedata::DocumentKind::SupplierPayment, p.date);
+        conn().exec("insert into [单据汇总] ([单据号],[开单日期],[会员编号],[客户名称],[仓库名称],[应付金额],[实付金额],"
+                    "[欠款金额],[优惠金额],[经办人],[操作员],[原始单号],[备注],[退货],[业务类型],[单据说明],[销售类型],"
+                    "[单据类型],[客户对象]) values(:djh,:kdrq,'',:khmc,'',0,:sfje,:qkje,0,:jbr,:czy,'',:bz,0,"
+                    ":xj,:djsm,:xj,:xj,1)",
+                    {{"djh", number}, {"kdrq", p.date}, {"khmc", p.supplier}, {"sfje", money(p.amount)},
+                     {"qkje", money(-p.amount)}, {"jbr", handler}, {"czy", p.operatorName}, {"bz", remark},
+                     {"xj", Cash}, {"djsm", p.method.trimmed()}});
+        // The payable is written back whatever the amount, as the voucher always did.
+        lowerSupplierPayable(p.supplier, p.amount);
+        if (p.amount != Money())
+            basedata::PostCashBookLine({p.date, number, Cash, QStringLiteral("付款单付款"), -p.amount, handler,
+                                        p.supplier, remark});
+        return number;
+    });
+}
+
+Money SupplierPayable(const QString& supplier)
+{
+    return storedMoney(conn().scalar("select [我方应付金额] from [供货商] where [供货商名称]=:ghsmc order by rowid limit 1",
+                                     {{"ghsmc", supplier}}));
+}
+
+void RebuildSupplierAccounts(const QDate& from, const QDate& to, const QString& supplier)
+{
+    const QString name = supplier.trimmed();
+    const bool one = !name.isEmpty() && name != AllSuppliers;
+    const auto sumWhen = [](const QString& condition, const QString& column) {
+        return db::moneySumSql(QStringLiteral("case when %1 then [%2] else 0 end").arg(condition, column));
+    };
+    // One grouped pass over the range's documents, joined to the suppliers in
+    // table order; the sums are whole ten-thousandths, so nothing drifts.
+    const QString sql =
+        QStringLiteral(
+            "insert into [供货商帐务] ([供货商名称],[商品进货额],[商品退货额],[合计金额],[我方应付金额],[我方实付金额],[未付金额]) "
+            "select s.[供货商名称],round(coalesce(g.p,0)/10000.0,4),round(coalesce(g.r,0)/10000.0,4),"
+            "round(coalesce(g.p-g.r,0)/10000.0,4),round(coalesce(g.y,0)/10000.0,4),round(coalesce(g.x,0)/10000.0,4),"
+            "round(coalesce(g.y-g.x,0)/10000.0,4) from [供货商] s left join ("
+            "select [客户名称] as mc,%1 as p,0-%2 as r,%3 as y,%4 as x from [单据汇总] "
+            "where [开单日期]>=:time1 and [开单日期]<=:time2 "
+            "and ([客户对象]=1 or [业务类型]='采购进货' or [业务类型]='采购退货') group by [客户名称]"
+            ") g on g.mc=s.[供货商名称] %5 order by s.rowid")
+            .arg(sumWhen(QStringLiteral("[业务类型]='采购进货'"), QStringLiteral("应付金额")),
+                 sumWhen(QStringLiteral("[业务类型]='采购退货'"), QStringLiteral("应付金额")),
+                 sumWhen(QStringLiteral("[客户对象]=1"), QStringLiteral("应付金额")),
+                 sumWhen(QStringLiteral("[客户对象]=1"), QStringLiteral("实付金额")),
+                 one ? QStringLiteral("where s.[供货商名称]=:ghsmc") : QString());
+    db::Params params{{"time1", from}, {"time2", to}};
+    if (one) params.insert("ghsmc", name);
+    db::Connection& c = conn();
+    db::inTransaction(c, [&] {
+        c.exec("delete from [供货商帐务]");
+        c.exec(sql, params);
+    });
+}
+
+} // namespace purchasing
