@@ -13,6 +13,8 @@
 #include "purchasing/cgthgjcxform.h"
 #include "purchasing/cgthxgspform.h"
 #include "purchasing/cgthzjspform.h"
+#include "purchasing/wffkform.h"
+#include "purchasing/wffkreportform.h"
 #include "purchasing/wlzwghsreportform.h"
 
 namespace purchasing {
@@ -31,6 +33,8 @@ void registerWindows()
     app::registerWindow(cgthForm);
     app::registerWindow(cgthzjspForm);
     app::registerWindow(cgthxgspForm);
+    app::registerWindow(wffkreportForm);
+    app::registerWindow(wffkForm);
 }
 
 void registerCommands()
