@@ -13,8 +13,10 @@
 #include "purchasing/cgthgjcxform.h"
 #include "purchasing/cgthxgspform.h"
 #include "purchasing/cgthzjspform.h"
+#include "purchasing/ghscwreportform.h"
 #include "purchasing/wffkform.h"
 #include "purchasing/wffkreportform.h"
+#include "purchasing/wlzwghsform.h"
 #include "purchasing/wlzwghsreportform.h"
 
 namespace purchasing {
@@ -35,12 +37,16 @@ void registerWindows()
     app::registerWindow(cgthxgspForm);
     app::registerWindow(wffkreportForm);
     app::registerWindow(wffkForm);
+    app::registerWindow(ghscwreportForm);
+    app::registerWindow(wlzwghsForm);
 }
 
 void registerCommands()
 {
     app::setOpener("N10", OpenPurchaseReceipt);
     app::setOpener("N11", OpenPurchaseReturn);
+    app::setOpener("N12", [] { OpenSupplierAccounts(QStringLiteral("往来帐务（供货商）")); });
+    app::setOpener("N27", [] { OpenSupplierAccounts(QStringLiteral("供应商供货统计")); });
     app::setOpener("N13", [] { OpenPurchaseDocumentQueryWithReturns(2); });
 }
 

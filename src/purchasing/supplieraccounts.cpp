@@ -4,6 +4,7 @@
 #include "basedata/numbering.h"
 #include "basedata/postings.h"
 #include "platform/db/connection.h"
+#include "platform/db/dataset.h"
 #include "platform/db/moneysum.h"
 #include "platform/db/transaction.h"
 
@@ -126,6 +127,60 @@ Money SupplierPayable(const QString& supplier)
 {
     return storedMoney(conn().scalar("select [我方应付金额] from [供货商] where [供货商名称]=:ghsmc order by rowid limit 1",
                                      {{"ghsmc", supplier}}));
+}
+
+QString SupplierDocumentsSql(bool byKind)
+{
+    // Ties keep the order the documents were written in, newest first.
+    return QStringLiteral(
+               "select [客户名称] as [供货商名称],[开单日期] as [日期],[单据号] as [单号],[单据说明] as [类型],[应付金额],"
+               "[实付金额],[欠款金额],[优惠金额],[经办人],[操作员],[备注],[仓库名称] from [单据汇总] "
+               "where [客户对象]=1 and [开单日期]>=:time1 and [开单日期]<=:time2 order by ") +
+           (byKind ? QStringLiteral("[单据说明] desc,rowid desc") : QStringLiteral("[开单日期] desc,rowid desc"));
+}
+
+db::Dataset* SupplierDocuments()
+{
+    return vekoralDMForm->dataset("ADOQ_ghsdjhz", SupplierDocumentsSql(false));
+}
+
+db::Dataset* SupplierAccountRows()
+{
+    return vekoralDMForm->dataset("ADODS_ghszw",
+                                  "select [供货商名称],[商品进货额],[商品退货额],[合计金额],[我方应付金额],[我方实付金额],"
+                                  "[未付金额] from [供货商帐务] order by rowid");
+}
+
+db::Filter supplierDocumentFilter(const QString& typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty() || text == AllSuppliers) return {};
+    return db::Filter().contains(QStringLiteral("供货商名称"), text);
+}
+
+db::Filter documentSelection(DocumentSelection item)
+{
+    const QString kind = QStringLiteral("类型");
+    const QString receipt = QStringLiteral("进货支付"), ret = QStringLiteral("退货返还");
+    switch (item) {
+    case DocumentSelection::All: break;
+    case DocumentSelection::Receipts: return db::Filter().equals(kind, receipt);
+    case DocumentSelection::Returns: return db::Filter().equals(kind, ret);
+    case DocumentSelection::Payments: return db::Filter(db::Filter::Join::And).differs(kind, receipt).differs(kind, ret);
+    case DocumentSelection::Owing:
+    case DocumentSelection::Discounted: {
+        const QString column = item == DocumentSelection::Owing ? QStringLiteral("欠款金额") : QStringLiteral("优惠金额");
+        return db::Filter(db::Filter::Join::Or)
+            .compare(column, db::Filter::Compare::Less, 0)
+            .compare(column, db::Filter::Compare::Greater, 0);
+    }
+    }
+    return {};
+}
+
+void ClearSupplierAccounts()
+{
+    db::inTransaction(conn(), [] { conn().exec("delete from [供货商帐务]"); });
 }
 
 void RebuildSupplierAccounts(const QDate& from, const QDate& to, const QString& supplier)

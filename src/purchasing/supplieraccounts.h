@@ -4,12 +4,17 @@
 // supplier payment, and the account table rebuilt over a date range. Each
 // writing rule is one transaction on the data module's connection.
 
+#include "platform/db/filter.h"
 #include "platform/money.h"
 
 #include <QDate>
 #include <QString>
 
 #include <optional>
+
+namespace db {
+class Dataset;
+}
 
 namespace purchasing {
 
@@ -62,6 +67,25 @@ Money SupplierPayable(const QString& supplier);
 
 // The choice of the account tab's supplier box that means every supplier.
 inline const QString AllSuppliers = QStringLiteral("全部供货商");
+
+// The supplier-side documents of time1..time2 (ADOQ_ghsdjhz); their lines
+// are the data module's ADOQ_djmxdjh. Its statement is given at each query:
+// newest first, or by kind descending.
+db::Dataset* SupplierDocuments();
+QString SupplierDocumentsSql(bool byKind);
+// The rows of [供货商帐务] in table order (ADODS_ghszw).
+db::Dataset* SupplierAccountRows();
+
+// The documents of the suppliers whose name contains the typed text; none
+// (every supplier) for an empty box or AllSuppliers.
+db::Filter supplierDocumentFilter(const QString& typed);
+
+// The document filter's items, in the menu's order.
+enum class DocumentSelection { All, Receipts, Returns, Payments, Owing, Discounted };
+db::Filter documentSelection(DocumentSelection item);
+
+// Empties [供货商帐务], as each opening of the accounts does.
+void ClearSupplierAccounts();
 
 // Empties [供货商帐务] and writes one row per supplier in table order (or
 // the one named as `supplier` unless it is empty or AllSuppliers) with its
