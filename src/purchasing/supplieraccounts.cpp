@@ -144,6 +144,72 @@ db::Dataset* SupplierDocuments()
     return vekoralDMForm->dataset("ADOQ_ghsdjhz", SupplierDocumentsSql(false));
 }
 
+namespace {
+
+const char* const Purchases = "h.[业务类型] in ('采购进货','采购退货')";
+const char* const Returns = "h.[业务类型]='采购退货'";
+
+// sign: 1 as stored, −1 a return shown positive.
+QString summarySql(const char* which, int sign, const QString& quantity, const QString& amount)
+{
+    const QString s = sign < 0 ? QStringLiteral("0-") : QString();
+    return QStringLiteral(
+               "select d.[商品编号] as [商品编号],d.[商品名称] as [商品名称],d.[单位] as [单位],"
+               "round(%1coalesce(sum(d.[数量]),0),6) as [%2],round(%1(%3)/10000.0,4) as [%4],g.[库存数量] as [库存数量],"
+               "d.[规格型号] as [规格型号],d.[颜色] as [颜色],h.[客户名称] as [供货商],g.[备注] as [备注] "
+               "from [单据明细] d join [单据汇总] h on h.[单据号]=d.[单据号] join [商品信息] g on g.[商品编号]=d.[商品编号] "
+               "where %5 and h.[开单日期]>=:time1 and h.[开单日期]<=:time2 "
+               "group by d.[商品编号],d.[商品名称],d.[单位],d.[规格型号],d.[颜色],g.[库存数量],g.[备注],h.[客户名称] "
+               "order by d.[商品编号]")
+        .arg(s, quantity, db::moneySumSql(QStringLiteral("d.[总金额]")), amount, QString::fromUtf8(which));
+}
+
+QString linesSql(const char* which, bool returns)
+{
+    const QString head = returns ? QStringLiteral(
+                                       "select h.[单据号] as [单据号],h.[开单日期] as [退货日期],d.[商品编号] as [商品编号],"
+                                       "d.[商品名称] as [商品名称],d.[单价] as [退货单价],0-d.[数量] as [退货数量],"
+                                       "0-d.[总金额] as [总金额],")
+                                 : QStringLiteral(
+                                       "select h.[单据号] as [单据号],h.[开单日期] as [开单日期],d.[商品编号] as [商品编号],"
+                                       "d.[商品名称] as [商品名称],d.[单价] as [单价],d.[数量] as [数量],d.[总金额] as [总金额],");
+    return head + QStringLiteral(
+                      "d.[单位] as [单位],d.[规格型号] as [规格型号],d.[颜色] as [颜色],h.[仓库名称] as [仓库],"
+                      "h.[经办人] as [经办人],h.[客户名称] as [供货商名称],h.[备注] as [备注] "
+                      "from [单据明细] d join [单据汇总] h on h.[单据号]=d.[单据号] "
+                      "where %1 and h.[开单日期]>=:time1 and h.[开单日期]<=:time2 order by h.[开单日期] desc,d.rowid desc")
+                      .arg(QString::fromUtf8(which));
+}
+
+db::Dataset* costed(db::Dataset* ds, const QString& price)
+{
+    ds->setColumnKind(price, db::ColumnKind::Cost);   // a purchase price keeps three places
+    return ds;
+}
+
+} // namespace
+
+db::Dataset* SupplySummary()
+{
+    return vekoralDMForm->dataset("ADOQ_ghsghhz", summarySql(Purchases, 1, QStringLiteral("数量"), QStringLiteral("总金额")));
+}
+
+db::Dataset* SupplyLines()
+{
+    return costed(vekoralDMForm->dataset("ADOQ_ghsghmx", linesSql(Purchases, false)), QStringLiteral("单价"));
+}
+
+db::Dataset* ReturnSummary()
+{
+    return vekoralDMForm->dataset("ADOQ_ghsthhz",
+                                  summarySql(Returns, -1, QStringLiteral("退货数量"), QStringLiteral("退货总金额")));
+}
+
+db::Dataset* ReturnLines()
+{
+    return costed(vekoralDMForm->dataset("ADOQ_ghsthmx", linesSql(Returns, true)), QStringLiteral("退货单价"));
+}
+
 db::Dataset* SupplierAccountRows()
 {
     return vekoralDMForm->dataset("ADODS_ghszw",

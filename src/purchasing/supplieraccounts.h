@@ -73,6 +73,15 @@ inline const QString AllSuppliers = QStringLiteral("全部供货商");
 // newest first, or by kind descending.
 db::Dataset* SupplierDocuments();
 QString SupplierDocumentsSql(bool byKind);
+// The goods the suppliers delivered over time1..time2, receipts less
+// returns: the summary by goods and supplier (ADOQ_ghsghhz, goods still in
+// the master only) and every line (ADOQ_ghsghmx, newest first); and the
+// same over the returns alone, shown positive (ADOQ_ghsthhz, ADOQ_ghsthmx).
+db::Dataset* SupplySummary();
+db::Dataset* SupplyLines();
+db::Dataset* ReturnSummary();
+db::Dataset* ReturnLines();
+
 // The rows of [供货商帐务] in table order (ADODS_ghszw).
 db::Dataset* SupplierAccountRows();
 

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -121,6 +122,21 @@ TwlzwghsForm::TwlzwghsForm(QWidget* parent)
         PopupItems << a;
     }
 
+    Supply = goodsTab(3, purchasing::SupplySummary(), purchasing::SupplyLines(), QStringLiteral("供货商供货情况表"));
+    Returned = goodsTab(5, purchasing::ReturnSummary(), purchasing::ReturnLines(), QStringLiteral("供货商退货情况表"));
+    Edit2 = Supply.supplier;
+    Edit3 = Returned.supplier;
+    BitBtn2 = Supply.query;
+    BitBtn3 = Returned.query;
+    connect(BitBtn2, &QPushButton::clicked, this, &TwlzwghsForm::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TwlzwghsForm::BitBtn3Click);
+    connect(Supply.picker, &QPushButton::clicked, this, [this] {
+        if (const auto name = basedata::PickSupplier(basedata::SupplierPickerCaller::AccountsSecond)) Edit2->setText(*name);
+    });
+    connect(Returned.picker, &QPushButton::clicked, this, [this] {
+        if (const auto name = basedata::PickSupplier(basedata::SupplierPickerCaller::AccountsThird)) Edit3->setText(*name);
+    });
+
     // 供货商帐务
     auto* accounts = new QWidget(PageControl1);
     SpeedButton20 = button(accounts, "SpeedButton20", "打印");
@@ -170,14 +186,87 @@ TwlzwghsForm::TwlzwghsForm(QWidget* parent)
     });
 }
 
+TwlzwghsForm::GoodsTab TwlzwghsForm::goodsTab(int first, db::Dataset* summary, db::Dataset* flow, const QString& title)
+{
+    // The controls are numbered as the tab's place gives them: dates 3/4 or 5/6, and so on.
+    const bool supply = first == 3;
+    auto name = [](const char* base, int n) { return QStringLiteral("%1%2").arg(QLatin1String(base)).arg(n).toLatin1(); };
+    auto* page = new QWidget(PageControl1);
+    GoodsTab t;
+    t.from = dateBox(page, name("DateEdit", first).constData());
+    t.to = dateBox(page, name("DateEdit", first + 1).constData());
+    t.supplier = edit(page, supply ? "Edit2" : "Edit3", 150);
+    t.picker = button(page, supply ? "SpeedButton14" : "SpeedButton19", "…");
+    t.query = button(page, supply ? "BitBtn2" : "BitBtn3", "查询");
+    t.exit = button(page, supply ? "SpeedButton13" : "SpeedButton18", "退出");
+    t.summary = new QRadioButton(QStringLiteral("汇总表"), page);
+    t.summary->setObjectName(supply ? "RadioButton1" : "RadioButton3");
+    t.flow = new QRadioButton(QStringLiteral("流水表"), page);
+    t.flow->setObjectName(supply ? "RadioButton2" : "RadioButton4");
+    t.pages = new QStackedWidget(page);
+    t.pages->setObjectName(supply ? "PageControl3" : "PageControl4");
+    t.summaryGrid = addPanel(t.pages, name("DBGrid", first).constData(), summary);
+    t.flowGrid = addPanel(t.pages, name("DBGrid", first + 1).constData(), flow);
+    t.pages->addWidget(t.summaryGrid);
+    t.pages->addWidget(t.flowGrid);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(toolbar(page, {t.exit}));
+    layout->addLayout(row({caption(page, "查询时间："), t.from, caption(page, "至"), t.to, caption(page, "供货商名称："),
+                           t.supplier, t.picker, t.query, t.summary, t.flow}));
+    layout->addWidget(t.pages, 1);
+    PageControl1->addTab(page, title);
+    QStackedWidget* pages = t.pages;
+    connect(t.summary, &QRadioButton::toggled, this, [pages](bool on) { pages->setCurrentIndex(on ? 0 : 1); });
+    connect(t.exit, &QPushButton::clicked, this, &QDialog::reject);
+    return t;
+}
+
+void TwlzwghsForm::queryGoods(const GoodsTab& t, db::Dataset* summary, db::Dataset* flow)
+{
+    // There is no "every supplier" here: the boxes start empty.
+    const QString typed = t.supplier->text().trimmed();
+    ui::guarded([&] {
+        for (auto [list, column] : {std::pair{summary, QStringLiteral("供货商")}, std::pair{flow, QStringLiteral("供货商名称")}}) {
+            list->setParam("time1", t.from->text());
+            list->setParam("time2", t.to->text());
+            list->setFiltered(false);
+            list->reopen();
+            ui::applyFilter(list, typed.isEmpty() ? db::Filter() : db::Filter().contains(column, typed));
+        }
+    });
+}
+
+void TwlzwghsForm::BitBtn2Click()
+{
+    queryGoods(Supply, purchasing::SupplySummary(), purchasing::SupplyLines());
+}
+
+void TwlzwghsForm::BitBtn3Click()
+{
+    queryGoods(Returned, purchasing::ReturnSummary(), purchasing::ReturnLines());
+}
+
 void TwlzwghsForm::prepare()
 {
     const QDate today = QDate::currentDate();
     const QDate first(today.year(), today.month(), 1);
     Edit1->setText(purchasing::AllSuppliers);
     Edit4->setText(purchasing::AllSuppliers);
-    for (ui::DateEdit* from : {DateEdit1, DateEdit7}) from->setDate(first);
-    for (ui::DateEdit* to : {DateEdit2, DateEdit8}) to->setDate(today);
+    Edit2->clear();
+    Edit3->clear();
+    for (ui::DateEdit* from : {DateEdit1, Supply.from, Returned.from, DateEdit7}) from->setDate(first);
+    for (ui::DateEdit* to : {DateEdit2, Supply.to, Returned.to, DateEdit8}) to->setDate(today);
+    for (const GoodsTab* t : {&Supply, &Returned}) {
+        t->summary->setChecked(true);
+        t->pages->setCurrentIndex(0);
+    }
+    for (db::Dataset* list :
+         {purchasing::SupplySummary(), purchasing::SupplyLines(), purchasing::ReturnSummary(), purchasing::ReturnLines()}) {
+        list->setParam("time1", NoDay);
+        list->setParam("time2", NoDay);
+        list->setFiltered(false);
+        list->reopen();
+    }
     RadioButton5->setChecked(true);
     Label5->clear();
     openDocuments(false, NoDay, NoDay);

@@ -11,6 +11,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QRadioButton;
+class QStackedWidget;
 class QTabWidget;
 
 namespace ui {
@@ -34,6 +35,18 @@ public:
     ui::DBGrid* DBGrid2;
     QMenu* PopupMenu1;
     QList<QAction*> PopupItems;   // 所有单据, 进货单, 退货单, 付款单, 欠款单据查询, 优惠单据查询
+    // 供货商供货情况表 and 供货商退货情况表: each a summary and a flow of the range
+    struct GoodsTab {
+        ui::DateEdit *from, *to;
+        QLineEdit* supplier;
+        QPushButton *picker, *query, *exit;
+        QRadioButton *summary, *flow;
+        QStackedWidget* pages;
+        ui::DBGrid *summaryGrid, *flowGrid;
+    };
+    GoodsTab Supply, Returned;   // DateEdit3/4, Edit2, SpeedButton14, BitBtn2, SpeedButton13, RadioButton1/2, PageControl3, DBGrid3/4; 5/6, Edit3, 19, BitBtn3, 18, 3/4, PageControl4, DBGrid5/6
+    QLineEdit *Edit2, *Edit3;
+    QPushButton *BitBtn2, *BitBtn3;
     // 供货商帐务
     QPushButton *SpeedButton20, *SpeedButton22, *SpeedButton24, *BitBtn4;
     ui::DateEdit *DateEdit7, *DateEdit8;
@@ -52,10 +65,14 @@ public slots:
     void SpeedButton5Click();
     void SpeedButton7Click();
     void selectDocuments(purchasing::DocumentSelection item);
+    void BitBtn2Click();
+    void BitBtn3Click();
     void BitBtn4Click();
     void SpeedButton20Click();
 
 private:
+    GoodsTab goodsTab(int first, db::Dataset* summary, db::Dataset* flow, const QString& caption);
+    void queryGoods(const GoodsTab& tab, db::Dataset* summary, db::Dataset* flow);
     bool hasDocument() const;
     QString currentText(const char* column) const;
 };

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -131,7 +132,7 @@ TEST_F(SupplierAccountsWindow, RebuildsTheAccountsAndPrintsThem)
     open(
         [&](TwlzwghsForm* f) {
             EXPECT_EQ(f->windowTitle(), "供应商供货统计");
-            f->PageControl1->setCurrentIndex(1);
+            f->PageControl1->setCurrentIndex(3);
             f->BitBtn4->click();
             db::Dataset* rows = purchasing::SupplierAccountRows();
             ASSERT_EQ(rows->recordCount(), 3);
@@ -150,4 +151,36 @@ TEST_F(SupplierAccountsWindow, RebuildsTheAccountsAndPrintsThem)
     // The next opening empties the table.
     open([&](TwlzwghsForm* f) { f->SpeedButton8->click(); });
     EXPECT_EQ(s.count("供货商帐务"), 0);
+}
+
+TEST_F(SupplierAccountsWindow, TheGoodsTabsShowReceiptsLessReturnsAndTheReturnsPositive)
+{
+    s.exec("update [单据明细] set [单位]='个'");
+    s.exec("insert into [单据明细] ([单据号],[商品编号],[商品名称],[单位],[单价],[数量],[总金额]) "
+           "values ('CT1','A','商品A','个',5,-2,-10)");
+    s.exec("insert into [单据明细] ([单据号],[商品编号],[商品名称],[单位],[单价],[数量],[总金额]) "
+           "values ('CJ1','GONE','已删商品','个',1,1,1)");   // no longer in the goods master
+    open([&](TwlzwghsForm* f) {
+        EXPECT_TRUE(f->Edit2->text().isEmpty());
+        EXPECT_EQ(purchasing::SupplySummary()->recordCount(), 0);
+        f->BitBtn2->click();
+        db::Dataset* summary = purchasing::SupplySummary();
+        ASSERT_EQ(summary->recordCount(), 1);
+        EXPECT_EQ(db::displayText(summary->value(0, "数量")), "3");
+        EXPECT_EQ(db::displayText(summary->value(0, "总金额")), "40");
+        EXPECT_EQ(purchasing::SupplyLines()->recordCount(), 3);
+        f->BitBtn3->click();
+        db::Dataset* returns = purchasing::ReturnSummary();
+        ASSERT_EQ(returns->recordCount(), 1);
+        EXPECT_EQ(db::displayText(returns->value(0, "退货数量")), "2");
+        EXPECT_EQ(db::displayText(returns->value(0, "退货总金额")), "10");
+        EXPECT_EQ(db::displayText(purchasing::ReturnLines()->value(0, "退货数量")), "2");
+        // No exception for "全部供货商" on these tabs: it is a name like any other.
+        f->Edit2->setText("全部供货商");
+        f->BitBtn2->click();
+        EXPECT_EQ(purchasing::SupplySummary()->recordCount(), 0);
+        f->Supply.flow->setChecked(true);
+        EXPECT_EQ(f->Supply.pages->currentIndex(), 1);
+        f->SpeedButton8->click();
+    });
 }
