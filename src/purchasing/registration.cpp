@@ -17,6 +17,7 @@
 #include "purchasing/wffkform.h"
 #include "purchasing/wffkreportform.h"
 #include "purchasing/wlzwghsform.h"
+#include "purchasing/wlzwghsgjcxform.h"
 #include "purchasing/wlzwghsreportform.h"
 
 namespace purchasing {
@@ -39,6 +40,7 @@ void registerWindows()
     app::registerWindow(wffkForm);
     app::registerWindow(ghscwreportForm);
     app::registerWindow(wlzwghsForm);
+    app::registerWindow(wlzwghsgjcxForm);
 }
 
 void registerCommands()

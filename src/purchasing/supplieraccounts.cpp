@@ -224,6 +224,14 @@ db::Filter supplierDocumentFilter(const QString& typed)
     return db::Filter().contains(QStringLiteral("供货商名称"), text);
 }
 
+db::Filter goodsFilter(const QString& supplierColumn, const QString& supplier, const QString& goods)
+{
+    db::Filter f(db::Filter::Join::And);
+    f.contains(supplierColumn, supplier);
+    if (!goods.trimmed().isEmpty()) f.contains(QStringLiteral("商品名称"), goods.trimmed());
+    return f;
+}
+
 db::Filter documentSelection(DocumentSelection item)
 {
     const QString kind = QStringLiteral("类型");

@@ -89,6 +89,10 @@ db::Dataset* SupplierAccountRows();
 // (every supplier) for an empty box or AllSuppliers.
 db::Filter supplierDocumentFilter(const QString& typed);
 
+// The goods lists' rows of the supplier whose column contains supplier and,
+// when goods is not blank, whose 商品名称 contains it trimmed.
+db::Filter goodsFilter(const QString& supplierColumn, const QString& supplier, const QString& goods);
+
 // The document filter's items, in the menu's order.
 enum class DocumentSelection { All, Receipts, Returns, Payments, Owing, Discounted };
 db::Filter documentSelection(DocumentSelection item);

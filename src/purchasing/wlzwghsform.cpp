@@ -15,6 +15,7 @@
 #include "purchasing/ghscwreportform.h"
 #include "purchasing/wffkform.h"
 #include "purchasing/wffkreportform.h"
+#include "purchasing/wlzwghsgjcxform.h"
 #include "purchasing/wlzwghsreportform.h"
 
 #include <QCursor>
@@ -199,6 +200,7 @@ TwlzwghsForm::GoodsTab TwlzwghsForm::goodsTab(int first, db::Dataset* summary, d
     t.picker = button(page, supply ? "SpeedButton14" : "SpeedButton19", "…");
     t.query = button(page, supply ? "BitBtn2" : "BitBtn3", "查询");
     t.exit = button(page, supply ? "SpeedButton13" : "SpeedButton18", "退出");
+    t.find = button(page, supply ? "SpeedButton10" : "SpeedButton15", "高级查询");
     t.summary = new QRadioButton(QStringLiteral("汇总表"), page);
     t.summary->setObjectName(supply ? "RadioButton1" : "RadioButton3");
     t.flow = new QRadioButton(QStringLiteral("流水表"), page);
@@ -210,7 +212,7 @@ TwlzwghsForm::GoodsTab TwlzwghsForm::goodsTab(int first, db::Dataset* summary, d
     t.pages->addWidget(t.summaryGrid);
     t.pages->addWidget(t.flowGrid);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(toolbar(page, {t.exit}));
+    layout->addWidget(toolbar(page, {t.find, t.exit}));
     layout->addLayout(row({caption(page, "查询时间："), t.from, caption(page, "至"), t.to, caption(page, "供货商名称："),
                            t.supplier, t.picker, t.query, t.summary, t.flow}));
     layout->addWidget(t.pages, 1);
@@ -218,6 +220,7 @@ TwlzwghsForm::GoodsTab TwlzwghsForm::goodsTab(int first, db::Dataset* summary, d
     QStackedWidget* pages = t.pages;
     connect(t.summary, &QRadioButton::toggled, this, [pages](bool on) { pages->setCurrentIndex(on ? 0 : 1); });
     connect(t.exit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(t.find, &QPushButton::clicked, this, [this, supply] { findGoods(supply ? Supply : Returned, supply ? 1 : 2); });
     return t;
 }
 
@@ -234,6 +237,18 @@ void TwlzwghsForm::queryGoods(const GoodsTab& t, db::Dataset* summary, db::Datas
             ui::applyFilter(list, typed.isEmpty() ? db::Filter() : db::Filter().contains(column, typed));
         }
     });
+}
+
+void TwlzwghsForm::findGoods(const GoodsTab& t, int mode)
+{
+    const QString supplier = t.supplier->text().trimmed();
+    if (supplier.isEmpty()) {
+        ui::showWarning(QStringLiteral("请选择供货商名称！"));
+        t.supplier->setFocus();
+        return;
+    }
+    wlzwghsgjcxForm->openFor(TwlzwghsgjcxForm::Caller(mode), t.from->text() + QStringLiteral(" 至 ") + t.to->text(),
+                             supplier);
 }
 
 void TwlzwghsForm::BitBtn2Click()

@@ -39,7 +39,7 @@ public:
     struct GoodsTab {
         ui::DateEdit *from, *to;
         QLineEdit* supplier;
-        QPushButton *picker, *query, *exit;
+        QPushButton *picker, *query, *exit, *find;
         QRadioButton *summary, *flow;
         QStackedWidget* pages;
         ui::DBGrid *summaryGrid, *flowGrid;
@@ -73,6 +73,7 @@ public slots:
 private:
     GoodsTab goodsTab(int first, db::Dataset* summary, db::Dataset* flow, const QString& caption);
     void queryGoods(const GoodsTab& tab, db::Dataset* summary, db::Dataset* flow);
+    void findGoods(const GoodsTab& tab, int mode);
     bool hasDocument() const;
     QString currentText(const char* column) const;
 };

@@ -1,4 +1,5 @@
 #include "purchasing/wlzwghsform.h"
+#include "purchasing/wlzwghsgjcxform.h"
 
 #include "app/runcommand.h"
 #include "platform/db/dataset.h"
@@ -181,6 +182,30 @@ TEST_F(SupplierAccountsWindow, TheGoodsTabsShowReceiptsLessReturnsAndTheReturnsP
         EXPECT_EQ(purchasing::SupplySummary()->recordCount(), 0);
         f->Supply.flow->setChecked(true);
         EXPECT_EQ(f->Supply.pages->currentIndex(), 1);
+
+        // The goods filter: a supplier first, then the lists as last queried narrowed without a new query.
+        f->Edit2->clear();
+        f->Supply.find->click();
+        EXPECT_EQ(s.hook.lastText(), "请选择供货商名称！");
+        f->BitBtn2->click();
+        s.exec("delete from [单据明细]");   // not queried again: the rows stay
+        f->Edit2->setText("甲");
+        s.onEach<TwlzwghsgjcxForm>({[&](TwlzwghsgjcxForm* g) {
+                                        EXPECT_EQ(g->windowTitle(), "供货情况高级查询");
+                                        EXPECT_EQ(g->Label6->text(), f->Supply.from->text() + " 至 " + f->Supply.to->text());
+                                        EXPECT_EQ(g->Label7->text(), "甲");
+                                        g->BitBtn1->click();
+                                    },
+                                    [&](TwlzwghsgjcxForm* g) {
+                                        g->Edit1->setText(" 已删 ");
+                                        g->BitBtn1->click();
+                                    }});
+        f->Supply.find->click();
+        EXPECT_EQ(purchasing::SupplySummary()->recordCount(), 1);
+        EXPECT_EQ(purchasing::SupplyLines()->recordCount(), 3);
+        f->Supply.find->click();
+        EXPECT_EQ(purchasing::SupplySummary()->recordCount(), 0);
+        EXPECT_EQ(purchasing::SupplyLines()->recordCount(), 1);
         f->SpeedButton8->click();
     });
 }
