@@ -14,6 +14,7 @@
 #include "purchasing/cgthxgspform.h"
 #include "purchasing/cgthzjspform.h"
 #include "purchasing/ghscwreportform.h"
+#include "purchasing/ghsthreportforms.h"
 #include "purchasing/wffkform.h"
 #include "purchasing/wffkreportform.h"
 #include "purchasing/wlzwghsform.h"
@@ -39,6 +40,8 @@ void registerWindows()
     app::registerWindow(wffkreportForm);
     app::registerWindow(wffkForm);
     app::registerWindow(ghscwreportForm);
+    app::registerWindow(ghsthhzreportForm);
+    app::registerWindow(ghsthmxreportForm);
     app::registerWindow(wlzwghsForm);
     app::registerWindow(wlzwghsgjcxForm);
 }

@@ -12,7 +12,10 @@
 #include "platform/ui/messages.h"
 #include "purchasing/cgjhreportform.h"
 #include "purchasing/cgthform.h"
+#include "purchasing/cgjhhzreportform.h"
+#include "purchasing/cgjhmxreportform.h"
 #include "purchasing/ghscwreportform.h"
+#include "purchasing/ghsthreportforms.h"
 #include "purchasing/wffkform.h"
 #include "purchasing/wffkreportform.h"
 #include "purchasing/wlzwghsgjcxform.h"
@@ -201,6 +204,7 @@ TwlzwghsForm::GoodsTab TwlzwghsForm::goodsTab(int first, db::Dataset* summary, d
     t.query = button(page, supply ? "BitBtn2" : "BitBtn3", "查询");
     t.exit = button(page, supply ? "SpeedButton13" : "SpeedButton18", "退出");
     t.find = button(page, supply ? "SpeedButton10" : "SpeedButton15", "高级查询");
+    t.print = button(page, supply ? "SpeedButton11" : "SpeedButton16", "打印");
     t.summary = new QRadioButton(QStringLiteral("汇总表"), page);
     t.summary->setObjectName(supply ? "RadioButton1" : "RadioButton3");
     t.flow = new QRadioButton(QStringLiteral("流水表"), page);
@@ -212,7 +216,7 @@ TwlzwghsForm::GoodsTab TwlzwghsForm::goodsTab(int first, db::Dataset* summary, d
     t.pages->addWidget(t.summaryGrid);
     t.pages->addWidget(t.flowGrid);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(toolbar(page, {t.find, t.exit}));
+    layout->addWidget(toolbar(page, {t.find, t.print, t.exit}));
     layout->addLayout(row({caption(page, "查询时间："), t.from, caption(page, "至"), t.to, caption(page, "供货商名称："),
                            t.supplier, t.picker, t.query, t.summary, t.flow}));
     layout->addWidget(t.pages, 1);
@@ -221,7 +225,46 @@ TwlzwghsForm::GoodsTab TwlzwghsForm::goodsTab(int first, db::Dataset* summary, d
     connect(t.summary, &QRadioButton::toggled, this, [pages](bool on) { pages->setCurrentIndex(on ? 0 : 1); });
     connect(t.exit, &QPushButton::clicked, this, &QDialog::reject);
     connect(t.find, &QPushButton::clicked, this, [this, supply] { findGoods(supply ? Supply : Returned, supply ? 1 : 2); });
+    connect(t.print, &QPushButton::clicked, this, [this, supply] { printGoods(supply); });
     return t;
+}
+
+void TwlzwghsForm::printGoods(bool supply)
+{
+    const GoodsTab& t = supply ? Supply : Returned;
+    const bool summary = t.summary->isChecked();
+    db::Dataset* list = supply ? (summary ? purchasing::SupplySummary() : purchasing::SupplyLines())
+                               : (summary ? purchasing::ReturnSummary() : purchasing::ReturnLines());
+    if (!list->isOpen()) return;
+    app::ReportForm* f = nullptr;
+    QString title, count;
+    if (supply && summary) {
+        f = cgjhhzreportForm;
+        title = QStringLiteral("供货商供货汇总表");
+        count = "QRLabel12";
+    } else if (supply) {
+        f = cgjhmxreportForm;
+        title = QStringLiteral("供货商供货明细表");
+        count = "QRLabel13";
+        cgjhmxreportForm->setLabel("QRLabel5", QStringLiteral(" 单据号"));
+        cgjhmxreportForm->setDateColumn(QStringLiteral("开单日期"));
+    } else if (summary) {
+        f = ghsthhzreportForm;
+        title = QStringLiteral("供货商退货汇总表");
+        count = "QRLabel12";
+    } else {
+        f = ghsthmxreportForm;
+        title = QStringLiteral("供货商退货明细表");
+        count = "QRLabel13";
+        f->setLabel("QRLabel12", QStringLiteral("供货商名称"));
+    }
+    f->guardedPreview([&] {
+        f->setLabel("QRLabel1", title);
+        f->setLabel("QRLabel2", QStringLiteral("查询日期：") + t.from->text() + QStringLiteral("至") + t.to->text());
+        f->setLabel("QRLabel3", report::printTimeText());
+        f->setLabel(count, report::recordCountText(list));
+        f->setDataset(list);
+    });
 }
 
 void TwlzwghsForm::queryGoods(const GoodsTab& t, db::Dataset* summary, db::Dataset* flow)

@@ -39,7 +39,7 @@ public:
     struct GoodsTab {
         ui::DateEdit *from, *to;
         QLineEdit* supplier;
-        QPushButton *picker, *query, *exit, *find;
+        QPushButton *picker, *query, *exit, *find, *print;
         QRadioButton *summary, *flow;
         QStackedWidget* pages;
         ui::DBGrid *summaryGrid, *flowGrid;
@@ -74,6 +74,7 @@ private:
     GoodsTab goodsTab(int first, db::Dataset* summary, db::Dataset* flow, const QString& caption);
     void queryGoods(const GoodsTab& tab, db::Dataset* summary, db::Dataset* flow);
     void findGoods(const GoodsTab& tab, int mode);
+    void printGoods(bool supply);
     bool hasDocument() const;
     QString currentText(const char* column) const;
 };

@@ -176,6 +176,11 @@ TEST_F(SupplierAccountsWindow, TheGoodsTabsShowReceiptsLessReturnsAndTheReturnsP
         EXPECT_EQ(db::displayText(returns->value(0, "退货数量")), "2");
         EXPECT_EQ(db::displayText(returns->value(0, "退货总金额")), "10");
         EXPECT_EQ(db::displayText(purchasing::ReturnLines()->value(0, "退货数量")), "2");
+        f->Returned.flow->setChecked(true);
+        f->Returned.print->click();
+        const report::Page& p = firstPage(TWolaPreview::lastPreview());
+        expectLabels(p, {{"QRLabel1", "供货商退货明细表"}, {"QRLabel12", "供货商名称"}, {"QRLabel13", "记录数：1"}}, "return flow");
+        EXPECT_EQ(cells(p, "QRDBText9"), QStringList{"甲厂"});
         // No exception for "全部供货商" on these tabs: it is a name like any other.
         f->Edit2->setText("全部供货商");
         f->BitBtn2->click();
