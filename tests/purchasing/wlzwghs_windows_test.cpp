@@ -214,3 +214,22 @@ TEST_F(SupplierAccountsWindow, TheGoodsTabsShowReceiptsLessReturnsAndTheReturnsP
         f->SpeedButton8->click();
     });
 }
+
+TEST_F(SupplierAccountsWindow, ViewingAPaymentOrAnOpeningPayablePrintsItsVoucher)
+{
+    open([&](TwlzwghsForm* f) {
+        f->BitBtn1->click();   // GF2, GF1, CT1, CJ1
+        struct Case {
+            int row;
+            QString amount, kind;
+        };
+        for (const Case& c : {Case{0, "40.00", "支票"}, Case{1, "80.00", "期初应付"}}) {
+            purchasing::SupplierDocuments()->moveTo(c.row);
+            f->SpeedButton2->click();
+            expectLabels(firstPage(TWolaPreview::lastPreview()),
+                         {{"QRLabel32", c.amount}, {"QRLabel33", c.kind}, {"QRLabel2", "开票日期：" + QDate::currentDate().toString("yyyy年MM月dd日")}},
+                         qPrintable(c.kind));
+        }
+        f->SpeedButton8->click();
+    });
+}
