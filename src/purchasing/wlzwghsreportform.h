@@ -12,6 +12,14 @@ public:
 
     // The column the supplier field prints: [供货商] as laid out, or a list's own name for it.
     void setSupplierColumn(const QString& column) { QuickRep1->setFieldColumn("QRDBText2", column); }
+    // The first four fields pointed at a list's own names for date, supplier, number and kind.
+    void pointAt(const QString& date, const QString& supplier, const QString& number, const QString& kind)
+    {
+        QuickRep1->setFieldColumn("QRDBText1", date);
+        setSupplierColumn(supplier);
+        QuickRep1->setFieldColumn("QRDBText3", number);
+        QuickRep1->setFieldColumn("QRDBText4", kind);
+    }
 };
 
 extern TwlzwghsreportForm* wlzwghsreportForm;

@@ -121,8 +121,8 @@ TEST_F(HubWindows, SupplierHubShowsTheSuppliersDocumentsSumsAndLines)
         EXPECT_EQ(g->focusWidget(), g->BitBtn2) << "the first thing to do is to choose";
         EXPECT_TRUE(basedata::ADOQ_ghqk()->isOpen());
         EXPECT_EQ(basedata::ADOQ_ghqk()->recordCount(), 0);
-        EXPECT_FALSE(g->BitBtn3->isEnabled()) << "the supplier accounts are not built";
-        EXPECT_FALSE(g->Label16->isEnabled());
+        EXPECT_TRUE(g->BitBtn3->isEnabled()) << "the supplier accounts are reached from the hub";
+        EXPECT_TRUE(g->Label16->isEnabled());
         chooseSupplier(g, "贝亲");
         EXPECT_EQ(texts({g->Label9, g->Label10, g->Label11, g->Label12, g->Label13, g->Label14, g->Label15}),
                   QStringList({"贝亲", "李经理", "021", "上海", "70.00元", "70.00元", "10.12元"}));

@@ -765,7 +765,7 @@ bool Dataset::rowMatches(int storage, const std::vector<FilterColumn>& columns) 
         bool hit;
         if (c.match == Filter::Match::Compare && (x.type == Cell::Integer || x.type == Cell::Real)) {
             hit = Filter::compares(c, x.type == Cell::Integer ? double(x.i) : x.d);
-        } else if (x.type == Cell::Text && c.match != Filter::Match::Compare && c.match != Filter::Match::NotEmpty) {
+        } else if (x.type == Cell::Text && (c.match == Filter::Match::Equals || c.match == Filter::Match::Contains)) {
             const QStringView t = textOf(x);
             hit = c.match == Filter::Match::Equals ? t.compare(c.text, Qt::CaseInsensitive) == 0
                                                    : t.contains(c.text, columns[size_t(k)].cs);

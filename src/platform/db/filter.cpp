@@ -26,6 +26,12 @@ Filter& Filter::equals(const QString& column, const QString& text)
     return *this;
 }
 
+Filter& Filter::differs(const QString& column, const QString& text)
+{
+    mConditions.append({column, text, Match::Differs});
+    return *this;
+}
+
 Filter& Filter::notEmpty(const QString& column)
 {
     mConditions.append({column, QString(), Match::NotEmpty});
@@ -55,6 +61,7 @@ bool Filter::matches(const Condition& c, const QString& cellText, bool isNull)
     switch (c.match) {
     case Match::Equals: return cellText.compare(c.text, Qt::CaseInsensitive) == 0;
     case Match::NotEmpty: return !isNull && !cellText.isEmpty();
+    case Match::Differs: return isNull || cellText.compare(c.text, Qt::CaseInsensitive) != 0;
     case Match::Compare: {
         bool ok = false;
         const double v = cellText.trimmed().toDouble(&ok);

@@ -14,7 +14,7 @@ namespace db {
 class Filter {
 public:
     enum class Join { Or, And };
-    enum class Match { Contains, Equals, NotEmpty, Compare };
+    enum class Match { Contains, Equals, NotEmpty, Compare, Differs };
     enum class Compare { Less, LessOrEqual, Equal, GreaterOrEqual, Greater };
 
     struct Condition {
@@ -33,6 +33,8 @@ public:
 
     Filter& contains(const QString& column, const QString& text);
     Filter& equals(const QString& column, const QString& text);
+    // The cell's text is not the text (a null cell is not it either); joined by And, "neither of these".
+    Filter& differs(const QString& column, const QString& text);
     // The cell holds some text or a number: not null, not "".
     Filter& notEmpty(const QString& column);
     // The cell read as a number compared with `number`; a cell that is no number never matches.
