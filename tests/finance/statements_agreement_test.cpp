@@ -5,6 +5,7 @@
 #include "postingshop.h"
 #include "purchasing/purchasereturn.h"
 #include "purchasing/receipt.h"
+#include "purchasing/supplieraccounts.h"
 #include "members/topup.h"
 #include "retail/checkout.h"
 #include "wholesale/sale.h"
@@ -69,6 +70,11 @@ TEST(StatementsAgreeWithTheirBooks, AfterPostingsOfEveryKind)
     back.paid = yuan("20");
     purchasing::PostPurchaseReturn(back);
 
+    // The opened supplier paid part of its payable in cash.
+    ASSERT_FALSE(purchasing::PostSupplierPayment(
+                     {QDate(2024, 3, 5), "好孩子", "现金", "张三", "超级用户", "", yuan("30")})
+                     .isEmpty());
+
     // Two wholesale sales to the walk-in customer, in cash.
     for (const QDate day : {QDate(2024, 4, 1), QDate(2024, 4, 2)}) {
         auto sale = header<wholesale::WholesaleSale>("无卡客户", day);
@@ -131,7 +137,7 @@ TEST(StatementsAgreeWithTheirBooks, AfterPostingsOfEveryKind)
     EXPECT_EQ(sheet("  全部银行合计"), sheet("    工商银行"));
     EXPECT_EQ(sheet("[负债合计]"), figure("(select sum([我方应付金额]) from [供货商])"));
     EXPECT_EQ(sheet("  应付款合计"), sheet("[负债合计]"));
-    EXPECT_EQ(sheet("[负债合计]"), "120.00") << "the receipt's debt of 40 and the opening payable of 80";
+    EXPECT_EQ(sheet("[负债合计]"), "90.00") << "the receipt's debt of 40 and the opening payable of 80, 30 paid";
     EXPECT_TRUE(s.rows("select g.[供货商名称] from [供货商] g where round(g.[我方应付金额],4)<>round(coalesce((select "
                        "sum(d.[欠款金额]) from [单据汇总] d where d.[客户名称]=g.[供货商名称] and d.[客户对象]=1),0),4)")
                     .isEmpty());
