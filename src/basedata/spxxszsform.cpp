@@ -55,9 +55,8 @@ QComboBox* combo(QWidget* parent, const char* name, bool freeText)
 
 QPushButton* smallButton(QWidget* parent, const char* name, const QString& hint)
 {
-    QPushButton* b = ui::makeButton(parent, QString::fromLatin1(name), QStringLiteral("…"));
+    QPushButton* b = ui::kit::pickerButton(parent, name);
     b->setToolTip(hint);
-    b->setFixedWidth(26);
     return b;
 }
 

@@ -89,7 +89,7 @@ TwlzwghsForm::TwlzwghsForm(QWidget* parent)
     DateEdit1 = dateBox(all, "DateEdit1");
     DateEdit2 = dateBox(all, "DateEdit2");
     Edit1 = edit(all, "Edit1", 150);
-    SpeedButton9 = button(all, "SpeedButton9", "…");
+    SpeedButton9 = pickerButton(all, "SpeedButton9");
     BitBtn1 = button(all, "BitBtn1", "查询");
     RadioButton5 = new QRadioButton(QStringLiteral("按日期排序"), all);
     RadioButton5->setObjectName("RadioButton5");
@@ -148,7 +148,7 @@ TwlzwghsForm::TwlzwghsForm(QWidget* parent)
     DateEdit7 = dateBox(accounts, "DateEdit7");
     DateEdit8 = dateBox(accounts, "DateEdit8");
     Edit4 = edit(accounts, "Edit4", 150);
-    SpeedButton24 = button(accounts, "SpeedButton24", "…");
+    SpeedButton24 = pickerButton(accounts, "SpeedButton24");
     BitBtn4 = button(accounts, "BitBtn4", "查询");
     DBGrid7 = addPanel(accounts, "DBGrid7", purchasing::SupplierAccountRows());
     auto* accountsLayout = new QVBoxLayout(accounts);
@@ -200,7 +200,7 @@ TwlzwghsForm::GoodsTab TwlzwghsForm::goodsTab(int first, db::Dataset* summary, d
     t.from = dateBox(page, name("DateEdit", first).constData());
     t.to = dateBox(page, name("DateEdit", first + 1).constData());
     t.supplier = edit(page, supply ? "Edit2" : "Edit3", 150);
-    t.picker = button(page, supply ? "SpeedButton14" : "SpeedButton19", "…");
+    t.picker = pickerButton(page, supply ? "SpeedButton14" : "SpeedButton19");
     t.query = button(page, supply ? "BitBtn2" : "BitBtn3", "查询");
     t.exit = button(page, supply ? "SpeedButton13" : "SpeedButton18", "退出");
     t.find = button(page, supply ? "SpeedButton10" : "SpeedButton15", "高级查询");

@@ -18,9 +18,8 @@ TgkthgjcxForm::TgkthgjcxForm(QWidget* parent)
     : ui::FindForm(QStringLiteral("查找"), parent)
 {
     setObjectName("gkthgjcxForm");
-    SpeedButton1 = ui::kit::button(this, "SpeedButton1", "…");
+    SpeedButton1 = ui::kit::pickerButton(this, "SpeedButton1");
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    SpeedButton1->setFixedWidth(30);
     Edit1 = addContains(QStringLiteral("客户名称："), "Edit1", QStringLiteral("客户名称"), SpeedButton1);
     addDateRange(QStringLiteral("开单日期："), "DateEdit1", "DateEdit2");
     DateEdit1 = fromBox();

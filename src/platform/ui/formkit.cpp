@@ -64,6 +64,13 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption)
     return makeButton(parent, QString::fromLatin1(name), QString::fromUtf8(caption));
 }
 
+QPushButton* pickerButton(QWidget* parent, const char* name)
+{
+    QPushButton* b = button(parent, name, "…");
+    b->setFixedWidth(26);
+    return b;
+}
+
 QLineEdit* edit(QWidget* parent, const char* name, int width)
 {
     auto* e = new QLineEdit(parent);

@@ -45,6 +45,8 @@ namespace kit {
 
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption);
+// The small "…" button beside a box that opens its picker.
+QPushButton* pickerButton(QWidget* parent, const char* name);
 QLineEdit* edit(QWidget* parent, const char* name, int width = 0);
 // A date box 110 wide; width 0 leaves its width to the layout.
 ui::DateEdit* dateBox(QWidget* parent, const char* name, int width = 110);

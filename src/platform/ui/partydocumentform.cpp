@@ -23,8 +23,7 @@ PartyDocumentForm::PartyDocumentForm(const QString& caption, const Captions& cap
     QWidget* page = entryPage();
 
     Edit1 = kit::edit(page, "Edit1");
-    SpeedButton1 = makeButton(page, "SpeedButton1", QStringLiteral("…"));
-    SpeedButton1->setFixedWidth(26);
+    SpeedButton1 = kit::pickerButton(page, "SpeedButton1");
     ComboBox1 = kit::pickList(page, "ComboBox1", 140);
     auto* party = new QHBoxLayout;
     party->setSpacing(2);
