@@ -3,8 +3,6 @@
 #include "platform/report/format.h"
 #include "platform/report/listreport.h"
 #include "platform/ui/dateedit.h"
-#include "platform/ui/formkit.h"
-#include "platform/ui/guard.h"
 #include "purchasing/cgjhhzreportform.h"
 #include "purchasing/cgjhmxreportform.h"
 #include "purchasing/cgjhreportform.h"
@@ -12,10 +10,6 @@
 #include "purchasing/documentqueries.h"
 #include "purchasing/wlzwghsreportform.h"
 
-#include <QHBoxLayout>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 TcgdjcxForm* cgdjcxForm = nullptr;
 
@@ -91,85 +85,21 @@ protected:
 } // namespace
 
 TcgdjcxForm::TcgdjcxForm(QWidget* parent)
-    : ui::Form(parent)
+    : ui::DocumentQueryForm("cgdjcxForm", QStringLiteral("采购单据查询"), parent)
 {
-    setObjectName("cgdjcxForm");
-    setWindowTitle(QStringLiteral("采购单据查询"));
-    resize(960, 600);
-    auto* column = new QVBoxLayout(this);
-    mQuery = new ReceiptQueryPage(this);
-    column->addWidget(mQuery);
-
-    DateEdit1 = mQuery->fromBox();
-    DateEdit2 = mQuery->toBox();
-    Edit1 = mQuery->searchBox();
-    BitBtn2 = mQuery->queryButton();
-    RadioButton1 = mQuery->viewButton(View::Documents);
-    RadioButton2 = mQuery->viewButton(View::Summary);
-    RadioButton3 = mQuery->viewButton(View::Lines);
-    PageControl1 = mQuery->pages();
-    DBGrid1 = mQuery->documentsGrid();
-    DBGrid2 = mQuery->documentLinesGrid();
-    DBGrid3 = mQuery->summaryGrid();
-    DBGrid4 = mQuery->goodsLinesGrid();
-    DBGrid5 = mQuery->allLinesGrid();
-    Label4 = mQuery->documentCaption();
-    Label6 = mQuery->goodsCaption();
-
-    SpeedButton1 = ui::kit::button(this, "SpeedButton1", "详细查找");
-    SpeedButton2 = ui::kit::button(this, "SpeedButton2", "查看单据");
-    SpeedButton3 = ui::kit::button(this, "SpeedButton3", "打印");
-    SpeedButton4 = ui::kit::button(this, "SpeedButton4", "整单退货");
-    SpeedButton6 = ui::kit::button(this, "SpeedButton6", "退出");
-    for (QPushButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton6})
-        mQuery->toolbar()->addWidget(b);
-    mQuery->toolbar()->addStretch(1);
-    connect(SpeedButton1, &QPushButton::clicked, this, &TcgdjcxForm::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, mQuery, &ui::ThreeViewQuery::printCurrentDocument);
-    connect(SpeedButton3, &QPushButton::clicked, mQuery, &ui::ThreeViewQuery::printViewList);
-    connect(SpeedButton4, &QPushButton::clicked, this, &TcgdjcxForm::SpeedButton4Click);
-    connect(SpeedButton6, &QPushButton::clicked, this, &TcgdjcxForm::SpeedButton6Click);
-    setFirstBox(Edit1);
+    setQuery(new ReceiptQueryPage(this));
 }
 
-void TcgdjcxForm::prepare(Caller mode)
+void TcgdjcxForm::openFind()
 {
-    mQuery->prepare();
-    CallerMode = mode;
-}
-
-void TcgdjcxForm::SpeedButton1Click()
-{
-    cgthgjcxForm->openFor(mQuery, TcgthgjcxForm::Caller::DocumentQuery);
-}
-
-void TcgdjcxForm::SpeedButton4Click()
-{
-    const QString number = currentDocumentNumber();
-    if (number.isEmpty() || !WholeReturn) return;
-    bool handedOver = false;
-    ui::guarded([&] { handedOver = WholeReturn(number, int(CallerMode)); });
-    // From the return window the operator goes back to it with the receipt copied.
-    if (handedOver && CallerMode == Caller::ReturnWindow) close();
-}
-
-void TcgdjcxForm::SpeedButton6Click()
-{
-    close();
-}
-
-void TcgdjcxForm::formClose()
-{
-    mQuery->closeLists();
+    cgthgjcxForm->openFor(query(), TcgthgjcxForm::Caller::DocumentQuery);
 }
 
 namespace purchasing {
 
 void OpenPurchaseDocumentQuery(int callerMode)
 {
-    TcgdjcxForm* f = cgdjcxForm;
-    if (!ui::guarded([&] { f->prepare(TcgdjcxForm::Caller(callerMode)); })) return;
-    f->showModal();
+    cgdjcxForm->prepareAndShow(TcgdjcxForm::Caller(callerMode));
 }
 
 } // namespace purchasing

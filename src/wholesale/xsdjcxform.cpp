@@ -2,8 +2,6 @@
 
 #include "platform/report/format.h"
 #include "platform/ui/dateedit.h"
-#include "platform/ui/formkit.h"
-#include "platform/ui/guard.h"
 #include "wholesale/gkthgjcxform.h"
 #include "wholesale/salesqueries.h"
 #include "wholesale/spxsreportform.h"
@@ -11,10 +9,6 @@
 #include "wholesale/xsdhzreportform.h"
 #include "wholesale/xsdjmxreportform.h"
 
-#include <QHBoxLayout>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 TxsdjcxForm* xsdjcxForm = nullptr;
 
@@ -89,85 +83,21 @@ protected:
 } // namespace
 
 TxsdjcxForm::TxsdjcxForm(QWidget* parent)
-    : ui::Form(parent)
+    : ui::DocumentQueryForm("xsdjcxForm", QStringLiteral("销售单据查询"), parent)
 {
-    setObjectName("xsdjcxForm");
-    setWindowTitle(QStringLiteral("销售单据查询"));
-    resize(960, 600);
-    auto* column = new QVBoxLayout(this);
-    mQuery = new SalesQueryPage(this);
-    column->addWidget(mQuery);
-
-    DateEdit1 = mQuery->fromBox();
-    DateEdit2 = mQuery->toBox();
-    Edit1 = mQuery->searchBox();
-    BitBtn2 = mQuery->queryButton();
-    RadioButton1 = mQuery->viewButton(View::Documents);
-    RadioButton2 = mQuery->viewButton(View::Summary);
-    RadioButton3 = mQuery->viewButton(View::Lines);
-    PageControl1 = mQuery->pages();
-    DBGrid1 = mQuery->documentsGrid();
-    DBGrid2 = mQuery->documentLinesGrid();
-    DBGrid3 = mQuery->summaryGrid();
-    DBGrid4 = mQuery->goodsLinesGrid();
-    DBGrid5 = mQuery->allLinesGrid();
-    Label4 = mQuery->documentCaption();
-    Label6 = mQuery->goodsCaption();
-
-    SpeedButton1 = ui::kit::button(this, "SpeedButton1", "详细查找");
-    SpeedButton2 = ui::kit::button(this, "SpeedButton2", "查看单据");
-    SpeedButton3 = ui::kit::button(this, "SpeedButton3", "打印");
-    SpeedButton4 = ui::kit::button(this, "SpeedButton4", "整单退货");
-    SpeedButton6 = ui::kit::button(this, "SpeedButton6", "退出");
-    for (QPushButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton6})
-        mQuery->toolbar()->addWidget(b);
-    mQuery->toolbar()->addStretch(1);
-    connect(SpeedButton1, &QPushButton::clicked, this, &TxsdjcxForm::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, mQuery, &ui::ThreeViewQuery::printCurrentDocument);
-    connect(SpeedButton3, &QPushButton::clicked, mQuery, &ui::ThreeViewQuery::printViewList);
-    connect(SpeedButton4, &QPushButton::clicked, this, &TxsdjcxForm::SpeedButton4Click);
-    connect(SpeedButton6, &QPushButton::clicked, this, &TxsdjcxForm::SpeedButton6Click);
-    setFirstBox(Edit1);
+    setQuery(new SalesQueryPage(this));
 }
 
-void TxsdjcxForm::prepare(Caller mode)
+void TxsdjcxForm::openFind()
 {
-    mQuery->prepare();
-    CallerMode = mode;
-}
-
-void TxsdjcxForm::SpeedButton1Click()
-{
-    gkthgjcxForm->openFor(mQuery, TgkthgjcxForm::Caller::DocumentQuery);
-}
-
-void TxsdjcxForm::SpeedButton4Click()
-{
-    const QString number = mQuery->currentDocumentNumber();
-    if (number.isEmpty() || !WholeReturn) return;
-    bool handedOver = false;
-    ui::guarded([&] { handedOver = WholeReturn(number, int(CallerMode)); });
-    // From the return window the operator goes back to it with the sale copied.
-    if (handedOver && CallerMode == Caller::ReturnWindow) close();
-}
-
-void TxsdjcxForm::SpeedButton6Click()
-{
-    close();
-}
-
-void TxsdjcxForm::formClose()
-{
-    mQuery->closeLists();
+    gkthgjcxForm->openFor(query(), TgkthgjcxForm::Caller::DocumentQuery);
 }
 
 namespace wholesale {
 
 void OpenSalesDocumentQuery(int callerMode)
 {
-    TxsdjcxForm* f = xsdjcxForm;
-    if (!ui::guarded([&] { f->prepare(TxsdjcxForm::Caller(callerMode)); })) return;
-    f->showModal();
+    xsdjcxForm->prepareAndShow(TxsdjcxForm::Caller(callerMode));
 }
 
 } // namespace wholesale
