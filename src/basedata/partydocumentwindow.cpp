@@ -2,12 +2,15 @@
 
 #include "app/bcxwform.h"
 #include "app/ceclform.h"
+#include "app/checkright.h"
 #include "app/reportform.h"
 #include "basedata/sjdrform.h"
 #include "basedata/goods.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/currencyedit.h"
 #include "platform/ui/formkit.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -90,6 +93,23 @@ void PartyDocumentWindow::importLines()
 {
     // The amounts follow the lines, imported ones included.
     if (OpenLineImport(mImport, mLines.count() + 1, CurrencyEdit1->value())) linesChanged();
+}
+
+bool StartWholeReturn(PartyDocumentWindow* window, int callerMode, const QString& right, const QString& noRight,
+                      const std::function<QString()>& read, const std::function<bool(bool asNewReturn)>& take)
+{
+    const bool fromMain = callerMode == 2;
+    if (fromMain && !app::CheckRight(right, noRight)) return false;
+    QString refusal;
+    if (!ui::guarded([&] { refusal = read(); })) return false;
+    if (!refusal.isEmpty()) {
+        ui::showWarning(refusal);
+        return false;
+    }
+    bool filled = false;
+    ui::guarded([&] { filled = take(fromMain); });
+    if (filled && fromMain) window->showModal();
+    return filled;
 }
 
 } // namespace basedata

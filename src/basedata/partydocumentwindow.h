@@ -12,6 +12,8 @@
 #include "basedata/numbering.h"
 #include "platform/ui/partydocumentform.h"
 
+#include <functional>
+
 namespace app {
 class DocumentReportForm;
 }
@@ -57,5 +59,15 @@ private:
     ImportKind mImport;
     Layout mPrint;
 };
+
+// The whole return of a saved document into its return window. From the
+// main window (callerMode 2) the return's own right comes first: the query's
+// right alone does not let an operator post returns. read reads the document
+// and gives the refusal to show as a warning (empty when none); take fills the
+// window, a new return when asked, and says whether there was a document to
+// fill it from. From the main window the filled window is shown. True when
+// the window was filled.
+bool StartWholeReturn(PartyDocumentWindow* window, int callerMode, const QString& right, const QString& noRight,
+                      const std::function<QString()>& read, const std::function<bool(bool asNewReturn)>& take);
 
 } // namespace basedata

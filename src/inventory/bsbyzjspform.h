@@ -2,7 +2,7 @@
 // The loss and overflow goods picker: the goods with a row in the
 // document's warehouse, whatever its quantity, as a list and by category;
 // picked lines get their quantity and remark in the line dialog and go into
-// the document, specification and colour from the goods, by 确定.
+// the document, 规格型号 and 颜色 from the goods, by 确定.
 
 #include "basedata/goodspickerform.h"
 #include "inventory/lossoverflow.h"

@@ -193,25 +193,18 @@ void OpenPurchaseDocumentQueryWithReturns(int callerMode)
 
 bool StartWholePurchaseReturn(const QString& number, int callerMode)
 {
-    const bool fromMain = callerMode == 2;
-    // The query's own right does not let an operator post returns.
-    if (fromMain && !app::CheckRight(QStringLiteral("采购退货"), QStringLiteral("对不起，您无权进行采购退货操作！")))
-        return false;
     WholeReturnRead read;
-    if (!ui::guarded([&] { read = ReadWholeReturn(number); })) return false;
-    if (!read.refusal.isEmpty()) {
-        ui::showWarning(read.refusal);
-        return false;
-    }
-    if (!read.receipt) return false;
-    TcgthForm* f = cgthForm;
-    bool filled = false;
-    ui::guarded([&] {
-        f->takeWholeReturn(*read.receipt, fromMain);
-        filled = true;
-    });
-    if (filled && fromMain) f->showModal();
-    return filled;
+    return basedata::StartWholeReturn(
+        cgthForm, callerMode, QStringLiteral("采购退货"), QStringLiteral("对不起，您无权进行采购退货操作！"),
+        [&] {
+            read = ReadWholeReturn(number);
+            return read.refusal;
+        },
+        [&](bool asNewReturn) {
+            if (!read.receipt) return false;
+            cgthForm->takeWholeReturn(*read.receipt, asNewReturn);
+            return true;
+        });
 }
 
 } // namespace purchasing

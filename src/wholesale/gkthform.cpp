@@ -202,25 +202,18 @@ void OpenSalesDocumentQueryWithReturns(int callerMode)
 
 bool StartWholeSalesReturn(const QString& number, int callerMode)
 {
-    const bool fromMain = callerMode == 2;
-    // The query's own right does not let an operator post returns.
-    if (fromMain && !app::CheckRight(QStringLiteral("销售退货"), QStringLiteral("对不起，您无权进行销售退货操作！")))
-        return false;
     WholeSaleRead read;
-    if (!ui::guarded([&] { read = ReadWholeSale(number); })) return false;
-    if (!read.refusal.isEmpty()) {
-        ui::showWarning(read.refusal);
-        return false;
-    }
-    if (!read.sale) return false;
-    TgkthForm* f = gkthForm;
-    bool filled = false;
-    ui::guarded([&] {
-        f->takeWholeSale(*read.sale, fromMain);
-        filled = true;
-    });
-    if (filled && fromMain) f->showModal();
-    return filled;
+    return basedata::StartWholeReturn(
+        gkthForm, callerMode, QStringLiteral("销售退货"), QStringLiteral("对不起，您无权进行销售退货操作！"),
+        [&] {
+            read = ReadWholeSale(number);
+            return read.refusal;
+        },
+        [&](bool asNewReturn) {
+            if (!read.sale) return false;
+            gkthForm->takeWholeSale(*read.sale, asNewReturn);
+            return true;
+        });
 }
 
 } // namespace wholesale
