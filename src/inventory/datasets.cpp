@@ -45,6 +45,24 @@ db::Dataset* ADOQ_bydmxxx()
     return vekoralDMForm->dataset("ADOQ_bydmxxx", "select * from [报溢单明细] where [报溢单号]=:dh order by [编号]");
 }
 
+db::Dataset* ADODS_kcbdmx()
+{
+    return vekoralDMForm->dataset("ADODS_kcbdmx", "select * from [库存变动明细] order by [日期] desc, rowid");
+}
+
+db::Dataset* ADOQ_ckkcmx()
+{
+    return vekoralDMForm->dataset("ADOQ_ckkcmx",
+        "select [商品库存].[商品编号] as [商品编号],[商品名称],[收货仓库] as [所在仓库],[数量] as [当前库存],[单位],"
+        "[规格型号],[颜色] from [商品库存],[商品信息] where [商品库存].[商品编号]=[商品信息].[商品编号] "
+        "and [商品库存].[商品编号]=:spbh order by [商品库存].rowid");
+}
+
+db::Dataset* ADODS_spbdtj()
+{
+    return vekoralDMForm->dataset("ADODS_spbdtj", "select * from [商品变动统计] order by [商品编号]");
+}
+
 LossQueryLists QueryLists(LossKind kind)
 {
     const LossKindNames& n = kindNames(kind);

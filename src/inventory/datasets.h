@@ -14,6 +14,9 @@ db::Dataset* ADOQ_spqdwjck();    // 商品清单 of the goods with a row in one 
 db::Dataset* ADOQ_splbwjck();    // 商品列表 of the same, with the category
 db::Dataset* ADOQ_bsdmxxx();     // every line of one loss (dh), in table order
 db::Dataset* ADOQ_bydmxxx();     // every line of one overflow (dh), in table order
+db::Dataset* ADODS_kcbdmx();     // [库存变动明细], newest date first, equal dates in build order
+db::Dataset* ADOQ_ckkcmx();      // one goods' (spbh) stock in every warehouse that holds a row of it
+db::Dataset* ADODS_spbdtj();     // [商品变动统计] by goods number
 
 // The query tab's lists of a kind, over the dates time1 to time2: the
 // documents, the lines of one (djh), the sum per goods of the lines dated

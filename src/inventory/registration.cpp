@@ -6,6 +6,8 @@
 #include "inventory/bsbyreportform.h"
 #include "inventory/bsbyxgspform.h"
 #include "inventory/bsbyzjspform.h"
+#include "inventory/kcbdmxform.h"
+#include "inventory/spbdtjreportform.h"
 
 namespace inventory {
 
@@ -15,6 +17,8 @@ void registerWindows()
     app::registerWindow(bsbyzjspForm);
     app::registerWindow(bsbyForm);
     app::registerWindow(bsbyreportForm);
+    app::registerWindow(spbdtjreportForm);
+    app::registerWindow(kcbdmxForm);
 }
 
 void registerCommands()
