@@ -92,6 +92,11 @@ QString MovementPrefix(MovementDocument kind)
     return {};
 }
 
+QString StockMovementSource(int index)
+{
+    return QString::fromUtf8(Sources.at(size_t(index)));
+}
+
 void RebuildStockMovementRows(const QString& goods, const QString& d1, const QString& d2, int sources)
 {
     db::Connection& c = app::conn();
@@ -99,7 +104,7 @@ void RebuildStockMovementRows(const QString& goods, const QString& d1, const QSt
     db::inTransaction(c, [&] {
         c.exec(QStringLiteral("delete from [库存变动明细]"));
         for (int i = 0; i < sources && i < AllMovementSources; ++i)
-            c.exec(QString::fromUtf8(Sources[size_t(i)]), params);
+            c.exec(StockMovementSource(i), params);
     });
 }
 

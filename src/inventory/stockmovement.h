@@ -22,6 +22,10 @@ QString MovementPrefix(MovementDocument kind);
 constexpr int TradeMovementSources = 4;
 constexpr int AllMovementSources = 11;
 
+// The statement of a source (0 to 10, in build order), binding spbh, time1
+// and time2: what a rebuild runs, for a caller that times it bare.
+QString StockMovementSource(int index);
+
 // Empties [库存变动明细] and writes one row per movement of the goods dated
 // from d1 to d2 ("yyyy-MM-dd", both included) of the first `sources`
 // sources, each source in the order of its rows, all in one transaction.
