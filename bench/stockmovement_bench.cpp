@@ -132,6 +132,8 @@ int main(int argc, char** argv)
     std::snprintf(tail, sizeof tail, "   (%d movements)", rows);
     bench::printFigures(Columns, "rebuild and open, one goods, a year", figure, "eleven statements, bare", floorTimes,
                         tail);
+    std::printf("first rebuild and open %.3f ms; the open list holds %zu bytes\n", figure.front(),
+                inventory::ADODS_kcbdmx()->memoryUsed());
     std::printf("target: at most 1.5x its floor\n");
 
     inventory::ADODS_kcbdmx()->close();

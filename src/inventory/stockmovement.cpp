@@ -7,6 +7,8 @@
 #include "platform/db/filter.h"
 #include "platform/db/transaction.h"
 
+#include <QStringList>
+
 #include <array>
 
 namespace inventory {
@@ -26,54 +28,76 @@ constexpr std::array<Prefix, 9> Prefixes{{{MovementDocument::Receipt, "CJ"},
                                           {MovementDocument::Split, "CF"},
                                           {MovementDocument::Bundle, "KB"}}};
 
-#define MOVEMENT_INSERT                                                                                                \
-    "insert into [库存变动明细] ([日期],[单据号],[说明],[供货商/客户],[入库数],[出库数],[单价],[总金额],[仓库],[经办人],[操作员]) "
+const QString Insert = QStringLiteral(
+    "insert into [库存变动明细] ([日期],[单据号],[说明],[供货商/客户],[入库数],[出库数],[单价],[总金额],[仓库],[经办人],[操作员]) ");
 
-// A trade line of the kind, dated by its header; returns are stored
-// negative and listed positive.
-#define TRADE(description, in, out, price, amount, kind)                                                               \
-    MOVEMENT_INSERT "select h.[开单日期],m.[单据号],'" description "',h.[客户名称]," in "," out "," price "," amount   \
-                    ",h.[仓库名称],h.[经办人],h.[操作员] from [单据明细] m join [单据汇总] h on h.[单据号]=m.[单据号] " \
-                    "where m.[商品编号]=:spbh and h.[业务类型]='" kind "' and h.[开单日期]>=:time1 "                \
-                    "and h.[开单日期]<=:time2 order by m.rowid"
+// What a source writes into [入库数], [出库数], [单价] and [总金额], as SQL expressions.
+struct Figures {
+    const char* in;
+    const char* out;
+    const char* price;
+    const char* amount;
+};
 
-// A line of a document without money of its own header, dated by the line.
-#define LINE(description, in, out, price, amount, warehouse, lines, header, number, date)                             \
-    MOVEMENT_INSERT "select m.[" date "],m.[" number "]," description ",''," in "," out "," price "," amount          \
-                    ",h.[" warehouse "],h.[经办人],h.[操作员] from [" lines "] m join [" header "] h "                 \
-                    "on h.[" number "]=m.[" number "] where m.[商品编号]=:spbh and m.[" date "]>=:time1 "           \
-                    "and m.[" date "]<=:time2 order by m.[编号]"
+QString figures(const Figures& f)
+{
+    return QStringList{QString::fromUtf8(f.in), QString::fromUtf8(f.out), QString::fromUtf8(f.price),
+                       QString::fromUtf8(f.amount)}
+        .join(',');
+}
 
-// A split or bundle header: the goods split, or the goods made.
-#define HEAD(description, in, out, table, number, date)                                                                \
-    MOVEMENT_INSERT "select [" date "],[" number "],'" description "',''," in "," out ",[成本价],[总金额],[仓库名称]," \
-                    "[经办人],[操作员] from [" table "] where [商品编号]=:spbh and [" date "]>=:time1 "              \
-                    "and [" date "]<=:time2 order by rowid"
+// Trade lines of one business kind, dated by their header, with its party;
+// returns are stored negative and listed positive.
+QString trade(const char* kind, const char* description, const Figures& f)
+{
+    return Insert
+        + QStringLiteral("select h.[开单日期],m.[单据号],'%1',h.[客户名称],%2,h.[仓库名称],h.[经办人],h.[操作员] "
+                         "from [单据明细] m join [单据汇总] h on h.[单据号]=m.[单据号] "
+                         "where m.[商品编号]=:spbh and h.[业务类型]='%3' and h.[开单日期]>=:time1 "
+                         "and h.[开单日期]<=:time2 order by m.rowid")
+              .arg(QString::fromUtf8(description), figures(f), QString::fromUtf8(kind));
+}
 
-// The sources in build order, each writing its rows with the values its kind gives.
-constexpr std::array<const char*, AllMovementSources> Sources{{
-    TRADE("进货入库", "m.[数量]", "0", "m.[单价]", "m.[总金额]", "采购进货"),
-    TRADE("退货出库", "0", "-m.[数量]", "m.[单价]", "-m.[总金额]", "采购退货"),
-    TRADE("销售出库", "0", "m.[数量]", "round(m.[单价]*m.[折扣率],4)", "m.[总金额]", "商品销售"),
-    TRADE("销售退货", "-m.[数量]", "0", "round(m.[单价]*m.[折扣率],4)", "-m.[总金额]", "销售退货"),
-    LINE("'从('||h.[调出仓库]||')调拨到('||h.[调入仓库]||')'", "m.[数量]", "m.[数量]", "0", "0", "调出仓库",
-         "调拨单明细", "调拨单", "调拨单号", "调拨日期"),
-    LINE("'报损：盘点报损商品'", "0", "m.[数量]", "m.[单价]", "m.[总金额]", "仓库名称", "报损单明细", "报损单",
-         "报损单号", "报损日期"),
-    LINE("'报溢：盘点报溢商品'", "m.[数量]", "0", "m.[单价]", "m.[总金额]", "仓库名称", "报溢单明细", "报溢单",
-         "报溢单号", "报溢日期"),
-    HEAD("拆分减少", "0", "[数量]", "拆分单", "拆分单号", "拆分日期"),
-    HEAD("捆绑增加", "[数量]", "0", "捆绑单", "捆绑单号", "捆绑日期"),
-    LINE("'拆分增加'", "m.[数量]", "0", "m.[单价]", "m.[总金额]", "仓库名称", "拆分单明细", "拆分单", "拆分单号",
-         "拆分日期"),
-    LINE("'捆绑减少'", "0", "m.[数量]", "m.[单价]", "m.[总金额]", "仓库名称", "捆绑单明细", "捆绑单", "捆绑单号",
-         "捆绑日期"),
-}};
+// Lines of a document without a party ([报损单明细] of [报损单] for "报损"),
+// dated by the line, under their header's warehouse and people; a line
+// without its header is left out, as trade lines are.
+QString line(const char* document, const char* description, const char* warehouse, const Figures& f)
+{
+    return Insert
+        + QStringLiteral("select m.[%1日期],m.[%1单号],%2,'',%3,h.[%4],h.[经办人],h.[操作员] from [%1单明细] m "
+                         "join [%1单] h on h.[%1单号]=m.[%1单号] where m.[商品编号]=:spbh and m.[%1日期]>=:time1 "
+                         "and m.[%1日期]<=:time2 order by m.[编号]")
+              .arg(QString::fromUtf8(document), QString::fromUtf8(description), figures(f), QString::fromUtf8(warehouse));
+}
 
-#undef HEAD
-#undef LINE
-#undef TRADE
-#undef MOVEMENT_INSERT
+// The headers of splits or bundles: the goods split, or the goods made, at its cost.
+QString head(const char* document, const char* description, const Figures& f)
+{
+    return Insert
+        + QStringLiteral("select [%1日期],[%1单号],'%2','',%3,[仓库名称],[经办人],[操作员] from [%1单] "
+                         "where [商品编号]=:spbh and [%1日期]>=:time1 and [%1日期]<=:time2 order by rowid")
+              .arg(QString::fromUtf8(document), QString::fromUtf8(description), figures(f));
+}
+
+// The sources in build order.
+const QStringList& sourceStatements()
+{
+    static const QStringList s = {
+        trade("采购进货", "进货入库", {"m.[数量]", "0", "m.[单价]", "m.[总金额]"}),
+        trade("采购退货", "退货出库", {"0", "-m.[数量]", "m.[单价]", "-m.[总金额]"}),
+        trade("商品销售", "销售出库", {"0", "m.[数量]", "round(m.[单价]*m.[折扣率],4)", "m.[总金额]"}),
+        trade("销售退货", "销售退货", {"-m.[数量]", "0", "round(m.[单价]*m.[折扣率],4)", "-m.[总金额]"}),
+        // Once, under the warehouse it left, its quantity both in and out.
+        line("调拨", "'从('||h.[调出仓库]||')调拨到('||h.[调入仓库]||')'", "调出仓库", {"m.[数量]", "m.[数量]", "0", "0"}),
+        line("报损", "'报损：盘点报损商品'", "仓库名称", {"0", "m.[数量]", "m.[单价]", "m.[总金额]"}),
+        line("报溢", "'报溢：盘点报溢商品'", "仓库名称", {"m.[数量]", "0", "m.[单价]", "m.[总金额]"}),
+        head("拆分", "拆分减少", {"0", "[数量]", "[成本价]", "[总金额]"}),
+        head("捆绑", "捆绑增加", {"[数量]", "0", "[成本价]", "[总金额]"}),
+        line("拆分", "'拆分增加'", "仓库名称", {"m.[数量]", "0", "m.[单价]", "m.[总金额]"}),
+        line("捆绑", "'捆绑减少'", "仓库名称", {"0", "m.[数量]", "m.[单价]", "m.[总金额]"}),
+    };
+    return s;
+}
 
 } // namespace
 
@@ -94,7 +118,7 @@ QString MovementPrefix(MovementDocument kind)
 
 QString StockMovementSource(int index)
 {
-    return QString::fromUtf8(Sources.at(size_t(index)));
+    return sourceStatements().at(index);
 }
 
 void RebuildStockMovementRows(const QString& goods, const QString& d1, const QString& d2, int sources)
