@@ -6,6 +6,11 @@
 #include "inventory/bsbyreportform.h"
 #include "inventory/bsbyxgspform.h"
 #include "inventory/bsbyzjspform.h"
+#include "inventory/cfkbcxform.h"
+#include "inventory/cfkbreportform.h"
+#include "inventory/cfkbxgspform.h"
+#include "inventory/cfkbzjspform.h"
+#include "inventory/lltlreportform.h"
 
 namespace inventory {
 
@@ -15,6 +20,11 @@ void registerWindows()
     app::registerWindow(bsbyzjspForm);
     app::registerWindow(bsbyForm);
     app::registerWindow(bsbyreportForm);
+    app::registerWindow(lltlreportForm);
+    app::registerWindow(cfkbreportForm);
+    app::registerWindow(cfkbcxForm);
+    app::registerWindow(cfkbzjspForm);
+    app::registerWindow(cfkbxgspForm);
 }
 
 void registerCommands()
