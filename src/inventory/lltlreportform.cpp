@@ -3,6 +3,7 @@
 #include "app/shopinfo.h"
 #include "inventory/datasets.h"
 #include "platform/db/dataset.h"
+#include "platform/ui/messages.h"
 
 TlltlreportForm* lltlreportForm = nullptr;
 
@@ -111,6 +112,14 @@ TWolaPreview* PrintTransferSlip(const QString& number)
 
 TWolaPreview* PrintEnteredTransferSlip(const TransferSlipHeader& header, db::Dataset* lines)
 {
+    if (header.outWarehouse.trimmed().isEmpty()) {
+        ui::showError(QStringLiteral("调出仓库不能为空！"));
+        return nullptr;
+    }
+    if (header.inWarehouse.trimmed().isEmpty()) {
+        ui::showError(QStringLiteral("调入仓库不能为空！"));
+        return nullptr;
+    }
     return lltlreportForm->guardedPreview([&] { lltlreportForm->fill(shopName(), header, lines); });
 }
 

@@ -35,8 +35,9 @@ namespace inventory {
 // Returns the preview, or nullptr when nothing was shown.
 TWolaPreview* PrintTransferSlip(const QString& number);
 
-// The transfer being entered, its header and its lines as they stand,
-// checked by its window before; the title for the shop as it is now.
+// The transfer being entered, its header and its lines (which may be none)
+// as they stand; refused only without either warehouse, the window then
+// putting the focus on that box. The title for the shop as it is now.
 TWolaPreview* PrintEnteredTransferSlip(const TransferSlipHeader& header, db::Dataset* lines);
 
 } // namespace inventory

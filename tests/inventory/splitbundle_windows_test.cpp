@@ -74,6 +74,8 @@ TEST(SplitBundlePicker, OffersTheWarehousesGoodsAtCostAndAppendsAfterTheBuffersL
         p->listShown(0)->moveTo(1);
         p->BitBtn1->click();                  // 1002 at its cost
         EXPECT_EQ(column(p->picked().dataset(), "序号"), (QStringList{"1", "2", "3"}));
+        p->picked().dataset()->moveTo(0);
+        p->BitBtn2->click();                  // 修改 of the first picked line
         p->BitBtn4->click();
     }});
     s.onEach<TcfkbxgspForm>({[](TcfkbxgspForm* d) {
@@ -101,11 +103,20 @@ TEST(SplitBundlePicker, OffersTheWarehousesGoodsAtCostAndAppendsAfterTheBuffersL
                                  EXPECT_EQ(d->CurrencyEdit1->value(), yuan("3"));
                                  EXPECT_EQ(d->Label17->text(), "0");
                                  d->BitBtn1->click();
+                             },
+                             [](TcfkbxgspForm* d) {
+                                 // A picked line changed: the goods' stock over all warehouses, the line's figures.
+                                 EXPECT_EQ(d->CallerMode, TcfkbxgspForm::Caller::PickedList);
+                                 EXPECT_FALSE(d->AddMode);
+                                 EXPECT_EQ(d->Label17->text(), "10");
+                                 EXPECT_EQ(d->Edit1->text(), "1");
+                                 d->Edit1->setText("2");
+                                 d->BitBtn1->click();
                              }});
     EXPECT_TRUE(inventory::PickSplitBundleGoods(DocumentKind::Split, " 主仓库 "));
     // 序号 runs on after the two lines there; the name sits in the buffer's own name column.
     EXPECT_EQ(bufferRows(inventory::ADODS_tmpcfd()).mid(2),
-              (QStringList{"3|商品1001|个|大号|白|0.125|1|0.12|1001", "4|商品1001|个|大号|白|0.125|3|0.38|1001",
+              (QStringList{"3|商品1001|个|大号|白|0.125|2|0.25|1001", "4|商品1001|个|大号|白|0.125|3|0.38|1001",
                            "5|商品1002|个|大号|白|3|1|3|1002"}));
     EXPECT_EQ(inventory::ADODS_tmpcfd()->fieldName(1), "拆分成的商品名称");
     EXPECT_EQ(s.count("临时捆绑单"), 0);

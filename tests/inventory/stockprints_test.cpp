@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using basedata::DocumentKind;
 
 namespace {
@@ -132,9 +134,21 @@ TEST_F(StockPrints, AnEnteredDocumentWithoutLinesPrintsTitleLabelsAndZeroSums)
     EXPECT_TRUE(cells(page, "QRDBText1").isEmpty());
     for (const char* fixed : {"汇总合计", "商品编号", "备    注", "操作员："}) EXPECT_NE(page.findText(fixed), nullptr) << fixed;
 
-    // The transfer slip without lines: its title and a sum of 0 too.
-    const report::Page& slip = firstPage(inventory::PrintEnteredTransferSlip({}, inventory::ADOQ_dbdmxxx()));
-    expectLabels(slip, {{"QRLabel1", "母婴用品店库存调拨单"}, {"QRLabel10", ""}, {"QRExpr1", "0"}}, "empty slip");
+    // The transfer being entered needs both warehouses; then without lines it prints its title and a sum of 0 too.
+    TWolaPreview::closeAll();
+    inventory::TransferSlipHeader t;
+    db::Dataset* none = inventory::ADOQ_dbdmxxx();
+    for (const auto& [out, in, text] : {std::tuple{" ", "分仓库", "调出仓库不能为空！"}, std::tuple{"主仓库", "", "调入仓库不能为空！"}}) {
+        t.outWarehouse = out;
+        t.inWarehouse = in;
+        EXPECT_EQ(inventory::PrintEnteredTransferSlip(t, none), nullptr);
+        EXPECT_EQ(s.hook.lastText(), text);
+    }
+    EXPECT_TRUE(TWolaPreview::openPreviews().isEmpty());
+    t.inWarehouse = "分仓库";
+    const report::Page& slip = firstPage(inventory::PrintEnteredTransferSlip(t, none));
+    expectLabels(slip, {{"QRLabel1", "母婴用品店库存调拨单"}, {"QRLabel7", "主仓库"}, {"QRLabel10", ""}, {"QRExpr1", "0"}},
+                 "empty slip");
 }
 
 TEST_F(StockPrints, ALongNameKeepsOneLineOfItsFixedWidthAndTheRowItsHeight)
