@@ -63,6 +63,68 @@ db::Dataset* ADODS_spbdtj()
     return vekoralDMForm->dataset("ADODS_spbdtj", "select * from [商品变动统计] order by [商品编号]");
 }
 
+db::Dataset* ADOQ_dbdmxxx()
+{
+    return vekoralDMForm->dataset("ADOQ_dbdmxxx", "select * from [调拨单明细] where [调拨单号]=:dh order by [编号]");
+}
+
+db::Dataset* ADODS_tmpcfd()
+{
+    db::Dataset* ds = vekoralDMForm->dataset("ADODS_tmpcfd", "select * from [临时拆分单] order by rowid");
+    ds->setColumnKind(QStringLiteral("单价"), db::ColumnKind::Cost);   // a cost price keeps three places
+    return ds;
+}
+
+db::Dataset* ADODS_tmpkbd()
+{
+    db::Dataset* ds = vekoralDMForm->dataset("ADODS_tmpkbd", "select * from [临时捆绑单] order by rowid");
+    ds->setColumnKind(QStringLiteral("单价"), db::ColumnKind::Cost);
+    return ds;
+}
+
+db::Dataset* ADOQ_spqdcbjck()
+{
+    // Every goods with a row in the warehouse, whatever its quantity, offered at its cost price.
+    return vekoralDMForm->dataset("ADOQ_spqdcbjck",
+        "select [商品库存].[商品编号] as [商品编号],[商品名称],[单位],[规格型号] as [规格],[颜色],[成本价],"
+        "[商品库存].[数量] as [库存数] from [商品库存],[商品信息] "
+        "where [商品库存].[商品编号]=[商品信息].[商品编号] and [收货仓库]=:shck order by [商品库存].[商品编号]");
+}
+
+db::Dataset* ADOQ_splbcbjck()
+{
+    return vekoralDMForm->dataset("ADOQ_splbcbjck",
+        "select [商品库存].[商品编号] as [商品编号],[商品名称],[单位],[成本价],[规格型号] as [规格],"
+        "[商品库存].[数量] as [库存数],[类别编号] from [商品库存],[商品信息] "
+        "where [商品库存].[商品编号]=[商品信息].[商品编号] and [收货仓库]=:shck order by [商品库存].[商品编号]");
+}
+
+db::Dataset* ADOQ_cfd()
+{
+    return vekoralDMForm->dataset("ADOQ_cfd",
+        "select * from [拆分单] where [拆分日期]>=:time1 and [拆分日期]<=:time2 order by [拆分单号] desc");
+}
+
+db::Dataset* ADOQ_kbd()
+{
+    return vekoralDMForm->dataset("ADOQ_kbd",
+        "select * from [捆绑单] where [捆绑日期]>=:time1 and [捆绑日期]<=:time2 order by [捆绑单号] desc");
+}
+
+db::Dataset* ADOQ_cfdmxQ()
+{
+    return vekoralDMForm->dataset("ADOQ_cfdmxQ",
+        "select [编号],[拆分单号],[商品编号],[商品名称],[单价],[数量],[总金额],[单位],[规格型号],[颜色] "
+        "from [拆分单明细] where [拆分单号]=:cfdh order by [商品编号],[编号]");
+}
+
+db::Dataset* ADOQ_kbdmxQ()
+{
+    return vekoralDMForm->dataset("ADOQ_kbdmxQ",
+        "select [编号],[捆绑单号],[商品编号],[商品名称],[单价],[数量],[总金额],[单位],[规格型号],[颜色] "
+        "from [捆绑单明细] where [捆绑单号]=:kbdh order by [商品编号],[编号]");
+}
+
 LossQueryLists QueryLists(LossKind kind)
 {
     const LossKindNames& n = kindNames(kind);
@@ -115,6 +177,30 @@ basedata::LineBuffer PickedLossLines()
             {{"序号", LineField::Number}, {"商品名称", LineField::Name}, {"单位", LineField::Unit},
              {"数量", LineField::Quantity}, {"备注", LineField::Remark}, {"商品编号", LineField::GoodsNumber}},
             ADODS_tmpxzbsd()};
+}
+
+namespace {
+
+// Both buffers hold the picked list's nine columns in its order, the name under their own column.
+QList<basedata::LineBuffer::Column> splitBundleColumns(const char* nameColumn)
+{
+    return {{"序号", LineField::Number},   {QString::fromUtf8(nameColumn), LineField::Name},
+            {"单位", LineField::Unit},     {"规格型号", LineField::Model},
+            {"颜色", LineField::Colour},   {"单价", LineField::Price},
+            {"数量", LineField::Quantity}, {"总金额", LineField::Amount},
+            {"商品编号", LineField::GoodsNumber}};
+}
+
+} // namespace
+
+basedata::LineBuffer SplitLines()
+{
+    return {QStringLiteral("临时拆分单"), splitBundleColumns("拆分成的商品名称"), ADODS_tmpcfd()};
+}
+
+basedata::LineBuffer BundleLines()
+{
+    return {QStringLiteral("临时捆绑单"), splitBundleColumns("被捆绑的商品名称"), ADODS_tmpkbd()};
 }
 
 } // namespace inventory

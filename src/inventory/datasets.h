@@ -1,6 +1,7 @@
 #pragma once
-// The data module's datasets and line buffers of the loss and overflow
-// window, each dataset made with its SQL on first use.
+// The data module's datasets and line buffers of the inventory windows (loss
+// and overflow, transfer, split and bundle), each dataset made with its SQL
+// on first use.
 
 #include "basedata/linebuffer.h"
 #include "inventory/lossoverflow.h"
@@ -31,9 +32,24 @@ struct LossQueryLists {
 };
 LossQueryLists QueryLists(LossKind kind);
 
+db::Dataset* ADOQ_dbdmxxx();     // every line of one transfer (dh), in table order
+db::Dataset* ADODS_tmpcfd();     // the split's produced goods, [临时拆分单]
+db::Dataset* ADODS_tmpkbd();     // the bundle's consumed goods, [临时捆绑单]
+db::Dataset* ADOQ_spqdcbjck();   // 商品清单 of one warehouse's goods (shck) at their cost price
+db::Dataset* ADOQ_splbcbjck();   // 商品列表 of the same, with the category
+// The query tab's saved splits or bundles dated time1 to time2, highest
+// number first, and the lines of one (cfdh, kbdh) by goods.
+db::Dataset* ADOQ_cfd();
+db::Dataset* ADOQ_kbd();
+db::Dataset* ADOQ_cfdmxQ();
+db::Dataset* ADOQ_kbdmxQ();
+
 // [临时报损单]: the lines of the document being entered.
 basedata::LineBuffer LossLines();
 // [临时新增报损单]: the picker's picked lines.
 basedata::LineBuffer PickedLossLines();
+// [临时拆分单] and [临时捆绑单]: the lines of the split or bundle being entered.
+basedata::LineBuffer SplitLines();
+basedata::LineBuffer BundleLines();
 
 } // namespace inventory

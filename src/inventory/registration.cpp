@@ -8,6 +8,11 @@
 #include "inventory/bsbyzjspform.h"
 #include "inventory/kcbdmxform.h"
 #include "inventory/spbdtjreportform.h"
+#include "inventory/cfkbcxform.h"
+#include "inventory/cfkbreportform.h"
+#include "inventory/cfkbxgspform.h"
+#include "inventory/cfkbzjspform.h"
+#include "inventory/lltlreportform.h"
 
 namespace inventory {
 
@@ -19,6 +24,11 @@ void registerWindows()
     app::registerWindow(bsbyreportForm);
     app::registerWindow(spbdtjreportForm);
     app::registerWindow(kcbdmxForm);
+    app::registerWindow(lltlreportForm);
+    app::registerWindow(cfkbreportForm);
+    app::registerWindow(cfkbcxForm);
+    app::registerWindow(cfkbzjspForm);
+    app::registerWindow(cfkbxgspForm);
 }
 
 void registerCommands()

@@ -82,7 +82,7 @@ LineDialog::LineDialog(const QString& caption, const Boxes& boxes, QWidget* pare
         entry->addWidget(CurrencyEdit1, 1);
     }
     entry->addWidget(new QLabel(boxes.quantity, this));
-    Edit1 = numberBox(this, "Edit1", QStringLiteral("0"));
+    Edit1 = numberBox(this, "Edit1", boxes.emptyQuantity);
     entry->addWidget(Edit1, 1);
     if (!boxes.discount.isEmpty()) {
         entry->addWidget(new QLabel(boxes.discount, this));
@@ -225,7 +225,7 @@ bool LineDialog::isComplete(QString& reason, QWidget*& box) const
 void LineDialog::showAmount()
 {
     if (!amountBox) return;
-    const std::optional<double> q = readNumber(Edit1->text().isEmpty() ? QStringLiteral("0") : Edit1->text());
+    const std::optional<double> q = readNumber(Edit1->text().isEmpty() ? mBoxes.emptyQuantity : Edit1->text());
     std::optional<double> d = 1.0;
     if (!mBoxes.discount.isEmpty()) d = readNumber(Edit2->text().isEmpty() ? QStringLiteral("1") : Edit2->text());
     const Money price = CurrencyEdit1->value();
@@ -238,7 +238,7 @@ void LineDialog::showAmount()
 
 void LineDialog::BitBtn1Click()
 {
-    if (Edit1->text().trimmed().isEmpty()) Edit1->setText(QStringLiteral("0"));
+    if (Edit1->text().trimmed().isEmpty()) Edit1->setText(mBoxes.emptyQuantity);
     if (!mBoxes.discount.isEmpty() && Edit2->text().trimmed().isEmpty()) Edit2->setText(QStringLiteral("1"));
     QString reason;
     QWidget* box = nullptr;

@@ -39,6 +39,7 @@ public:
         QString remark;                                // "备注：", the second box Edit2
         QString history;                               // the history page's tab
         db::Dataset* historyList = nullptr;            // its rows, keyed by the goods' number (:spbh)
+        QString emptyQuantity = QStringLiteral("0");   // what an emptied quantity becomes
     };
     // What the labels show of the goods.
     struct Goods {
