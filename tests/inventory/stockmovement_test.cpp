@@ -1,3 +1,4 @@
+#include "app/shopinfo.h"
 #include "inventory/datasets.h"
 #include "inventory/kcbdmxform.h"
 #include "inventory/stockmovement.h"
@@ -251,7 +252,11 @@ TEST_F(Movements, ViewingARowReprintsItsDocumentOnItsOwnForm)
                           {&TkcbdmxForm::N4, "XS2405100001", "商品销售单"},
                           {&TkcbdmxForm::N5, "XT2405110001", "顾客退货单"},
                           {&TkcbdmxForm::N7, "BS2405130001", "商品报损单"},
-                          {&TkcbdmxForm::N8, "BY2405130001", "商品报溢单"}};
+                          {&TkcbdmxForm::N8, "BY2405130001", "商品报溢单"},
+                          {&TkcbdmxForm::N6, "DB2405120001", nullptr},   // the shop's own title
+                          {&TkcbdmxForm::N9, "CF2405160001", "商品拆分单"},
+                          {&TkcbdmxForm::N10, "KB2405180001", "商品捆绑单"}};
+    const QString slipTitle = app::readShopInformation().value_or(app::ShopInformation{}).name + "库存调拨单";
     onWindow([&](TkcbdmxForm* f) {
         for (const Case& c : cases) {
             (f->*c.item)->trigger();
@@ -259,7 +264,7 @@ TEST_F(Movements, ViewingARowReprintsItsDocumentOnItsOwnForm)
             f->SpeedButton2->click();
             ASSERT_EQ(TWolaPreview::openPreviews().size(), 1) << c.number;
             const report::Page& page = firstPage(TWolaPreview::lastPreview());
-            expectLabels(page, {{"QRLabel1", c.title}}, c.number);
+            expectLabels(page, {{"QRLabel1", c.title ? QString(c.title) : slipTitle}}, c.number);
             EXPECT_NE(page.findText(c.number), nullptr) << c.number;
         }
         // A double click does the same, on the filtered list's row.
