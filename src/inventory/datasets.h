@@ -4,6 +4,7 @@
 
 #include "basedata/linebuffer.h"
 #include "inventory/lossoverflow.h"
+#include "inventory/references.h"
 #include "platform/db/dataset.h"
 
 namespace inventory {
@@ -32,5 +33,12 @@ LossQueryLists QueryLists(LossKind kind);
 basedata::LineBuffer LossLines();
 // [临时新增报损单]: the picker's picked lines.
 basedata::LineBuffer PickedLossLines();
+
+// The reference lists, [进货参考] and [退货参考] by goods number, and the
+// pickers' work list [进退货商品] in table order.
+db::Dataset* ADODS_jhck();
+db::Dataset* ADODS_thck();
+db::Dataset* ReferenceList(ReferenceKind kind);
+db::Dataset* ADODS_jthsp();
 
 } // namespace inventory

@@ -6,6 +6,11 @@
 #include "inventory/bsbyreportform.h"
 #include "inventory/bsbyxgspform.h"
 #include "inventory/bsbyzjspform.h"
+#include "inventory/jhckzjspform.h"
+#include "inventory/jthckform.h"
+#include "inventory/jthckreportform.h"
+#include "inventory/jthckxgspform.h"
+#include "inventory/thckzjspform.h"
 
 namespace inventory {
 
@@ -15,6 +20,13 @@ void registerWindows()
     app::registerWindow(bsbyzjspForm);
     app::registerWindow(bsbyForm);
     app::registerWindow(bsbyreportForm);
+    // The reference lists have no command: the stock query, the stock alarm
+    // and the sales ranking open them through OpenBuyReference / OpenReturnReference.
+    app::registerWindow(jthckForm);
+    app::registerWindow(jhckzjspForm);
+    app::registerWindow(jthckxgspForm);
+    app::registerWindow(jthckreportForm);
+    app::registerWindow(thckzjspForm);
 }
 
 void registerCommands()
