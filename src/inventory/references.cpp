@@ -5,6 +5,8 @@
 #include "platform/db/transaction.h"
 #include "platform/money.h"
 
+#include <QStringList>
+
 namespace inventory {
 
 using app::conn;
@@ -21,41 +23,40 @@ QString netSalesSql(const QString& goodsCondition)
         .arg(goodsCondition);
 }
 
-// Empties the work list and fills it with the goods `keep` takes, in 商品编号 order.
-template <typename Keep>
-int fillWorkList(const QDate& from, const QDate& to, qint32 categoryId, Keep&& keep)
+// Empties the work list and fills it, in 商品编号 order, with the goods of
+// the category (every one for 0) whose net sales s and stock k meet
+// `condition`; returns the rows listed. One statement does the filling, so
+// that a year of sales costs little more than its grouped sum.
+int fillWorkList(const QDate& from, const QDate& to, qint32 categoryId, const QString& condition, db::Params params)
 {
     db::Connection& c = conn();
-    db::Params params{{"time1", from}, {"time2", to}};
-    QString where;
+    params.insert("time1", from);
+    params.insert("time2", to);
+    QStringList where;
     if (categoryId != 0) {
-        where = QStringLiteral(" where g.[类别编号]=:lb");
+        where << QStringLiteral("g.[类别编号]=:lb");
         params.insert("lb", categoryId);
     }
+    if (!condition.isEmpty()) where << condition;
     const QString sql =
-        QStringLiteral("select g.[商品编号],g.[商品名称],coalesce(t.[商品类型],''),g.[单位],g.[规格型号],g.[颜色],"
+        QStringLiteral("insert into [进退货商品] ([商品编号],[商品名称],[所属类别],[单位],[规格型号],[颜色],[销售数量],[库存数量]) "
+                       "select g.[商品编号],g.[商品名称],coalesce(t.[商品类型],''),g.[单位],g.[规格型号],g.[颜色],"
                        "coalesce(s.[销售数量],0),coalesce(g.[库存数量],0) from [商品信息] g "
                        "left join [商品类型] t on t.[编号]=g.[类别编号] "
                        "left join (%1) s on s.[商品编号]=g.[商品编号]%2 order by g.[商品编号]")
-            .arg(netSalesSql(QString()), where);
+            .arg(netSalesSql(QString()), where.isEmpty() ? QString() : " where " + where.join(" and "));
     return db::inTransaction(c, [&] {
         c.exec("delete from [进退货商品]");
-        db::RepeatedStatement insert(
-            c, "insert into [进退货商品] ([商品编号],[商品名称],[所属类别],[单位],[规格型号],[颜色],[销售数量],[库存数量]) "
-               "values(:spbh,:spmc,:sslb,:dw,:ggxh,:ys,:xssl,:kcsl)");
-        int listed = 0;
-        db::Statement goods(c, sql, params);
-        while (goods.step()) {
-            const double sales = goods.value(6).toDouble();
-            const double stock = goods.value(7).toDouble();
-            if (!keep(sales, stock)) continue;
-            insert.run({{"spbh", goods.value(0)}, {"spmc", goods.value(1)}, {"sslb", goods.value(2)},
-                        {"dw", goods.value(3)}, {"ggxh", goods.value(4)}, {"ys", goods.value(5)},
-                        {"xssl", sales}, {"kcsl", stock}});
-            ++listed;
-        }
-        return listed;
+        return c.exec(sql, params);
     });
+}
+
+// The kind's rule on the net sales and the stock, both comparisons strict.
+QString ruleCondition(ReferenceKind kind)
+{
+    const QString s = QStringLiteral("coalesce(s.[销售数量],0)"), k = QStringLiteral("coalesce(g.[库存数量],0)");
+    return kind == ReferenceKind::Buy ? QStringLiteral("(%1>:x or %2<:y)").arg(s, k)
+                                      : QStringLiteral("(%1<:x and %2>:y)").arg(s, k);
 }
 
 } // namespace
@@ -74,22 +75,14 @@ double PeriodNetSales(const QString& goods, const QDate& from, const QDate& to)
     return st.step() ? st.value(1).toDouble() : 0;
 }
 
-bool SuggestedForReference(ReferenceKind kind, double sales, double stock, double x, double y)
-{
-    if (kind == ReferenceKind::Buy) return sales > x || stock < y;
-    return sales < x && stock > y;
-}
-
 int ListSuggestedGoods(ReferenceKind kind, const ReferenceQuery& q)
 {
-    return fillWorkList(q.from, q.to, q.categoryId, [&](double sales, double stock) {
-        return SuggestedForReference(kind, sales, stock, q.x, q.y);
-    });
+    return fillWorkList(q.from, q.to, q.categoryId, ruleCondition(kind), {{"x", q.x}, {"y", q.y}});
 }
 
 int ListAllGoods(const QDate& from, const QDate& to)
 {
-    return fillWorkList(from, to, 0, [](double, double) { return true; });
+    return fillWorkList(from, to, 0, QString(), {});
 }
 
 void EmptyWorkList()

@@ -26,10 +26,6 @@ const ReferenceNames& referenceNames(ReferenceKind kind);
 // returns; no lines give 0.
 double PeriodNetSales(const QString& goods, const QDate& from, const QDate& to);
 
-// Whether a goods of net sales S and stock K is suggested, both comparisons
-// strict: for buying S > X or K < Y, for returning S < X and K > Y.
-bool SuggestedForReference(ReferenceKind kind, double sales, double stock, double x, double y);
-
 struct ReferenceQuery {
     QDate from, to;
     qint32 categoryId = 0;   // [商品类型].[编号]; 0: every category
@@ -37,7 +33,9 @@ struct ReferenceQuery {
 };
 
 // 查询: the work list emptied and filled, in 商品编号 order, with the goods
-// (of the category, when one is chosen) that the kind's rule suggests.
+// (of the category, when one is chosen) that the kind's rule suggests for
+// their net sales S and stock K, both comparisons strict: for buying S > X
+// or K < Y, for returning S < X and K > Y.
 // 全部: with every goods, disabled ones too. Each is one transaction and
 // returns the rows listed.
 int ListSuggestedGoods(ReferenceKind kind, const ReferenceQuery& query);

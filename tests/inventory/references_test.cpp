@@ -58,21 +58,18 @@ TEST(ReferenceRules, NetSalesAndBothRulesAtTheirEdges)
 {
     ReferenceShop s(false);
     sell(s);
-    QStringList buy, ret;
-    for (const Edges& c : Cases) {
-        EXPECT_DOUBLE_EQ(inventory::PeriodNetSales(c.goods, From, To), c.netSales) << c.what;
-        EXPECT_EQ(inventory::SuggestedForReference(ReferenceKind::Buy, c.netSales, c.stock, 1, 1), c.buy) << c.what;
-        EXPECT_EQ(inventory::SuggestedForReference(ReferenceKind::Return, c.netSales, c.stock, 1, 1), c.ret) << c.what;
-        if (c.buy) buy << c.goods;
-        if (c.ret) ret << c.goods;
-    }
     EXPECT_EQ(inventory::PeriodNetSales("1006", From.addDays(-1), From.addDays(-1)), 2);   // a one-day range
     EXPECT_EQ(inventory::PeriodNetSales("9999", From, To), 0);
-
-    EXPECT_EQ(inventory::ListSuggestedGoods(ReferenceKind::Buy, {From, To, 0, 1, 1}), buy.size());
-    EXPECT_EQ(workList(), buy);
-    EXPECT_EQ(inventory::ListSuggestedGoods(ReferenceKind::Return, {From, To, 0, 1, 1}), ret.size());
-    EXPECT_EQ(workList(), ret);   // the list starts afresh
+    inventory::ListSuggestedGoods(ReferenceKind::Buy, {From, To, 0, 1, 1});
+    const QStringList buy = workList();
+    EXPECT_EQ(inventory::ListSuggestedGoods(ReferenceKind::Return, {From, To, 0, 1, 1}), 3);
+    const QStringList ret = workList();   // the list starts afresh
+    for (const Edges& c : Cases) {
+        EXPECT_DOUBLE_EQ(inventory::PeriodNetSales(c.goods, From, To), c.netSales) << c.what;
+        EXPECT_EQ(buy.contains(c.goods), c.buy) << "buying: " << c.what;
+        EXPECT_EQ(ret.contains(c.goods), c.ret) << "returning: " << c.what;
+    }
+    EXPECT_EQ(buy, (QStringList{"1002", "1003"}));   // in goods order
     // Other numbers move the edges: buying S > 1.5 or K < 0.5.
     inventory::ListSuggestedGoods(ReferenceKind::Buy, {From, To, 0, 1.5, 0.5});
     EXPECT_EQ(workList(), (QStringList{"1002", "1003"}));
