@@ -1,5 +1,6 @@
 #pragma once
-// The buying-reference picker: the goods that sold more than X or whose stock is below Y, for [进货参考].
+// The buying-reference picker: the goods that sold more than X or whose
+// stock is below Y, for [进货参考].
 
 #include "inventory/jthckpickerform.h"
 

@@ -22,7 +22,11 @@ TjthckreportForm::TjthckreportForm(QObject* parent)
     r.setPrintIfEmpty(true);
 
     report::Band& title = r.title(16.0);
-    title.label("QRLabel1", QStringLiteral("进货参考")).geometry(0, 1.5, 0, 8).acrossBand().align(Qt::AlignHCenter).font(16, true);
+    title.label("QRLabel1", QStringLiteral("进货参考"))
+        .geometry(0, 1.5, 0, 8)
+        .acrossBand()
+        .align(Qt::AlignHCenter)
+        .font(16, true);
     title.label("QRLabel2").geometry(0, 10.5, 0, 5).acrossBand().align(Qt::AlignRight);
 
     report::Band& header = r.columnHeader(RowHeight);
@@ -30,7 +34,10 @@ TjthckreportForm::TjthckreportForm(QObject* parent)
                                     {{22, QStringLiteral("商品编号")}, {38, QStringLiteral("商品名称")},
                                      {12, QStringLiteral("单位")}, {22, QStringLiteral("规格型号")},
                                      {14, QStringLiteral("颜色")}, {30, QStringLiteral("供货商")}});
-    header.label("QRLabel9", QStringLiteral("参考进货数量")).geometry(x, 0, FigureWidth, RowHeight).boxed().align(Qt::AlignHCenter);
+    header.label("QRLabel9", QStringLiteral("参考进货数量"))
+        .geometry(x, 0, FigureWidth, RowHeight)
+        .boxed()
+        .align(Qt::AlignHCenter);
     header.text(QStringLiteral("库存数量")).geometry(StockX, 0, FigureWidth, RowHeight).boxed().align(Qt::AlignHCenter);
 
     r.detail(RowHeight).fieldRow(0, RowHeight,

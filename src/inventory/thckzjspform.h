@@ -1,5 +1,6 @@
 #pragma once
-// The returning-reference picker: the goods that sold fewer than X and whose stock is above Y, for [退货参考].
+// The returning-reference picker: the goods that sold fewer than X and
+// whose stock is above Y, for [退货参考].
 
 #include "inventory/jthckpickerform.h"
 
