@@ -97,7 +97,7 @@ ReferencePickerForm::ReferencePickerForm(ReferenceKind kind, QWidget* parent)
     BitBtn4 = ui::kit::button(Panel7, "BitBtn4", "确定");
     BitBtn5 = ui::kit::button(Panel7, "BitBtn5", "取消");
     panel->addLayout(ui::buttonRow({BitBtn4, BitBtn5}));
-    Panel7->setGeometry(430, 60, 260, 300);
+    Panel7->setGeometry(495, 104, 250, 300);   // under the category box, clear of the buttons
     Panel7->hide();
 
     Edit1->installEventFilter(this);
