@@ -203,4 +203,24 @@ basedata::LineBuffer BundleLines()
     return {QStringLiteral("临时捆绑单"), splitBundleColumns("被捆绑的商品名称"), ADODS_tmpkbd()};
 }
 
+db::Dataset* ADODS_jhck()
+{
+    return vekoralDMForm->dataset("ADODS_jhck", "select * from [进货参考] order by [商品编号],[编号]");
+}
+
+db::Dataset* ADODS_thck()
+{
+    return vekoralDMForm->dataset("ADODS_thck", "select * from [退货参考] order by [商品编号],[编号]");
+}
+
+db::Dataset* ReferenceList(ReferenceKind kind)
+{
+    return kind == ReferenceKind::Buy ? ADODS_jhck() : ADODS_thck();
+}
+
+db::Dataset* ADODS_jthsp()
+{
+    return vekoralDMForm->dataset("ADODS_jthsp", "select * from [进退货商品] order by rowid");
+}
+
 } // namespace inventory

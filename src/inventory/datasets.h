@@ -5,6 +5,7 @@
 
 #include "basedata/linebuffer.h"
 #include "inventory/lossoverflow.h"
+#include "inventory/references.h"
 #include "platform/db/dataset.h"
 
 namespace inventory {
@@ -51,5 +52,12 @@ basedata::LineBuffer PickedLossLines();
 // [临时拆分单] and [临时捆绑单]: the lines of the split or bundle being entered.
 basedata::LineBuffer SplitLines();
 basedata::LineBuffer BundleLines();
+
+// The reference lists, [进货参考] and [退货参考] by goods number, and the
+// pickers' work list [进退货商品] in table order.
+db::Dataset* ADODS_jhck();
+db::Dataset* ADODS_thck();
+db::Dataset* ReferenceList(ReferenceKind kind);
+db::Dataset* ADODS_jthsp();
 
 } // namespace inventory

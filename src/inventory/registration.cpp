@@ -13,6 +13,11 @@
 #include "inventory/cfkbxgspform.h"
 #include "inventory/cfkbzjspform.h"
 #include "inventory/lltlreportform.h"
+#include "inventory/jhckzjspform.h"
+#include "inventory/jthckform.h"
+#include "inventory/jthckreportform.h"
+#include "inventory/jthckxgspform.h"
+#include "inventory/thckzjspform.h"
 
 namespace inventory {
 
@@ -29,6 +34,13 @@ void registerWindows()
     app::registerWindow(cfkbcxForm);
     app::registerWindow(cfkbzjspForm);
     app::registerWindow(cfkbxgspForm);
+    // The reference lists have no command: the stock query, the stock alarm
+    // and the sales ranking open them through OpenBuyReference / OpenReturnReference.
+    app::registerWindow(jthckForm);
+    app::registerWindow(jhckzjspForm);
+    app::registerWindow(jthckxgspForm);
+    app::registerWindow(jthckreportForm);
+    app::registerWindow(thckzjspForm);
 }
 
 void registerCommands()

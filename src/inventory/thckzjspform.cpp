@@ -1,0 +1,9 @@
+#include "inventory/thckzjspform.h"
+
+TthckzjspForm* thckzjspForm = nullptr;
+
+TthckzjspForm::TthckzjspForm(QWidget* parent)
+    : inventory::ReferencePickerForm(inventory::ReferenceKind::Return, parent)
+{
+    setObjectName("thckzjspForm");
+}
