@@ -91,6 +91,7 @@ bool TkcbjForm::prepare()
         alarms->setFiltered(false);
         alarms->open();
         layOutGrid(DBGrid1, AlarmWidths);
+        // No goods yet: the movement table emptied and its list open on nothing.
         inventory::RebuildTradeMovements({}, {}, {});
         layOutGrid(DBGrid2, MovementWidths);
     });
