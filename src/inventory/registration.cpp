@@ -7,6 +7,9 @@
 #include "inventory/bsbyxgspform.h"
 #include "inventory/bsbyzjspform.h"
 #include "inventory/kcbdmxform.h"
+#include "inventory/kcbjform.h"
+#include "inventory/kcbjreportform.h"
+#include "inventory/kcbjxgspform.h"
 #include "inventory/spbdtjreportform.h"
 #include "inventory/cfkbcxform.h"
 #include "inventory/cfkbreportform.h"
@@ -41,11 +44,15 @@ void registerWindows()
     app::registerWindow(jthckxgspForm);
     app::registerWindow(jthckreportForm);
     app::registerWindow(thckzjspForm);
+    app::registerWindow(kcbjreportForm);
+    app::registerWindow(kcbjForm);
+    app::registerWindow(kcbjxgspForm);
 }
 
 void registerCommands()
 {
     app::setOpener("N23", OpenLossOverflow);
+    app::setOpener("N26", OpenStockAlarm);
 }
 
 } // namespace inventory
