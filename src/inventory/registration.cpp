@@ -6,6 +6,13 @@
 #include "inventory/bsbyreportform.h"
 #include "inventory/bsbyxgspform.h"
 #include "inventory/bsbyzjspform.h"
+#include "inventory/kcpdreportform.h"
+#include "inventory/lspdcxform.h"
+#include "inventory/lspdcxreportform.h"
+#include "inventory/pdspslform.h"
+#include "inventory/pypkform.h"
+#include "inventory/pypkreportform.h"
+#include "inventory/sppdform.h"
 
 namespace inventory {
 
@@ -15,11 +22,19 @@ void registerWindows()
     app::registerWindow(bsbyzjspForm);
     app::registerWindow(bsbyForm);
     app::registerWindow(bsbyreportForm);
+    app::registerWindow(sppdForm);
+    app::registerWindow(pdspslForm);
+    app::registerWindow(kcpdreportForm);
+    app::registerWindow(pypkreportForm);
+    app::registerWindow(pypkForm);
+    app::registerWindow(lspdcxreportForm);
+    app::registerWindow(lspdcxForm);
 }
 
 void registerCommands()
 {
     app::setOpener("N23", OpenLossOverflow);
+    app::setOpener("N24", OpenStocktaking);
 }
 
 } // namespace inventory
