@@ -29,6 +29,7 @@ TlspdcxreportForm::TlspdcxreportForm(QObject* parent)
 void TlspdcxreportForm::fill(const QString& range, const QString& warehouse, db::Dataset* lines)
 {
     emptyLabels();
+    setLabel("QRLabel1", QStringLiteral("历史盘点查询"));
     setLabel("QRLabel2", range);
     setLabel("QRLabel3", warehouse);
     setLabel("QRLabel4", report::recordCountText(lines));

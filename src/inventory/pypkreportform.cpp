@@ -27,6 +27,7 @@ TpypkreportForm::TpypkreportForm(QObject* parent)
 void TpypkreportForm::fill(db::Dataset* rows)
 {
     emptyLabels();
+    setLabel("QRLabel1", QStringLiteral("未盘商品信息"));
     setLabel("QRLabel2", QStringLiteral("打印日期：") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     setLabel("QRLabel3", report::recordCountText(rows));
     setDataset(rows);
