@@ -93,7 +93,7 @@ TsppdForm::TsppdForm(QWidget* parent)
     DBGrid2 = ui::DocumentForm::DBGrid1;
     DBGrid2->setObjectName("DBGrid2");
     auto* splitter = new QSplitter(Qt::Horizontal, page);
-    page->layout()->replaceWidget(DBGrid2, splitter);
+    delete page->layout()->replaceWidget(DBGrid2, splitter);
 
     auto* stockBox = new QGroupBox(QStringLiteral("库存商品"), splitter);
     Edit2 = edit(stockBox, "Edit2");
@@ -360,7 +360,8 @@ void TsppdForm::removeLine(int row)
 bool TsppdForm::checkSave()
 {
     mSaving = saving();
-    const QString problem = inventory::CheckStocktakingSave(mSaving, hasLines() ? inventory::ADODS_tmppdsp()->recordCount() : 0);
+    const int goods = hasLines() ? inventory::ADODS_tmppdsp()->recordCount() : 0;
+    const QString problem = inventory::CheckStocktakingSave(mSaving, goods);
     if (problem.isEmpty()) return true;
     ui::showWarning(problem);
     if (mSaving.warehouse.isEmpty()) ComboBox1->setFocus();

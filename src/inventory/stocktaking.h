@@ -57,7 +57,7 @@ struct StocktakingHeader {
 };
 std::optional<StocktakingHeader> ReadStocktaking(const QString& number);
 
-// The refusals of 保存 before anything is written, in their order; empty when it may be saved.
+// What 保存 writes, as the window's boxes stand.
 struct StocktakingSave {
     bool isNew = true;
     QString number;      // a continued document's; a new one draws its own
@@ -66,6 +66,7 @@ struct StocktakingSave {
     QString operatorName;
     QString remark;      // trimmed by the save
 };
+// The refusals of 保存 before anything is written, in their order; empty when it may be saved.
 QString CheckStocktakingSave(const StocktakingSave& s, int countedGoods);
 
 // Writes the count buffer as the document's lines in one transaction and

@@ -12,9 +12,9 @@ namespace {
 
 // 1001 held in both warehouses; 1002 with a goods total that does not add
 // up; 1003 held only in 分仓库; 1004 in 主仓库, never counted.
-struct Count : ::testing::Test {
+struct StocktakingRules : ::testing::Test {
     InventoryShop s{false};
-    Count()
+    StocktakingRules()
     {
         s.goods("1001", 10, 2);
         s.goods("1002", 99, 3);
@@ -71,7 +71,7 @@ struct Count : ::testing::Test {
 
 } // namespace
 
-TEST_F(Count, ANewSaveDrawsTheNumberAndWritesTheBufferInGoodsOrderWithTheGoodsFactsOfNow)
+TEST_F(StocktakingRules, ANewSaveDrawsTheNumberAndWritesTheBufferInGoodsOrderWithTheGoodsFactsOfNow)
 {
     count({{"1002", 3, 3.3}, {"1001", 6, 5.9}});
     // 规格型号 and 颜色 are read as the save runs; a goods gone leaves them empty.
@@ -89,7 +89,7 @@ TEST_F(Count, ANewSaveDrawsTheNumberAndWritesTheBufferInGoodsOrderWithTheGoodsFa
     EXPECT_EQ(NextStocktakingNumber(QDate(2024, 5, 7)), "PD2405070001");
 }
 
-TEST_F(Count, TheRefusalsOfASaveComeInTheirOrder)
+TEST_F(StocktakingRules, TheRefusalsOfASaveComeInTheirOrder)
 {
     struct Case {
         const char* warehouse;
@@ -101,7 +101,7 @@ TEST_F(Count, TheRefusalsOfASaveComeInTheirOrder)
         EXPECT_EQ(CheckStocktakingSave(newSave(c.warehouse), c.goods), c.refusal) << c.warehouse << c.goods;
 }
 
-TEST_F(Count, AContinuedCountKeepsItsBookQuantitiesAndItsSaveReplacesTheLinesAndTheRemarkOnly)
+TEST_F(StocktakingRules, AContinuedCountKeepsItsBookQuantitiesAndItsSaveReplacesTheLinesAndTheRemarkOnly)
 {
     count({{"1001", 6, 8}, {"1002", 3, 1}});
     const QString pd = SaveStocktaking(newSave());
@@ -134,7 +134,7 @@ TEST_F(Count, AContinuedCountKeepsItsBookQuantitiesAndItsSaveReplacesTheLinesAnd
     EXPECT_EQ(s.count("盘点单"), 1);
 }
 
-TEST_F(Count, AContinuedCountWhoseDocumentWentOrWasAppliedIsRefusedWithNothingWritten)
+TEST_F(StocktakingRules, AContinuedCountWhoseDocumentWentOrWasAppliedIsRefusedWithNothingWritten)
 {
     count({{"1001", 6, 8}});
     const QString pd = SaveStocktaking(newSave());
@@ -168,7 +168,7 @@ TEST_F(Count, AContinuedCountWhoseDocumentWentOrWasAppliedIsRefusedWithNothingWr
     EXPECT_EQ(CountedGoods().value(0).count, 1);   // the buffer as it was
 }
 
-TEST_F(Count, TheApplySetsEachCountedRowToTheCountAndEachTotalToItsSumOverAllWarehouses)
+TEST_F(StocktakingRules, TheApplySetsEachCountedRowToTheCountAndEachTotalToItsSumOverAllWarehouses)
 {
     // 1001 counted 8 (its row sold down to 5 since), 1002 counted below nothing,
     // 1003 counted where it has no row; 1004 not counted.
@@ -210,7 +210,7 @@ TEST_F(Count, TheApplySetsEachCountedRowToTheCountAndEachTotalToItsSumOverAllWar
     EXPECT_EQ(s.warehouseRow("1002", "主仓库"), "0|-1|1");
 }
 
-TEST_F(Count, AnApplyThatFailsPartWayChangesNothingAndStaysPending)
+TEST_F(StocktakingRules, AnApplyThatFailsPartWayChangesNothingAndStaysPending)
 {
     count({{"1001", 6, 8}, {"1002", 3, 1}, {"1003", 0, 2}});
     const QString pd = SaveStocktaking(newSave());
@@ -237,7 +237,7 @@ TEST_F(Count, AnApplyThatFailsPartWayChangesNothingAndStaysPending)
     EXPECT_EQ(NextStocktakingNumber(QDate(2024, 5, 6)), "PD2405060002");
 }
 
-TEST_F(Count, TheUncountedListHoldsTheWarehouseRowsTheCountLeftOutOrphansIncluded)
+TEST_F(StocktakingRules, TheUncountedListHoldsTheWarehouseRowsTheCountLeftOutOrphansIncluded)
 {
     s.stockRow("1005", "主仓库", 0);   // a row held at nothing, its goods gone from [商品信息]
     s.stockRow("1000", "主仓库", 0);

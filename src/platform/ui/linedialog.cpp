@@ -194,11 +194,11 @@ std::optional<double> LineDialog::readNumber(const QString& text)
 
 std::optional<double> LineDialog::readSignedNumber(const QString& text)
 {
+    static const QRegularExpression figure(QStringLiteral(R"(^-?(\d{1,9}(\.\d*)?|\.\d+)$)"));
     const QString t = text.trimmed();
-    if (!t.startsWith('-')) return readNumber(t);
-    const std::optional<double> figure = readNumber(t.mid(1));
-    if (!figure) return std::nullopt;
-    return -*figure;
+    if (!figure.match(t).hasMatch()) return std::nullopt;
+    // + 0.0 turns "-0" into a plain 0, which lists and tables show as "0".
+    return t.toDouble() + 0.0;
 }
 
 std::optional<double> LineDialog::readQuantity(const QString& text) const
