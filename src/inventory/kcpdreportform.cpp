@@ -13,8 +13,9 @@ struct Column {
     const char* caption;   // also the line's column
     double width;
 };
-const Column Columns[] = {{"商品编号", 24}, {"商品名称", 44}, {"单位", 14}, {"规格型号", 26},
-                          {"颜色", 16},     {"库存数量", 23}, {"盘点数量", 23}};
+// Across the A4 band of 190 mm.
+const Column Columns[] = {{"商品编号", 26}, {"商品名称", 48}, {"单位", 16}, {"规格型号", 30},
+                          {"颜色", 18},     {"库存数量", 26}, {"盘点数量", 26}};
 
 } // namespace
 

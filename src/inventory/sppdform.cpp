@@ -76,6 +76,7 @@ TsppdForm::TsppdForm(QWidget* parent)
     header->addWidget(caption(page, "盘点仓库："), 0, 2);
     header->addWidget(ComboBox1, 0, 3);
     header->addWidget(caption(page, "盘点日期："), 0, 4);
+    DateEdit1->setMinimumWidth(110);
     header->addWidget(DateEdit1, 0, 5);
     header->addWidget(caption(page, "操作员："), 1, 0);
     header->addWidget(Label11, 1, 1);
