@@ -1,3 +1,4 @@
+#include "app/bcxwform.h"
 #include "app/operators.h"
 #include "app/runcommand.h"
 #include "documentwindow.h"
@@ -23,6 +24,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace inventory;
 
@@ -254,6 +257,40 @@ TEST(StocktakingWindow, SaveAsksAndSaysNothingThenShowsTheListAndStartsAfresh)
         f->close();
     });
     app::runCommand("N24");
+}
+
+TEST(StocktakingWindow, LeavingWithACountUnderWayAsksWhetherToSaveIt)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TbcxwForm*)> answer;
+        int saved;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"是", [](TbcxwForm* d) { d->BitBtn1->click(); }, 1, true},
+        {"否", [](TbcxwForm* d) { d->BitBtn2->click(); }, 0, true},
+        {"取消", [](TbcxwForm* d) { d->BitBtn3->click(); }, 0, false},
+    };
+    for (const Case& c : cases) {
+        CountShop s;
+        s.onEach<TpdspslForm>({[](TpdspslForm* d) { d->BitBtn1->click(); }});
+        s.onEach<TbcxwForm>({[&](TbcxwForm* d) {
+            EXPECT_EQ(d->Label1->text(), "当前盘点还未保存，是否保存？") << c.what;
+            c.answer(d);
+        }});
+        s.hook.onModal<TsppdForm>([&](TsppdForm* f) {
+            choose(f->ComboBox1, "主仓库");
+            f->BitBtn10->click();
+            const size_t before = s.hook.messages.size();
+            f->BitBtn4->click();
+            EXPECT_EQ(s.hook.messages.size(), before) << c.what;   // a save on leaving says nothing either
+            EXPECT_EQ(f->isVisible(), !c.closed) << c.what;
+            if (f->isVisible()) f->close();
+        });
+        app::runCommand("N24");
+        EXPECT_EQ(s.count("盘点单"), c.saved) << c.what;
+    }
 }
 
 TEST(StocktakingWindow, ContinueApplyAndDeleteWorkOnTheDocumentTheListShows)
