@@ -484,7 +484,8 @@ void TsppdForm::BitBtn5Click()
         if (!ui::guarded([&] { outcome = inventory::ApplyStocktaking(number); })) return;
         ui::guarded([&] {
             reopenDocuments(number);
-            resetEntry();
+            // Only a count that took effect ends the one on the entry page.
+            if (outcome == inventory::ApplyOutcome::Applied) resetEntry();
         });
     }
     switch (outcome) {
