@@ -137,6 +137,43 @@ db::Dataset* ADODS_kcbj()
         "order by s.[收货仓库],s.[商品编号]");
 }
 
+db::Dataset* ADOQ_pdsysp()
+{
+    return vekoralDMForm->dataset("ADOQ_pdsysp",
+        "select [商品库存].[商品编号] as [商品编号],[商品名称],[单位],[规格型号],[商品库存].[数量] as [库存数] "
+        "from [商品库存],[商品信息] where [商品库存].[商品编号]=[商品信息].[商品编号] and [收货仓库]=:ckmc "
+        "order by [商品库存].[商品编号]");
+}
+
+db::Dataset* ADODS_tmppdsp()
+{
+    return vekoralDMForm->dataset("ADODS_tmppdsp", "select * from [临时盘点商品] order by [商品编号]");
+}
+
+db::Dataset* ADODS_pdd()
+{
+    return vekoralDMForm->dataset("ADODS_pdd", "select * from [盘点单] order by [盘点单号] desc");
+}
+
+db::Dataset* ADOQ_pdspxx()
+{
+    return vekoralDMForm->dataset("ADOQ_pdspxx",
+        "select [商品编号],[商品名称],[单位],[规格型号],[颜色],[库存数量],[盘点数量] from [盘点商品] "
+        "where [盘点单号]=:pddh order by [商品编号]");
+}
+
+db::Dataset* ADODS_wpsp()
+{
+    return vekoralDMForm->dataset("ADODS_wpsp", "select * from [未盘商品] order by [商品编号]");
+}
+
+db::Dataset* ADOQ_lspdcx()
+{
+    return vekoralDMForm->dataset("ADOQ_lspdcx",
+        "select * from [盘点商品] where [盘点时间]>=:time1 and [盘点时间]<=:time2 and [盘点]<>0 "
+        "order by [盘点单号],[商品编号]");
+}
+
 LossQueryLists QueryLists(LossKind kind)
 {
     const LossKindNames& n = kindNames(kind);

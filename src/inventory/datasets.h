@@ -47,6 +47,17 @@ db::Dataset* ADOQ_cfd();
 db::Dataset* ADOQ_kbd();
 db::Dataset* ADOQ_cfdmxQ();
 db::Dataset* ADOQ_kbdmxQ();
+// Stocktaking: the stock rows of one warehouse (ckmc) by goods number, the
+// count buffer [临时盘点商品] by goods number, the documents newest number
+// first, the lines of one document (pddh) as its grid shows them, the
+// uncounted goods [未盘商品] by goods number, and the lines of applied
+// documents dated time1 to time2 by number and goods.
+db::Dataset* ADOQ_pdsysp();
+db::Dataset* ADODS_tmppdsp();
+db::Dataset* ADODS_pdd();
+db::Dataset* ADOQ_pdspxx();
+db::Dataset* ADODS_wpsp();
+db::Dataset* ADOQ_lspdcx();
 
 // [临时报损单]: the lines of the document being entered.
 basedata::LineBuffer LossLines();

@@ -6,20 +6,27 @@
 #include "inventory/bsbyreportform.h"
 #include "inventory/bsbyxgspform.h"
 #include "inventory/bsbyzjspform.h"
-#include "inventory/kcbdmxform.h"
-#include "inventory/kcbjform.h"
-#include "inventory/kcbjreportform.h"
-#include "inventory/kcbjxgspform.h"
-#include "inventory/spbdtjreportform.h"
 #include "inventory/cfkbcxform.h"
 #include "inventory/cfkbreportform.h"
 #include "inventory/cfkbxgspform.h"
 #include "inventory/cfkbzjspform.h"
-#include "inventory/lltlreportform.h"
 #include "inventory/jhckzjspform.h"
 #include "inventory/jthckform.h"
 #include "inventory/jthckreportform.h"
 #include "inventory/jthckxgspform.h"
+#include "inventory/kcbdmxform.h"
+#include "inventory/kcbjform.h"
+#include "inventory/kcbjreportform.h"
+#include "inventory/kcbjxgspform.h"
+#include "inventory/kcpdreportform.h"
+#include "inventory/lltlreportform.h"
+#include "inventory/lspdcxform.h"
+#include "inventory/lspdcxreportform.h"
+#include "inventory/pdspslform.h"
+#include "inventory/pypkform.h"
+#include "inventory/pypkreportform.h"
+#include "inventory/spbdtjreportform.h"
+#include "inventory/sppdform.h"
 #include "inventory/thckzjspform.h"
 
 namespace inventory {
@@ -47,12 +54,20 @@ void registerWindows()
     app::registerWindow(kcbjreportForm);
     app::registerWindow(kcbjForm);
     app::registerWindow(kcbjxgspForm);
+    app::registerWindow(sppdForm);
+    app::registerWindow(pdspslForm);
+    app::registerWindow(kcpdreportForm);
+    app::registerWindow(pypkreportForm);
+    app::registerWindow(pypkForm);
+    app::registerWindow(lspdcxreportForm);
+    app::registerWindow(lspdcxForm);
 }
 
 void registerCommands()
 {
     app::setOpener("N23", OpenLossOverflow);
     app::setOpener("N26", OpenStockAlarm);
+    app::setOpener("N24", OpenStocktaking);
 }
 
 } // namespace inventory

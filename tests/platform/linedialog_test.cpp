@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 namespace {
 
 // A sale-like dialog: price, quantity and discount; counts the lines it takes.
@@ -127,4 +130,38 @@ TEST(LineDialog, KeysTheLayoutAndTheStartingValuesAsTheOpenerAsks)
     EXPECT_EQ(withHistory.height(), 252);
     EXPECT_TRUE(withHistory.PageControl1->isHidden());
     EXPECT_EQ(withHistory.Edit2, nullptr);
+}
+
+TEST(LineDialog, ASignedQuantityTakesTheMinusSignAndReadsANegativeFigure)
+{
+    ui::LineDialog::Boxes boxes;
+    boxes.signedQuantity = true;
+    {
+        ui::LineDialog d("盘点数量", boxes);
+        QTest::keyClicks(d.Edit1, "a-1.5x");
+        EXPECT_EQ(d.Edit1->text(), "-1.5");
+    }
+    struct Case {
+        const char* text;
+        std::optional<double> quantity;
+    };
+    const Case cases[] = {{"-1.5", -1.5}, {"-.5", -0.5}, {" 3 ", 3},         {"-0", 0},
+                          {"-", {}},      {"--1", {}},   {"1-", {}},         {"- 1", {}},
+                          {"-1.2.3", {}}, {"1..2", {}},  {"-1234567890", {}}};
+    for (const Case& c : cases) {
+        ScriptedHook hook;
+        ui::LineDialog d("盘点数量", boxes);
+        d.prepare(goods("1001"), start("0"), false);
+        d.show();
+        d.Edit1->setText(QString::fromLatin1(c.text));
+        d.BitBtn1->click();
+        if (c.quantity) {
+            EXPECT_EQ(d.result(), QDialog::Accepted) << c.text;
+            EXPECT_EQ(d.entry().quantity, *c.quantity) << c.text;
+            EXPECT_FALSE(std::signbit(d.entry().quantity) && d.entry().quantity == 0) << c.text;
+        } else {
+            EXPECT_EQ(hook.lastText(), "数量不是有效的数字！") << c.text;
+            EXPECT_TRUE(d.isVisible()) << c.text;
+        }
+    }
 }

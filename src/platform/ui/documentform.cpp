@@ -215,14 +215,15 @@ bool DocumentForm::save(bool fromExit)
 {
     if (!checkSave()) return false;
     if (!settleBeforeConfirm()) return false;
-    if (!confirm(confirmText())) return false;
+    const QString question = confirmText();
+    if (!question.isEmpty() && !confirm(question)) return false;
     // Nothing is half written: a failure rolls the whole posting back and
     // the window keeps its lines, so saving again cannot post twice.
     const bool posted = guarded([this] { db::inTransaction(*mLines->connection(), [this] { post(); }); });
     if (!posted) return false;
     if (!fromExit) {
         guarded([this] { resetAfterSave(); });
-        showWarning(QStringLiteral("数据保存成功！"));
+        if (!SavedText.isEmpty()) showWarning(SavedText);
     }
     return true;
 }

@@ -127,6 +127,7 @@ protected:
     virtual bool checkSave() = 0;
     // Questions between the checks and the confirmation (the payment difference); false stops silently.
     virtual bool settleBeforeConfirm() { return true; }
+    // The question before the posting; an empty text asks nothing.
     virtual QString confirmText() const;
     // Writes the document; runs inside the save's transaction.
     virtual void post() = 0;
@@ -137,6 +138,8 @@ protected:
 
     // The question 退出 asks when the buffer holds lines.
     QString ExitQuestion = QStringLiteral("所选商品还未保存，是否保存？");
+    // What 保存 says once the document is written; empty: it says nothing.
+    QString SavedText = QStringLiteral("数据保存成功！");
 
     void formClose() override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -61,6 +61,11 @@ bool digitKeyAllowed(QChar c)
     return (c >= '0' && c <= '9') || c == '\b';
 }
 
+bool signedDecimalKeyAllowed(QChar c)
+{
+    return decimalKeyAllowed(c) || c == '-';
+}
+
 void DecimalKeyFilter(QWidget* box)
 {
     box->installEventFilter(new KeyFilter(box, &decimalKeyAllowed));
@@ -74,6 +79,11 @@ void DigitKeyFilter(QWidget* box)
 void DefaultOnEmptyExit(QLineEdit* edit, const QString& defaultText)
 {
     edit->installEventFilter(new EmptyExit(edit, defaultText));
+}
+
+void SignedDecimalKeyFilter(QWidget* box)
+{
+    box->installEventFilter(new KeyFilter(box, &signedDecimalKeyAllowed));
 }
 
 bool isEnterKey(QEvent* event)

@@ -14,11 +14,14 @@ namespace ui {
 bool decimalKeyAllowed(QChar c);
 // Only the digits and backspace.
 bool digitKeyAllowed(QChar c);
+// As decimalKeyAllowed, and "-" too: for the figures that may be negative.
+bool signedDecimalKeyAllowed(QChar c);
 
 // Drops the typed characters the rule refuses; Enter, Tab and the
 // cursor keys pass, since the window handles them.
 void DecimalKeyFilter(QWidget* box);
 void DigitKeyFilter(QWidget* box);
+void SignedDecimalKeyFilter(QWidget* box);
 // An edit left exactly empty becomes `defaultText` ("0"; "1" for discount boxes).
 void DefaultOnEmptyExit(QLineEdit* edit, const QString& defaultText = QStringLiteral("0"));
 

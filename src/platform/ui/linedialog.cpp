@@ -42,12 +42,13 @@ QLabel* fact(QGroupBox* group, QGridLayout* grid, int row, int column, const QSt
     return value;
 }
 
-QLineEdit* numberBox(QWidget* parent, const char* name, const QString& emptyText)
+QLineEdit* numberBox(QWidget* parent, const char* name, const QString& emptyText, bool withSign = false)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    DecimalKeyFilter(e);
+    if (withSign) SignedDecimalKeyFilter(e);
+    else DecimalKeyFilter(e);
     DefaultOnEmptyExit(e, emptyText);
     return e;
 }
@@ -82,7 +83,7 @@ LineDialog::LineDialog(const QString& caption, const Boxes& boxes, QWidget* pare
         entry->addWidget(CurrencyEdit1, 1);
     }
     entry->addWidget(new QLabel(boxes.quantity, this));
-    Edit1 = numberBox(this, "Edit1", boxes.emptyQuantity);
+    Edit1 = numberBox(this, "Edit1", boxes.emptyQuantity, boxes.signedQuantity);
     entry->addWidget(Edit1, 1);
     if (!boxes.discount.isEmpty()) {
         entry->addWidget(new QLabel(boxes.discount, this));
@@ -191,6 +192,20 @@ std::optional<double> LineDialog::readNumber(const QString& text)
     return t.toDouble();
 }
 
+std::optional<double> LineDialog::readSignedNumber(const QString& text)
+{
+    static const QRegularExpression figure(QStringLiteral(R"(^-?(\d{1,9}(\.\d*)?|\.\d+)$)"));
+    const QString t = text.trimmed();
+    if (!figure.match(t).hasMatch()) return std::nullopt;
+    // + 0.0 turns "-0" into a plain 0, which lists and tables show as "0".
+    return t.toDouble() + 0.0;
+}
+
+std::optional<double> LineDialog::readQuantity(const QString& text) const
+{
+    return mBoxes.signedQuantity ? readSignedNumber(text) : readNumber(text);
+}
+
 bool LineDialog::amountInRange(double quantity, Money price, double discount)
 {
     return std::fabs(quantity * price.toDouble() * discount) < LargestAmount;
@@ -198,7 +213,7 @@ bool LineDialog::amountInRange(double quantity, Money price, double discount)
 
 bool LineDialog::isComplete(QString& reason, QWidget*& box) const
 {
-    const std::optional<double> quantity = readNumber(Edit1->text());
+    const std::optional<double> quantity = readQuantity(Edit1->text());
     if (!quantity) {
         reason = QStringLiteral("数量不是有效的数字！");
         box = Edit1;
@@ -225,7 +240,7 @@ bool LineDialog::isComplete(QString& reason, QWidget*& box) const
 void LineDialog::showAmount()
 {
     if (!amountBox) return;
-    const std::optional<double> q = readNumber(Edit1->text().isEmpty() ? mBoxes.emptyQuantity : Edit1->text());
+    const std::optional<double> q = readQuantity(Edit1->text().isEmpty() ? mBoxes.emptyQuantity : Edit1->text());
     std::optional<double> d = 1.0;
     if (!mBoxes.discount.isEmpty()) d = readNumber(Edit2->text().isEmpty() ? QStringLiteral("1") : Edit2->text());
     const Money price = CurrencyEdit1->value();
@@ -249,7 +264,7 @@ void LineDialog::BitBtn1Click()
     }
     Entry e;
     e.price = CurrencyEdit1 ? CurrencyEdit1->value() : Money();
-    e.quantity = *readNumber(Edit1->text());
+    e.quantity = *readQuantity(Edit1->text());
     if (!mBoxes.discount.isEmpty()) e.discount = *readNumber(Edit2->text());
     else if (Edit2) e.remark = Edit2->text().trimmed();
     e.amount = lineAmount(e.quantity, e.price, e.discount);

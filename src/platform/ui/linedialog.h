@@ -40,6 +40,8 @@ public:
         QString history;                               // the history page's tab
         db::Dataset* historyList = nullptr;            // its rows, keyed by the goods' number (:spbh)
         QString emptyQuantity = QStringLiteral("0");   // what an emptied quantity becomes
+        // The quantity may be negative: the box takes "-" and reads it (readSignedNumber).
+        bool signedQuantity = false;
     };
     // What the labels show of the goods.
     struct Goods {
@@ -92,6 +94,8 @@ public:
     // The quantity or discount text as a number: digits with at most one
     // point, nine whole digits at most; nothing for any other text.
     static std::optional<double> readNumber(const QString& text);
+    // As readNumber, with an optional "-" before the figure.
+    static std::optional<double> readSignedNumber(const QString& text);
     // Whether a line of these figures has an amount a money value holds with room to add.
     static bool amountInRange(double quantity, Money price, double discount);
 
@@ -108,6 +112,9 @@ protected:
     void formClose() override;
     // The quantity's figure selected at each opening, so that typing replaces it.
     void showEvent(QShowEvent* event) override;
+
+    // The quantity box's text as a number, signed when the dialog's quantity is.
+    std::optional<double> readQuantity(const QString& text) const;
 
 private:
     void showAmount();
