@@ -64,6 +64,8 @@ QString goodsKey(const QString& number)
     return key;
 }
 
+// Whether a line counts under the search of its number and name (in that
+// order), matched as the lists match a typed text.
 bool lineCounts(const db::Filter& narrowing, const QVariant& number, const QVariant& name)
 {
     if (narrowing.isEmpty()) return true;

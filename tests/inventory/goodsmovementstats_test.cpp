@@ -98,6 +98,11 @@ TEST_F(Statistics, MayCountsEachKindOnceInsideTheRangeBothEndsIncluded)
     EXPECT_EQ(table(), QStringList{});
     EXPECT_TRUE(inventory::ADODS_spbdtj()->isOpen());
     EXPECT_EQ(inventory::ADODS_spbdtj()->recordCount(), 0);
+
+    // A number spelt in other case is the same goods, as the tables compare it.
+    document("XS2407010001", "2024-07-01", "商品销售", {{"AB1", "大写", "个", 2, 2}, {"ab1", "小写", "个", 1, 1}});
+    inventory::RebuildGoodsMovementStatistics("2024-07-01", "2024-07-31", "");
+    EXPECT_EQ(table(), QStringList{"AB1|大写|个|型AB1|0|0|0|0|0|3|0|3|3"});
 }
 
 TEST_F(Statistics, TheTextNarrowsTheLinesByNumberOrNameLiterally)
