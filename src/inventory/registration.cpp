@@ -9,6 +9,7 @@
 #include "inventory/kcbdmxform.h"
 #include "inventory/spbdtjreportform.h"
 #include "inventory/cfkbcxform.h"
+#include "inventory/cfkbform.h"
 #include "inventory/cfkbreportform.h"
 #include "inventory/cfkbxgspform.h"
 #include "inventory/cfkbzjspform.h"
@@ -25,6 +26,7 @@ void registerWindows()
     app::registerWindow(spbdtjreportForm);
     app::registerWindow(kcbdmxForm);
     app::registerWindow(lltlreportForm);
+    app::registerWindow(cfkbForm);
     app::registerWindow(cfkbreportForm);
     app::registerWindow(cfkbcxForm);
     app::registerWindow(cfkbzjspForm);
@@ -33,6 +35,7 @@ void registerWindows()
 
 void registerCommands()
 {
+    app::setOpener("N22", [] { OpenSplitBundle(); });
     app::setOpener("N23", OpenLossOverflow);
 }
 
