@@ -84,6 +84,14 @@ DocumentForm::DocumentForm(const QString& caption, QWidget* parent)
     DBGrid1 = mPage->DBGrid1;
     BitBtn3 = mPage->BitBtn3;
     BitBtn4 = mPage->BitBtn4;
+    // The window's own slots take the controls, so that a document may
+    // disconnect one and give its button another action.
+    for (QObject* control : {static_cast<QObject*>(DateEdit1), static_cast<QObject*>(BitBtn3),
+                             static_cast<QObject*>(BitBtn4)})
+        disconnect(control, nullptr, mPage, nullptr);
+    connect(DateEdit1, &QDateEdit::dateChanged, this, &DocumentForm::DateEdit1Change);
+    connect(BitBtn3, &QPushButton::clicked, this, &DocumentForm::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &DocumentForm::BitBtn4Click);
 }
 
 void DocumentPage::setLines(db::Dataset* lines, const QList<int>& widths, const QString& amountColumn,
