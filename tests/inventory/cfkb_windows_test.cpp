@@ -225,7 +225,20 @@ TEST(SplitBundleWindow, SaveRefusesInOrderThenPostsAndResetsKeepingWarehouseHand
         EXPECT_EQ(s.count("捆绑单"), 0);
 
         p->DateEdit1->setDate(QDate(2024, 5, 6));
+        // A failure after the lines: the database's text, nothing written, the page as it was.
+        s.exec("create trigger fail_head before update on [商品库存] when new.[商品编号]='1003' "
+               "begin select raise(abort, '磁盘已满'); end");
         p->BitBtn3->click();
+        EXPECT_EQ(refusals(), (QStringList{"单据保存后不能再修改，是否确认保存！", "磁盘已满"}));
+        EXPECT_EQ(s.count("捆绑单") + s.count("捆绑单明细"), 0);
+        EXPECT_EQ(s.warehouseRow("1002", "分仓库"), "");
+        EXPECT_EQ(s.count("临时捆绑单"), 2);
+        EXPECT_EQ(p->Goods->text(), "1003");
+        s.exec("drop trigger fail_head");
+
+        p->BitBtn3->click();
+        ASSERT_EQ(s.hook.messages.size(), 2u);
+        EXPECT_EQ(s.hook.messages.back().icon, ui::Icon::Warning);
         EXPECT_EQ(refusals(), (QStringList{"单据保存后不能再修改，是否确认保存！", "数据保存成功！"}));
         EXPECT_EQ(s.rows("select [捆绑单号],[捆绑日期],[仓库名称],[商品编号],[成本价],[数量],[总金额],[经办人],[备注] from [捆绑单]"),
                   QStringList{"KB2405060001|2024-05-06|分仓库|1003|4|2|8|李四|成套"});
