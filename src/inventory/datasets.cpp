@@ -99,6 +99,14 @@ db::Dataset* ADOQ_splbcbjck()
         "where [商品库存].[商品编号]=[商品信息].[商品编号] and [收货仓库]=:shck order by [商品库存].[商品编号]");
 }
 
+db::Dataset* ADOQ_cksp()
+{
+    return vekoralDMForm->dataset("ADOQ_cksp",
+        "select [商品信息].[商品编号] as [商品编号],[商品名称],[规格型号],[单位],[颜色],[商品库存].[数量] as [库存数量] "
+        "from [商品信息],[商品库存] where [商品库存].[商品编号]=[商品信息].[商品编号] and [收货仓库]=:shck "
+        "order by [商品信息].[商品编号]");
+}
+
 db::Dataset* ADOQ_cfd()
 {
     return vekoralDMForm->dataset("ADOQ_cfd",

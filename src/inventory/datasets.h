@@ -41,6 +41,8 @@ db::Dataset* ADODS_tmpcfd();     // the split's produced goods, [临时拆分单
 db::Dataset* ADODS_tmpkbd();     // the bundle's consumed goods, [临时捆绑单]
 db::Dataset* ADOQ_spqdcbjck();   // 商品清单 of one warehouse's goods (shck) at their cost price
 db::Dataset* ADOQ_splbcbjck();   // 商品列表 of the same, with the category
+// The head goods search of the split and bundle pages: one warehouse's (shck) goods with their stock there.
+db::Dataset* ADOQ_cksp();
 // The query tab's saved splits or bundles dated time1 to time2, highest
 // number first, and the lines of one (cfdh, kbdh) by goods.
 db::Dataset* ADOQ_cfd();

@@ -7,6 +7,7 @@
 #include "inventory/bsbyxgspform.h"
 #include "inventory/bsbyzjspform.h"
 #include "inventory/cfkbcxform.h"
+#include "inventory/cfkbform.h"
 #include "inventory/cfkbreportform.h"
 #include "inventory/cfkbxgspform.h"
 #include "inventory/cfkbzjspform.h"
@@ -40,6 +41,7 @@ void registerWindows()
     app::registerWindow(spbdtjreportForm);
     app::registerWindow(kcbdmxForm);
     app::registerWindow(lltlreportForm);
+    app::registerWindow(cfkbForm);
     app::registerWindow(cfkbreportForm);
     app::registerWindow(cfkbcxForm);
     app::registerWindow(cfkbzjspForm);
@@ -65,6 +67,7 @@ void registerWindows()
 
 void registerCommands()
 {
+    app::setOpener("N22", [] { OpenSplitBundle(); });
     app::setOpener("N23", OpenLossOverflow);
     app::setOpener("N26", OpenStockAlarm);
     app::setOpener("N24", OpenStocktaking);

@@ -22,28 +22,18 @@
 
 namespace ui {
 
-DocumentForm::DocumentForm(const QString& caption, QWidget* parent)
-    : Form(parent)
+DocumentPage::DocumentPage(const QString& caption, EntryDocument* document, QWidget* parent)
+    : QWidget(parent), mDocument(document)
 {
-    setWindowTitle(caption);
-    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
-
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName("PageControl1");
-    mEntryPage = new QWidget(PageControl1);
-    PageControl1->addTab(mEntryPage, caption);
-    auto* outer = new QVBoxLayout(this);
-    outer->addWidget(PageControl1);
-
-    auto* page = new QVBoxLayout(mEntryPage);
-    Label1 = new QLabel(caption, mEntryPage);
+    auto* page = new QVBoxLayout(this);
+    Label1 = new QLabel(caption, this);
     Label1->setObjectName("Label1");
     QFont big = Label1->font();
     big.setPointSizeF(big.pointSizeF() * 1.8);
     big.setBold(true);
     Label1->setFont(big);
     Label1->setAlignment(Qt::AlignCenter);
-    Label2 = new QLabel(mEntryPage);
+    Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
     Label2->setStyleSheet("color: red; font-weight: bold;");
     auto* titleRow = new QHBoxLayout;
@@ -52,7 +42,7 @@ DocumentForm::DocumentForm(const QString& caption, QWidget* parent)
     titleRow->addWidget(Label2, 1, Qt::AlignRight | Qt::AlignBottom);
     page->addLayout(titleRow);
 
-    DateEdit1 = new QDateEdit(mEntryPage);
+    DateEdit1 = new QDateEdit(this);
     DateEdit1->setObjectName("DateEdit1");
     DateEdit1->setDisplayFormat("yyyy-MM-dd");
     DateEdit1->setCalendarPopup(true);
@@ -60,22 +50,51 @@ DocumentForm::DocumentForm(const QString& caption, QWidget* parent)
     page->addLayout(mHeader);
     mLineButtons = new QHBoxLayout;
     page->addLayout(mLineButtons);
-    DBGrid1 = new DBGrid(mEntryPage);
+    DBGrid1 = new DBGrid(this);
     DBGrid1->setObjectName("DBGrid1");
     page->addWidget(DBGrid1, 1);
     mFooter = new QGridLayout;
     page->addLayout(mFooter);
-    BitBtn3 = makeButton(mEntryPage, "BitBtn3", QStringLiteral("保存"));
-    BitBtn4 = makeButton(mEntryPage, "BitBtn4", QStringLiteral("退出"));
+    BitBtn3 = makeButton(this, "BitBtn3", QStringLiteral("保存"));
+    BitBtn4 = makeButton(this, "BitBtn4", QStringLiteral("退出"));
     mClosingButtons = buttonRow({BitBtn3, BitBtn4});
     page->addLayout(mClosingButtons);
 
+    connect(DateEdit1, &QDateEdit::dateChanged, this, &DocumentPage::DateEdit1Change);
+    connect(BitBtn3, &QPushButton::clicked, this, &DocumentPage::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &DocumentPage::BitBtn4Click);
+}
+
+DocumentForm::DocumentForm(const QString& caption, QWidget* parent)
+    : Form(parent)
+{
+    setWindowTitle(caption);
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName("PageControl1");
+    mPage = new DocumentPage(caption, this, PageControl1);
+    PageControl1->addTab(mPage, caption);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(PageControl1);
+
+    Label1 = mPage->Label1;
+    Label2 = mPage->Label2;
+    DateEdit1 = mPage->DateEdit1;
+    DBGrid1 = mPage->DBGrid1;
+    BitBtn3 = mPage->BitBtn3;
+    BitBtn4 = mPage->BitBtn4;
+    // The window's own slots take the controls, so that a document may
+    // disconnect one and give its button another action.
+    for (QObject* control : {static_cast<QObject*>(DateEdit1), static_cast<QObject*>(BitBtn3),
+                             static_cast<QObject*>(BitBtn4)})
+        disconnect(control, nullptr, mPage, nullptr);
     connect(DateEdit1, &QDateEdit::dateChanged, this, &DocumentForm::DateEdit1Change);
     connect(BitBtn3, &QPushButton::clicked, this, &DocumentForm::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &DocumentForm::BitBtn4Click);
 }
 
-void DocumentForm::setLines(db::Dataset* lines, const QList<int>& widths, const QString& amountColumn,
+void DocumentPage::setLines(db::Dataset* lines, const QList<int>& widths, const QString& amountColumn,
                             const QString& quantityColumn)
 {
     mLines = lines;
@@ -85,10 +104,10 @@ void DocumentForm::setLines(db::Dataset* lines, const QList<int>& widths, const 
     DBGrid1->setDataset(lines);
 }
 
-void DocumentForm::layOutHeaderRow(const char* party, QLayout* partyBox, const char* warehouse, QWidget* warehouseBox,
+void DocumentPage::layOutHeaderRow(const char* party, QLayout* partyBox, const char* warehouse, QWidget* warehouseBox,
                                    const char* date, QWidget* dateBox)
 {
-    QWidget* page = entryPage();
+    QWidget* page = this;
     mHeader->addWidget(kit::caption(page, party), 0, 0);
     mHeader->addLayout(partyBox, 0, 1);
     mHeader->addWidget(kit::caption(page, warehouse), 0, 2);
@@ -99,10 +118,10 @@ void DocumentForm::layOutHeaderRow(const char* party, QLayout* partyBox, const c
     mHeader->setColumnStretch(3, 1);
 }
 
-void DocumentForm::layOutAmountsFooter(const char* due, QWidget* dueBox, const char* paid, QWidget* paidBox,
+void DocumentPage::layOutAmountsFooter(const char* due, QWidget* dueBox, const char* paid, QWidget* paidBox,
                                        QWidget* handlerBox, QWidget* originalBox, QWidget* remarkBox)
 {
-    QWidget* page = entryPage();
+    QWidget* page = this;
     mFooter->addWidget(kit::caption(page, due), 0, 0);
     mFooter->addWidget(dueBox, 0, 1);
     mFooter->addWidget(kit::caption(page, paid), 0, 2);
@@ -120,34 +139,34 @@ void DocumentForm::layOutAmountsFooter(const char* due, QWidget* dueBox, const c
     }
 }
 
-void DocumentForm::setAmountBoxes(CurrencyEdit* due, CurrencyEdit* paid)
+void DocumentPage::setAmountBoxes(CurrencyEdit* due, CurrencyEdit* paid)
 {
     mDue = due;
     mPaid = paid;
     if (mDue) mDue->setReadOnly(true);
 }
 
-bool DocumentForm::hasLines() const
+bool DocumentPage::hasLines() const
 {
     return mLines && mLines->isOpen() && mLines->recordCount() > 0;
 }
 
-void DocumentForm::layOutLines()
+void DocumentPage::layOutLines()
 {
     if (mLines && mLines->isOpen()) DBGrid1->setColumnWidths(mWidths);
 }
 
-void DocumentForm::linesChanged()
+void DocumentPage::linesChanged()
 {
     refreshTotals(true);
 }
 
-void DocumentForm::linesAppended()
+void DocumentPage::linesAppended()
 {
     refreshTotals(false);
 }
 
-void DocumentForm::refreshTotals(bool paidFollows)
+void DocumentPage::refreshTotals(bool paidFollows)
 {
     ++mTotalsRevision;
     layOutLines();
@@ -167,16 +186,15 @@ void DocumentForm::refreshTotals(bool paidFollows)
     mLinesQuantity = money::roundHalfEven(quantity, 6);
     if (mDue) mDue->setValue(due);
     if (mPaid) mPaid->setValue(paidFollows ? due : mPaid->value() + appended);
-    totalsChanged();
+    mDocument->totalsChanged();
 }
 
-Money DocumentForm::amountDue() const { return mDue ? mDue->value() : mLinesAmount; }
-Money DocumentForm::amountPaid() const { return mPaid ? mPaid->value() : Money(); }
+Money DocumentPage::amountDue() const { return mDue ? mDue->value() : mLinesAmount; }
+Money DocumentPage::amountPaid() const { return mPaid ? mPaid->value() : Money(); }
 
-DocumentHeader DocumentForm::header() const
+DocumentHeader DocumentPage::header() const
 {
     DocumentHeader h;
-    h.kind = windowTitle();
     h.number = mNumber;
     h.date = DateEdit1->date();
     if (mWarehouses) h.warehouse = kit::chosen(mWarehouses);
@@ -186,74 +204,87 @@ DocumentHeader DocumentForm::header() const
     return h;
 }
 
-void DocumentForm::setNumber(const QString& number)
+DocumentHeader DocumentForm::header() const
+{
+    DocumentHeader h = mPage->header();
+    h.kind = windowTitle();
+    return h;
+}
+
+void DocumentPage::setNumber(const QString& number)
 {
     mNumber = number;
     Label2->setText(QStringLiteral("单号：") + number);
 }
 
-void DocumentForm::DateEdit1Change()
+void DocumentPage::DateEdit1Change()
 {
-    guarded([this] { ShowNumber(); });
+    guarded([this] { mDocument->ShowNumber(); });
 }
 
-void DocumentForm::deleteCurrentLine()
+void DocumentPage::deleteCurrentLine()
 {
     if (!hasLines()) return;
     if (!confirm(QStringLiteral("是否要删除该商品信息？"))) return;
     const int row = mLines->recNo();
-    guarded([&] { removeLine(row); });
+    guarded([&] { mDocument->removeLine(row); });
     linesChanged();
 }
 
-QString DocumentForm::confirmText() const
+QString EntryDocument::confirmText() const
 {
     return QStringLiteral("单据保存后不能再修改，是否确认保存！\n\n管理员可以在往来帐目中整单删除错误的单据！");
 }
 
-bool DocumentForm::save(bool fromExit)
+bool DocumentPage::save(bool fromExit)
 {
-    if (!checkSave()) return false;
-    if (!settleBeforeConfirm()) return false;
-    const QString question = confirmText();
+    if (!mDocument->checkSave()) return false;
+    if (!mDocument->settleBeforeConfirm()) return false;
+    const QString question = mDocument->confirmText();
     if (!question.isEmpty() && !confirm(question)) return false;
     // Nothing is half written: a failure rolls the whole posting back and
     // the window keeps its lines, so saving again cannot post twice.
-    const bool posted = guarded([this] { db::inTransaction(*mLines->connection(), [this] { post(); }); });
+    const bool posted = guarded([this] { db::inTransaction(*mLines->connection(), [this] { mDocument->post(); }); });
     if (!posted) return false;
     if (!fromExit) {
-        guarded([this] { resetAfterSave(); });
-        if (!SavedText.isEmpty()) showWarning(SavedText);
+        guarded([this] { mDocument->resetAfterSave(); });
+        const QString saved = mDocument->savedText();
+        if (!saved.isEmpty()) showWarning(saved);
     }
     return true;
 }
 
-void DocumentForm::BitBtn3Click()
+void DocumentPage::BitBtn3Click()
 {
     save(false);
 }
 
-void DocumentForm::BitBtn4Click()
+void DocumentPage::BitBtn4Click()
 {
     if (!hasLines()) {
-        close();
+        window()->close();
         return;
     }
-    switch (askSaveChoice(ExitQuestion)) {
+    switch (mDocument->askSaveChoice(mDocument->exitQuestion())) {
     case 1:
-        if (save(true)) close();
+        if (save(true)) window()->close();
         break;
     case 2:
-        close();
+        window()->close();
         break;
     default:
         break;
     }
 }
 
-void DocumentForm::formClose()
+void DocumentPage::closeLines()
 {
     if (mLines) mLines->close();
+}
+
+void DocumentForm::formClose()
+{
+    mPage->closeLines();
 }
 
 void DocumentForm::keyPressEvent(QKeyEvent* event)
@@ -267,7 +298,7 @@ void DocumentForm::keyPressEvent(QKeyEvent* event)
     Form::keyPressEvent(event);
 }
 
-void DocumentForm::setRequiredLists(QComboBox* warehouse, QComboBox* handler)
+void DocumentPage::setRequiredLists(QComboBox* warehouse, QComboBox* handler)
 {
     mWarehouses = warehouse;
     mHandlers = handler;
@@ -287,12 +318,18 @@ void DocumentForm::noticeEmptyLists()
 {
     mNoticeDue = false;
     if (!isVisible()) return;
+    const QString notice = mPage->emptyListsNotice();
+    if (!notice.isEmpty()) showWarning(notice);
+}
+
+QString DocumentPage::emptyListsNotice() const
+{
     QStringList missing;
     if (mWarehouses && mWarehouses->count() == 0)
         missing << QStringLiteral("还没有仓库，单据不能保存，请先在“仓库设置”中添加仓库！");
     if (mHandlers && mHandlers->count() == 0)
         missing << QStringLiteral("还没有员工，经办人无从选择，单据不能保存，请先在“员工设置”中添加员工！");
-    if (!missing.isEmpty()) showWarning(missing.join('\n'));
+    return missing.join('\n');
 }
 
 } // namespace ui
