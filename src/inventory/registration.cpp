@@ -13,6 +13,9 @@
 #include "inventory/cfkbxgspform.h"
 #include "inventory/cfkbzjspform.h"
 #include "inventory/lltlreportform.h"
+#include "inventory/kcdbform.h"
+#include "inventory/khjhxgspform.h"
+#include "inventory/khjhzjspform.h"
 
 namespace inventory {
 
@@ -29,11 +32,15 @@ void registerWindows()
     app::registerWindow(cfkbcxForm);
     app::registerWindow(cfkbzjspForm);
     app::registerWindow(cfkbxgspForm);
+    app::registerWindow(kcdbForm);
+    app::registerWindow(khjhxgspForm);
+    app::registerWindow(khjhzjspForm);
 }
 
 void registerCommands()
 {
     app::setOpener("N23", OpenLossOverflow);
+    app::setOpener("N21", OpenTransfer);
 }
 
 } // namespace inventory
