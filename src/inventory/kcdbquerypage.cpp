@@ -11,7 +11,7 @@ namespace inventory {
 
 namespace {
 
-ui::ThreeViewQuery::Lists lists()
+ui::ThreeViewQuery::Lists transferLists()
 {
     return {ADOQ_dbd(), ADOQ_dbdmxQ(), ADOQ_dbdhz(), ADOQ_dbdhz(), ADOQ_dbdhzmx(), ADOQ_dbdmx(),
             QStringLiteral("调拨单号")};
@@ -37,7 +37,7 @@ const ui::ThreeViewQuery::Widths QueryWidths = {{80, 80, 80, 80, 80, 80, 160},
 } // namespace
 
 TransferQueryPage::TransferQueryPage(QWidget* parent)
-    : ThreeViewQuery(queryNames(), lists(), QueryWidths, parent)
+    : ThreeViewQuery(queryNames(), transferLists(), QueryWidths, parent)
 {
     setObjectName("TransferQueryPage");
     DateEdit2 = fromBox();
