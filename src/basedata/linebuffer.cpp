@@ -152,13 +152,24 @@ void LineBuffer::appendAll(const QList<DocumentLine>& lines, int offset)
 
 void LineBuffer::change(int row, const DocumentLine& line)
 {
+    update(row, line, false);
+}
+
+void LineBuffer::rewrite(int row, const DocumentLine& line)
+{
+    update(row, line, true);
+}
+
+void LineBuffer::update(int row, const DocumentLine& line, bool names)
+{
     QStringList sets;
     db::Params p{{"row", row}};
     for (qsizetype i = 0; i < mColumns.size(); ++i) {
         const LineField f = mColumns[i].second;
-        if (f != LineField::Price && f != LineField::Discount && f != LineField::Quantity && f != LineField::Amount
-            && f != LineField::Remark)
-            continue;
+        const bool figure = f == LineField::Price || f == LineField::Discount || f == LineField::Quantity
+                            || f == LineField::Amount || f == LineField::Remark;
+        const bool name = f == LineField::Name || f == LineField::Unit || f == LineField::Model || f == LineField::Colour;
+        if (!figure && !(names && name)) continue;
         sets << QStringLiteral("[%1]=:c%2").arg(mColumns[i].first).arg(i);
         p[QStringLiteral("c%1").arg(i)] = valueOf(line, f);
     }

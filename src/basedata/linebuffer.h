@@ -61,11 +61,15 @@ public:
     // Writes the price, discount, quantity, amount and remark of the line
     // at a row of the dataset; its number, goods and names stay.
     void change(int row, const DocumentLine& line);
+    // Writes every column of the line at a row but its number and goods:
+    // a line that takes its goods' present names as well as new figures.
+    void rewrite(int row, const DocumentLine& line);
     // Deletes the line at a row of the dataset and numbers the rest 1..n.
     void remove(int row);
 
 private:
     void insert(const DocumentLine& line);
+    void update(int row, const DocumentLine& line, bool names);
     void reload(int row);
     DocumentLine fromRow(const QList<QVariant>& values) const;
 

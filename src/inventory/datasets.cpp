@@ -280,4 +280,66 @@ db::Dataset* ADODS_jthsp()
     return vekoralDMForm->dataset("ADODS_jthsp", "select * from [进退货商品] order by rowid");
 }
 
+db::Dataset* ADODS_tmpxzjhd()
+{
+    return vekoralDMForm->dataset("ADODS_tmpxzjhd", "select * from [临时新增借货单] order by rowid");
+}
+
+db::Dataset* ADOQ_dbd()
+{
+    return vekoralDMForm->dataset("ADOQ_dbd",
+        "select * from [调拨单] where [调拨日期]>=:time1 and [调拨日期]<=:time2 order by [调拨单号] desc");
+}
+
+db::Dataset* ADOQ_dbdmxQ()
+{
+    return vekoralDMForm->dataset("ADOQ_dbdmxQ",
+        "select [编号],[调拨日期],[调拨单号],[商品编号],[商品名称],[数量],[单位],[规格型号],[颜色] "
+        "from [调拨单明细] where [调拨单号]=:djh order by [商品编号],[编号]");
+}
+
+db::Dataset* ADOQ_dbdhz()
+{
+    return vekoralDMForm->dataset("ADOQ_dbdhz",
+        "select [商品编号],[商品名称],round(sum([数量]),6) as [调拨数量],[单位],[规格型号],[颜色] from [调拨单明细] "
+        "where [调拨日期]>=:time1 and [调拨日期]<=:time2 "
+        "group by [商品编号],[商品名称],[单位],[规格型号],[颜色] order by [商品编号]");
+}
+
+db::Dataset* ADOQ_dbdhzmx()
+{
+    return vekoralDMForm->dataset("ADOQ_dbdhzmx",
+        "select m.[调拨单号] as [调拨单号],m.[商品编号] as [商品编号],m.[数量] as [数量],h.[调出仓库] as [调出仓库],"
+        "h.[调入仓库] as [调入仓库],h.[调拨日期] as [调拨日期],h.[经办人] as [经办人],h.[操作员] as [操作员],"
+        "h.[备注] as [备注] from [调拨单明细] m join [调拨单] h on h.[调拨单号]=m.[调拨单号] "
+        "where h.[调拨日期]>=:time1 and h.[调拨日期]<=:time2 and m.[商品编号]=:spbh order by m.[调拨单号] desc, m.[编号]");
+}
+
+db::Dataset* ADOQ_dbdmx()
+{
+    return vekoralDMForm->dataset("ADOQ_dbdmx",
+        "select h.[调拨日期] as [调拨日期],m.[调拨单号] as [调拨单号],m.[商品编号] as [商品编号],"
+        "m.[商品名称] as [商品名称],m.[数量] as [调拨数量],h.[调出仓库] as [调出仓库],h.[调入仓库] as [调入仓库],"
+        "h.[经办人] as [经办人],h.[操作员] as [操作员],h.[备注] as [备注] "
+        "from [调拨单明细] m join [调拨单] h on h.[调拨单号]=m.[调拨单号] "
+        "where h.[调拨日期]>=:time1 and h.[调拨日期]<=:time2 order by m.[调拨单号] desc, m.[编号]");
+}
+
+basedata::LineBuffer TransferLines()
+{
+    return {QStringLiteral("临时借货单"),
+            {{"序号", LineField::Number}, {"商品名称", LineField::Name}, {"单位", LineField::Unit},
+             {"规格型号", LineField::Model}, {"颜色", LineField::Colour}, {"数量", LineField::Quantity},
+             {"商品编号", LineField::GoodsNumber}},
+            vekoralDMForm->ADODS_tmpjhd};
+}
+
+basedata::LineBuffer PickedTransferLines()
+{
+    return {QStringLiteral("临时新增借货单"),
+            {{"序号", LineField::Number}, {"商品名称", LineField::Name}, {"单位", LineField::Unit},
+             {"数量", LineField::Quantity}, {"商品编号", LineField::GoodsNumber}},
+            ADODS_tmpxzjhd()};
+}
+
 } // namespace inventory

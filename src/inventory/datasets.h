@@ -75,5 +75,20 @@ db::Dataset* ADODS_jhck();
 db::Dataset* ADODS_thck();
 db::Dataset* ReferenceList(ReferenceKind kind);
 db::Dataset* ADODS_jthsp();
+db::Dataset* ADODS_tmpxzjhd();   // the transfer picker's picked lines, [临时新增借货单]
+// The transfer history over the dates time1 to time2: the transfers, the
+// lines of one (djh) by goods, the sum per goods of the lines dated in the
+// range, the lines of one goods (spbh) and all lines, those two by their
+// transfer's date with its header; numbers highest first.
+db::Dataset* ADOQ_dbd();
+db::Dataset* ADOQ_dbdmxQ();
+db::Dataset* ADOQ_dbdhz();
+db::Dataset* ADOQ_dbdhzmx();
+db::Dataset* ADOQ_dbdmx();
+
+// [临时借货单]: the lines of the transfer being entered.
+basedata::LineBuffer TransferLines();
+// [临时新增借货单]: the transfer picker's picked lines.
+basedata::LineBuffer PickedTransferLines();
 
 } // namespace inventory

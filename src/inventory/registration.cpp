@@ -19,7 +19,10 @@
 #include "inventory/kcbjform.h"
 #include "inventory/kcbjreportform.h"
 #include "inventory/kcbjxgspform.h"
+#include "inventory/kcdbform.h"
 #include "inventory/kcpdreportform.h"
+#include "inventory/khjhxgspform.h"
+#include "inventory/khjhzjspform.h"
 #include "inventory/lltlreportform.h"
 #include "inventory/lspdcxform.h"
 #include "inventory/lspdcxreportform.h"
@@ -63,6 +66,9 @@ void registerWindows()
     app::registerWindow(pypkForm);
     app::registerWindow(lspdcxreportForm);
     app::registerWindow(lspdcxForm);
+    app::registerWindow(kcdbForm);
+    app::registerWindow(khjhxgspForm);
+    app::registerWindow(khjhzjspForm);
 }
 
 void registerCommands()
@@ -71,6 +77,7 @@ void registerCommands()
     app::setOpener("N23", OpenLossOverflow);
     app::setOpener("N26", OpenStockAlarm);
     app::setOpener("N24", OpenStocktaking);
+    app::setOpener("N21", OpenTransfer);
 }
 
 } // namespace inventory

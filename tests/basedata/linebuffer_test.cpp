@@ -54,6 +54,11 @@ TEST(LineBuffer, RowsAreFoundByTheirPlaceInTableOrderAndNumberedAgainAfterADelet
     EXPECT_EQ(rows(s), "1:Ax1.0 2:Cx4.0 3:Dx1.0");
     EXPECT_EQ(buffer.line(1).amount, *Money::parse("10"));
     EXPECT_EQ(buffer.line(1).name, "商品C");
+    changed.unit = "盒";
+    buffer.rewrite(1, changed);       // the names too; its number and goods stay
+    EXPECT_EQ(buffer.line(1).name, "不改名");
+    EXPECT_EQ(buffer.line(1).unit, "盒");
+    EXPECT_EQ(rows(s), "1:Ax1.0 2:Cx4.0 3:Dx1.0");
     // Appended lines keep their own numbers plus the offset.
     basedata::DocumentLine e = line("E", 2), f = line("F", 3);
     e.number = 1;
