@@ -17,6 +17,11 @@ db::Dataset* ADOQ_bydmxxx();     // every line of one overflow (dh), in table or
 db::Dataset* ADODS_kcbdmx();     // [库存变动明细], newest date first, equal dates in build order
 db::Dataset* ADOQ_ckkcmx();      // one goods' (spbh) stock in every warehouse that holds a row of it
 db::Dataset* ADODS_spbdtj();     // [商品变动统计] by goods number
+// The stock list of the current-stock query over every goods, stock summed
+// over the warehouses, and over the goods with a row in one warehouse
+// (ckmc); the same fourteen columns, by goods number, values unrounded.
+db::Dataset* ADODS_kcbdtj();
+db::Dataset* ADOQ_kcbdtjX();
 
 // The query tab's lists of a kind, over the dates time1 to time2: the
 // documents, the lines of one (djh), the sum per goods of the lines dated
