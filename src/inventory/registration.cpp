@@ -6,8 +6,13 @@
 #include "inventory/bsbyreportform.h"
 #include "inventory/bsbyxgspform.h"
 #include "inventory/bsbyzjspform.h"
+#include "inventory/dqkccxform.h"
 #include "inventory/kcbdmxform.h"
+#include "inventory/kcbdreportform.h"
 #include "inventory/spbdtjreportform.h"
+#include "inventory/xgjjform.h"
+
+#include <utility>
 
 namespace inventory {
 
@@ -19,11 +24,18 @@ void registerWindows()
     app::registerWindow(bsbyreportForm);
     app::registerWindow(spbdtjreportForm);
     app::registerWindow(kcbdmxForm);
+    app::registerWindow(dqkccxForm);
+    app::registerWindow(kcbdreportForm);
+    app::registerWindow(xgjjForm);
 }
 
 void registerCommands()
 {
     app::setOpener("N23", OpenLossOverflow);
+    // One window for the four commands, each under its own caption; their rights are the command table's.
+    for (const auto& [id, caption] : {std::pair{"N14", "当前库存查询"}, std::pair{"N20", "当前库存查询"},
+                                      std::pair{"N25", "库存变动"}, std::pair{"N30", "库存变动表"}})
+        app::setOpener(QString::fromLatin1(id), [caption = QString::fromUtf8(caption)] { OpenStockQuery(caption); });
 }
 
 } // namespace inventory
