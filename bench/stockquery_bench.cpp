@@ -72,9 +72,9 @@ int main(int argc, char** argv)
     std::snprintf(tail, sizeof tail, "   (%d rows)", allRows);
     bench::printFigures(Columns, "first open, all warehouses", allOpen, "its select, bare", allFloor, tail);
     std::snprintf(tail, sizeof tail, "   (%d rows)", oneRows);
-    bench::printFigures(Columns, "first open, 分仓库", oneOpen, "its select, bare", oneFloor, tail);
+    bench::printFigures(Columns, "first open, one warehouse", oneOpen, "its select, bare", oneFloor, tail);
     inventory::OpenAllWarehouseStock();
-    std::printf("first round: all warehouses %.3f ms, 分仓库 %.3f ms; the open all-warehouse list holds %zu bytes\n",
+    std::printf("first round: all warehouses %.3f ms, one warehouse %.3f ms; the open all-warehouse list holds %zu bytes\n",
                 allOpen.front(), oneOpen.front(), all->memoryUsed());
     std::printf("target: at most 1.3x its floor\n");
 
