@@ -90,12 +90,12 @@ QWidget* TdqkccxForm::stockPage()
     // The split and bundle window is not built yet.
     SpeedButton7->setEnabled(false);
 
-    ComboBox1 = pickList(page, "ComboBox1", 120);
-    Edit1 = edit(page, "Edit1", 120);
+    ComboBox1 = pickList(page, "ComboBox1", 100);
+    Edit1 = edit(page, "Edit1", 100);
     Edit1->setReadOnly(true);
     Edit1->installEventFilter(this);
-    Edit2 = edit(page, "Edit2", 120);
-    Edit6 = edit(page, "Edit6", 90);
+    Edit2 = edit(page, "Edit2", 100);
+    Edit6 = edit(page, "Edit6", 70);
     BitBtn2 = button(page, "BitBtn2", "查询");
     CheckBox1 = new QCheckBox(QStringLiteral("不显示库存为零的商品"), page);
     CheckBox1->setObjectName("CheckBox1");

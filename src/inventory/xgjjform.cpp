@@ -48,7 +48,7 @@ TxgjjForm::TxgjjForm(QWidget* parent)
     addNote(QStringLiteral("（注意：因为成本均价是由软件累计计算得到，在计算销售利润时会\n"
                            "用到。所以，商品成本均价不建议经常手动修改。）"),
             true);
-    setFixedSize(412, 216 + 40);
+    setFixedWidth(412);
     FormCreate();
 }
 
