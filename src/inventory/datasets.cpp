@@ -182,6 +182,40 @@ db::Dataset* ADOQ_lspdcx()
         "order by [盘点单号],[商品编号]");
 }
 
+namespace {
+
+// The stock values are money however their names read; the average cost keeps the places of a cost.
+db::Dataset* stockList(const QString& name, const QString& sql)
+{
+    db::Dataset* ds = vekoralDMForm->dataset(name, sql);
+    ds->setColumnKind(QStringLiteral("成本均价"), db::ColumnKind::Cost);
+    ds->setColumnKind(QStringLiteral("售价总值"), db::ColumnKind::Money);
+    ds->setColumnKind(QStringLiteral("库存总值"), db::ColumnKind::Money);
+    return ds;
+}
+
+} // namespace
+
+db::Dataset* ADODS_kcbdtj()
+{
+    // Every goods, with a warehouse row or without.
+    return stockList("ADODS_kcbdtj",
+        "select [商品编号],[商品名称],[库存数量] as [库存量],[销售总数],[最近进价] as [上次进价],[成本价] as [成本均价],"
+        "[预设售价],[库存数量]*[预设售价] as [售价总值],[库存数量]*[成本价] as [库存总值],[单位],[规格型号],[生产厂商],"
+        "[备注],[类别编号] from [商品信息] order by [商品编号]");
+}
+
+db::Dataset* ADOQ_kcbdtjX()
+{
+    // 销售总数 is the goods' own total, not the warehouse's.
+    return stockList("ADOQ_kcbdtjX",
+        "select [商品库存].[商品编号] as [商品编号],[商品名称],[商品库存].[数量] as [库存量],[销售总数],"
+        "[最近进价] as [上次进价],[成本价] as [成本均价],[预设售价],[商品库存].[数量]*[预设售价] as [售价总值],"
+        "[商品库存].[数量]*[成本价] as [库存总值],[单位],[规格型号],[生产厂商],[备注],[类别编号] "
+        "from [商品库存],[商品信息] where [商品库存].[商品编号]=[商品信息].[商品编号] and [商品库存].[收货仓库]=:ckmc "
+        "order by [商品库存].[商品编号]");
+}
+
 LossQueryLists QueryLists(LossKind kind)
 {
     const LossKindNames& n = kindNames(kind);

@@ -22,6 +22,11 @@ db::Dataset* ADODS_spbdtj();     // [商品变动统计] by goods number
 // The stock alarm: every warehouse stock row below its goods' minimum (a
 // goods without a minimum never alarms), by warehouse, then goods number.
 db::Dataset* ADODS_kcbj();
+// The stock list of the current-stock query over every goods, stock summed
+// over the warehouses, and over the goods with a row in one warehouse
+// (ckmc); the same fourteen columns, by goods number, values unrounded.
+db::Dataset* ADODS_kcbdtj();
+db::Dataset* ADOQ_kcbdtjX();
 
 // The query tab's lists of a kind, over the dates time1 to time2: the
 // documents, the lines of one (djh), the sum per goods of the lines dated

@@ -11,11 +11,13 @@
 #include "inventory/cfkbreportform.h"
 #include "inventory/cfkbxgspform.h"
 #include "inventory/cfkbzjspform.h"
+#include "inventory/dqkccxform.h"
 #include "inventory/jhckzjspform.h"
 #include "inventory/jthckform.h"
 #include "inventory/jthckreportform.h"
 #include "inventory/jthckxgspform.h"
 #include "inventory/kcbdmxform.h"
+#include "inventory/kcbdreportform.h"
 #include "inventory/kcbjform.h"
 #include "inventory/kcbjreportform.h"
 #include "inventory/kcbjxgspform.h"
@@ -32,6 +34,9 @@
 #include "inventory/spbdtjreportform.h"
 #include "inventory/sppdform.h"
 #include "inventory/thckzjspform.h"
+#include "inventory/xgjjform.h"
+
+#include <utility>
 
 namespace inventory {
 
@@ -69,6 +74,9 @@ void registerWindows()
     app::registerWindow(kcdbForm);
     app::registerWindow(khjhxgspForm);
     app::registerWindow(khjhzjspForm);
+    app::registerWindow(dqkccxForm);
+    app::registerWindow(kcbdreportForm);
+    app::registerWindow(xgjjForm);
 }
 
 void registerCommands()
@@ -78,6 +86,10 @@ void registerCommands()
     app::setOpener("N26", OpenStockAlarm);
     app::setOpener("N24", OpenStocktaking);
     app::setOpener("N21", OpenTransfer);
+    // One window for the four commands, each under its own caption; their rights are the command table's.
+    for (const auto& [id, caption] : {std::pair{"N14", "当前库存查询"}, std::pair{"N20", "当前库存查询"},
+                                      std::pair{"N25", "库存变动"}, std::pair{"N30", "库存变动表"}})
+        app::setOpener(QString::fromLatin1(id), [caption = QString::fromUtf8(caption)] { OpenStockQuery(caption); });
 }
 
 } // namespace inventory

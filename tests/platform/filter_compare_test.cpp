@@ -45,6 +45,8 @@ TEST(DatasetFilter, ComparisonsReadTheCellAsANumber)
         {"points at least 100", Filter().compare("会员积分", C::GreaterOrEqual, 100), {"B", "C"}},
         {"points equal 99", Filter().compare("会员积分", C::Equal, 99), {"A"}},
         {"points below 100", Filter().compare("会员积分", C::Less, 100), {"A", "D"}},
+        {"points other than 100", Filter().compare("会员积分", C::NotEqual, 100), {"A", "C", "D"}},
+        {"a null is no number, not even unequal", Filter().compare("联系电话", C::NotEqual, 0), {"A"}},
         {"a debt", Filter().compare("卡内金额", C::Less, 0), {"A", "D"}},
         {"no debt, 0 included", Filter().compare("卡内金额", C::GreaterOrEqual, 0), {"B", "C"}},
         {"digits in a text column", Filter().compare("会员姓名", C::Greater, 99), {"B", "C"}},

@@ -1,4 +1,5 @@
 #include "app/runcommand.h"
+#include "inventory/dqkccxform.h"
 #include "members/hykszform.h"
 #include "members/hymmform.h"
 #include "members/hyxfform.h"
@@ -72,10 +73,17 @@ TEST(Till, OpensEmptyOnItsFirstPageWithTheShortcutsOfTheWindowsThereAre)
         EXPECT_TRUE(t->SpeedButton1->isEnabled());    // 商品进货
         EXPECT_TRUE(t->SpeedButton2->isEnabled());    // 会员管理
         EXPECT_TRUE(t->SpeedButton3->isEnabled());
-        EXPECT_FALSE(t->SpeedButton4->isEnabled());   // nor the stock query
+        EXPECT_TRUE(t->SpeedButton4->isEnabled());    // the stock query
         for (QPushButton* b : {t->SpeedButton5, t->BitBtn7, t->BitBtn6, t->BitBtn8})
             EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_EQ(t->focusWidget(), t->Edit1);
+        // 查看库存 opens the stock query as the purchase menu's 当前库存查询 does.
+        s.hook.onModal<TdqkccxForm>([](TdqkccxForm* q) {
+            EXPECT_EQ(q->windowTitle(), "当前库存查询");
+            q->close();
+        });
+        t->SpeedButton4->click();
+        EXPECT_TRUE(s.hook.modalsShown.contains("TdqkccxForm"));
         t->SpeedButton6->click();
     });
     EXPECT_TRUE(app::runCommand("N15"));

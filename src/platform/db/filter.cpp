@@ -52,6 +52,7 @@ bool Filter::compares(const Condition& c, double value)
     case Compare::Equal: return value == c.number;
     case Compare::GreaterOrEqual: return value >= c.number;
     case Compare::Greater: return value > c.number;
+    case Compare::NotEqual: return value != c.number;
     }
     return false;
 }

@@ -15,7 +15,7 @@ class Filter {
 public:
     enum class Join { Or, And };
     enum class Match { Contains, Equals, NotEmpty, Compare, Differs };
-    enum class Compare { Less, LessOrEqual, Equal, GreaterOrEqual, Greater };
+    enum class Compare { Less, LessOrEqual, Equal, GreaterOrEqual, Greater, NotEqual };
 
     struct Condition {
         QString column;
@@ -37,7 +37,8 @@ public:
     Filter& differs(const QString& column, const QString& text);
     // The cell holds some text or a number: not null, not "".
     Filter& notEmpty(const QString& column);
-    // The cell read as a number compared with `number`; a cell that is no number never matches.
+    // The cell read as a number compared with `number`; a cell that is no number never matches,
+    // not even NotEqual.
     Filter& compare(const QString& column, Compare op, double number);
 
     Join join() const { return mJoin; }
