@@ -90,8 +90,8 @@ QWidget* TdqkccxForm::stockPage()
     Edit1 = edit(page, "Edit1", 100);
     Edit1->setReadOnly(true);
     Edit1->installEventFilter(this);
-    Edit2 = edit(page, "Edit2", 100);
-    Edit6 = edit(page, "Edit6", 70);
+    Edit2 = edit(page, "Edit2", 80);
+    Edit6 = edit(page, "Edit6", 60);
     BitBtn2 = button(page, "BitBtn2", "查询");
     CheckBox1 = new QCheckBox(QStringLiteral("不显示库存为零的商品"), page);
     CheckBox1->setObjectName("CheckBox1");
@@ -130,6 +130,9 @@ QWidget* TdqkccxForm::stockPage()
     connect(SpeedButton9, &QPushButton::clicked, this, &QDialog::reject);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TdqkccxForm::ComboBox1Change);
     connect(BitBtn2, &QPushButton::clicked, this, &TdqkccxForm::ComboBox1Change);
+    // Enter in the name or specification box runs 查询, as an operator types and confirms.
+    connect(Edit2, &QLineEdit::returnPressed, this, &TdqkccxForm::ComboBox1Change);
+    connect(Edit6, &QLineEdit::returnPressed, this, &TdqkccxForm::ComboBox1Change);
     connect(CheckBox1, &QCheckBox::clicked, this, &TdqkccxForm::ComboBox1Change);
     connect(DBGrid1, &ui::DBGrid::cellDoubleClicked, this, &TdqkccxForm::DBGrid1DblClick);
     connect(BitBtn1, &QPushButton::clicked, this, &TdqkccxForm::BitBtn1Click);

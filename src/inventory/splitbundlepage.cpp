@@ -183,6 +183,12 @@ SplitBundlePage::SplitBundlePage(DocumentKind kind, QWidget* parent)
     connect(SearchBox, &QLineEdit::textChanged, this, &SplitBundlePage::SearchBoxChange);
     connect(SearchOk, &QPushButton::clicked, this, &SplitBundlePage::SearchOkClick);
     connect(SearchList, &ui::DBGrid::cellDoubleClicked, this, &SplitBundlePage::SearchOkClick);
+    // Enter in the search box takes the highlighted goods, as 确定 does, and
+    // goes on to the head quantity rather than to whatever button follows the closed panel.
+    connect(SearchBox, &QLineEdit::returnPressed, this, [this] {
+        SearchOkClick();
+        if (!SearchPanel->isVisible()) Quantity->setFocus(Qt::OtherFocusReason);
+    });
     connect(SearchCancel, &QPushButton::clicked, this, &SplitBundlePage::hideSearch);
     connect(Quantity, &QLineEdit::textChanged, this, &SplitBundlePage::QuantityChange);
     connect(AddGoods, &QPushButton::clicked, this, &SplitBundlePage::AddGoodsClick);

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 using basedata::DocumentKind;
@@ -166,8 +167,9 @@ TEST(SplitBundleWindow, TheHeadSearchNeedsTheWarehouseAndMatchesItsFourColumnsLi
                 EXPECT_EQ(column(list, "商品编号"), t.shown) << t.text;
             }
             p->SearchBox->setText("o'k");
-            p->SearchOk->click();
+            QTest::keyClick(p->SearchBox, Qt::Key_Return);   // Enter takes the goods as 确定 does
             EXPECT_FALSE(p->SearchPanel->isVisible());
+            EXPECT_TRUE(p->Quantity->hasFocus());
             EXPECT_FALSE(list->isOpen());
             EXPECT_EQ(p->Goods->text(), "1002");
             EXPECT_EQ(p->GoodsName->text(), "商品1002");

@@ -225,7 +225,7 @@ TEST_F(StockQuery, ACancelledOrRefusedCorrectionWritesNothing)
         f->SpeedButton14->click();
         // No list row: nothing opens.
         f->Edit2->setText("没有这种商品");
-        f->BitBtn2->click();
+        QTest::keyClick(f->Edit2, Qt::Key_Return);   // Enter runs 查询
         f->SpeedButton14->click();
         f->SpeedButton3->click();
     });
@@ -443,7 +443,7 @@ TEST_F(StockQuery, ThePrintHoldsTheShownRowsTheirCountAndSums)
         // An empty list still prints its headers, a count of 0 and zero sums.
         f->SpeedButton2->click();
         f->Edit2->setText("没有这种商品");
-        f->BitBtn2->click();
+        QTest::keyClick(f->Edit2, Qt::Key_Return);   // Enter runs 查询
         f->SpeedButton4->click();
         const report::Page& empty = firstPage(TWolaPreview::lastPreview());
         expectLabels(empty, {{"QRLabel2", "仓库名称：所有仓库"}, {"QRLabel13", "记录数：0"}, {"QRExpr4", "0"}}, "empty");
