@@ -1,0 +1,167 @@
+#include "statistics/ranking.h"
+
+#include "app/vekoraldmform.h"
+#include "platform/db/connection.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace statistics {
+
+using app::conn;
+
+namespace {
+
+// What the lines of one goods (and customer) add up to.
+struct Sums {
+    double quantity = 0;
+    qint64 amount = 0;   // ten-thousandths
+    QString customer;    // as first met
+};
+
+struct Goods {
+    QString number, name;
+    double stock = 0;
+    Money cost;
+};
+
+// Goods numbers and customer names compare without case, as the tables do.
+QString key(const QString& text)
+{
+    return text.toLower();
+}
+
+// The sales and customer returns of the range stepped once, added per key:
+// a hash rather than a GROUP BY, whose sort over a year's lines costs
+// several times the lines' own reading.
+template <typename KeyOf>
+QHash<QString, Sums> addLines(const QString& from, const QString& to, const QString& warehouse, bool withCustomer,
+                              KeyOf keyOf)
+{
+    QString sql = "select d.[商品编号],d.[数量]," + moneyRawSql("d.[总金额]") +
+                  (withCustomer ? QStringLiteral(",h.[客户名称]") : QString()) +
+                  " from [单据汇总] h join [单据明细] d on d.[单据号]=h.[单据号] "
+                  "where h.[开单日期]>=:time1 and h.[开单日期]<=:time2 and h.[业务类型] in ('商品销售','销售退货')";
+    db::Params p{{"time1", from}, {"time2", to}};
+    if (!warehouse.isEmpty()) {
+        sql += QStringLiteral(" and h.[仓库名称]=:ckmc");
+        p.insert("ckmc", warehouse);
+    }
+    db::Statement st(conn(), sql, p);
+    QHash<QString, Sums> out;
+    while (st.step()) {
+        const QString customer = withCustomer ? st.value(3).toString() : QString();
+        Sums& s = out[keyOf(st.value(0).toString(), customer)];
+        if (s.customer.isEmpty()) s.customer = customer;
+        s.quantity += st.value(1).toDouble();
+        s.amount += st.value(2).toLongLong();
+    }
+    return out;
+}
+
+// The goods rows the sums name (through the warehouse's stock rows for one warehouse).
+QList<Goods> goodsRows(const QString& warehouse)
+{
+    QString sql;
+    db::Params p;
+    if (warehouse.isEmpty()) {
+        sql = "select [商品编号],[商品名称],[库存数量],[成本价] from [商品信息]";
+    } else {
+        sql = "select g.[商品编号],g.[商品名称],s.[数量],g.[成本价] from [商品信息] g "
+              "join [商品库存] s on s.[商品编号]=g.[商品编号] and s.[收货仓库]=:ckmc";
+        p.insert("ckmc", warehouse);
+    }
+    db::Statement st(conn(), sql, p);
+    QList<Goods> out;
+    while (st.step())
+        out.push_back({st.value(0).toString(), st.value(1).toString(), st.value(2).toDouble(),
+                       st.value(3).isNull() ? Money() : Money::fromDouble(st.value(3).toDouble())});
+    return out;
+}
+
+// Net amount less the quantity at today's cost price.
+Money profitOf(const Sums& s, Money cost)
+{
+    return Money::fromRaw(s.amount) - Money::fromDouble(quantity(s.quantity) * cost.toDouble());
+}
+
+struct Ranked {
+    double quantity;
+    QString number, customer;
+    QVariantList row;
+};
+
+std::vector<QVariantList> inRankOrder(std::vector<Ranked> rows)
+{
+    std::stable_sort(rows.begin(), rows.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.quantity != b.quantity) return a.quantity > b.quantity;
+        const int byNumber = a.number.compare(b.number, Qt::CaseInsensitive);
+        if (byNumber != 0) return byNumber < 0;
+        return a.customer.compare(b.customer, Qt::CaseInsensitive) < 0;
+    });
+    std::vector<QVariantList> out;
+    out.reserve(rows.size());
+    for (Ranked& r : rows) out.push_back(std::move(r.row));
+    return out;
+}
+
+const QStringList GoodsColumns = {"商品编号", "商品名称", "销售数量:F", "总销售额:M", "当前库存量:F", "销售利润:M"};
+const QStringList CustomerColumns = {"商品编号", "商品名称", "客户名称", "销售数量:F", "总销售额:M", "销售利润:M"};
+
+QStringList names(const QStringList& columns)
+{
+    QStringList out;
+    for (const QString& c : columns) out << c.section(':', 0, 0);
+    return out;
+}
+
+} // namespace
+
+FigureTable GoodsRanking(const QString& from, const QString& to, const QString& warehouse)
+{
+    const QHash<QString, Sums> sums =
+        addLines(from, to, warehouse, false, [](const QString& goods, const QString&) { return key(goods); });
+    std::vector<Ranked> rows;
+    for (const Goods& g : goodsRows(warehouse)) {
+        const auto it = sums.constFind(key(g.number));
+        if (it == sums.cend()) continue;
+        const double q = quantity(it->quantity);
+        rows.push_back({q, g.number, {}, {g.number, g.name, q, db::money(Money::fromRaw(it->amount)), g.stock,
+                                          db::money(profitOf(*it, g.cost))}});
+    }
+    const QString table = warehouse.isEmpty() ? GoodsRankingTable : WarehouseRankingTable;
+    return {"temp.[" + table + "]", names(GoodsColumns), inRankOrder(std::move(rows))};
+}
+
+FigureTable CustomerRanking(const QString& from, const QString& to)
+{
+    const QChar sep(0x1f);
+    const QHash<QString, Sums> sums = addLines(
+        from, to, {}, true, [sep](const QString& goods, const QString& customer) { return key(goods) + sep + key(customer); });
+    QHash<QString, Goods> goods;
+    for (const Goods& g : goodsRows({})) goods.insert(key(g.number), g);
+    std::vector<Ranked> rows;
+    for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
+        const auto g = goods.constFind(it.key().section(sep, 0, 0));
+        if (g == goods.cend()) continue;   // lines of goods without a goods row
+        const double q = quantity(it->quantity);
+        rows.push_back({q, g->number, it->customer, {g->number, g->name, it->customer, q,
+                                                     db::money(Money::fromRaw(it->amount)), db::money(profitOf(*it, g->cost))}});
+    }
+    return {"temp.[" + CustomerRankingTable + "]", names(CustomerColumns), inRankOrder(std::move(rows))};
+}
+
+void RankGoods(const QString& from, const QString& to, const QString& warehouse)
+{
+    makeTempTable(conn(), warehouse.isEmpty() ? GoodsRankingTable : WarehouseRankingTable, GoodsColumns);
+    writeTable(conn(), GoodsRanking(from, to, warehouse));
+}
+
+void RankCustomers(const QString& from, const QString& to)
+{
+    makeTempTable(conn(), CustomerRankingTable, CustomerColumns);
+    writeTable(conn(), CustomerRanking(from, to));
+}
+
+} // namespace statistics
