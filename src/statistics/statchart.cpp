@@ -79,12 +79,14 @@ void StatChart::drawBars(const QStringList& labels, const QList<double>& values)
         auto* set = new QBarSet(labels[i]);
         *set << values[i];
         set->setColor(pointColour(i));
+        set->setLabelColor(Qt::black);
         series->append(set);
     }
-    series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     QChart* c = chart();
     c->addSeries(series);
+    series->setLabelsFormat(QStringLiteral("@value"));
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    series->setLabelsVisible(true);
     auto* x = new QBarCategoryAxis;
     x->append(QStringLiteral(" "));
     auto* y = new QValueAxis;
