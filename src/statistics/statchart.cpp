@@ -74,8 +74,9 @@ void StatChart::draw(ChartKind kind, const db::Dataset* data, const QString& lab
 
 void StatChart::drawBars(const QStringList& labels, const QList<double>& values)
 {
+    const int n = std::min(int(labels.size()), MaxPoints);
     auto* series = new QBarSeries;
-    for (int i = 0; i < labels.size(); ++i) {
+    for (int i = 0; i < n; ++i) {
         auto* set = new QBarSet(labels[i]);
         *set << values[i];
         set->setColor(pointColour(i));
@@ -92,9 +93,9 @@ void StatChart::drawBars(const QStringList& labels, const QList<double>& values)
     auto* y = new QValueAxis;
     // From 0 whichever way the bars point, so that a negative one points down.
     double low = 0, high = 0;
-    for (double v : values) {
-        low = std::min(low, v);
-        high = std::max(high, v);
+    for (int i = 0; i < n; ++i) {
+        low = std::min(low, values[i]);
+        high = std::max(high, values[i]);
     }
     if (low == high) high = 1;
     y->setRange(low, high);
@@ -108,11 +109,20 @@ void StatChart::drawBars(const QStringList& labels, const QList<double>& values)
 void StatChart::drawPie(const QStringList& labels, const QList<double>& values)
 {
     auto* series = new QPieSeries;
-    for (int i = 0; i < labels.size(); ++i) {
-        if (values[i] <= 0) continue;
-        QPieSlice* s = series->append(labels[i], values[i]);
-        s->setBrush(pointColour(i));
+    QList<int> shown;
+    for (int i = 0; i < labels.size(); ++i)
+        if (values[i] > 0) shown << i;
+    const int own = shown.size() > MaxPoints ? MaxPoints - 1 : int(shown.size());
+    double rest = 0;
+    for (int k = 0; k < shown.size(); ++k) {
+        const int i = shown[k];
+        if (k >= own) {
+            rest += values[i];
+            continue;
+        }
+        series->append(labels[i], values[i])->setBrush(pointColour(i));
     }
+    if (rest > 0) series->append(QStringLiteral("其他"), rest)->setBrush(Qt::lightGray);
     // The percentages are known once every slice is in.
     for (QPieSlice* s : series->slices()) {
         s->setLabel(QStringLiteral("%1 %2%").arg(s->label(), QString::number(s->percentage() * 100, 'f', 1)));

@@ -5,7 +5,11 @@
 // each (one set per point in one category: a set has one colour) and show
 // their values, negative ones pointing down; a pie shows label and percent
 // and leaves out slices of 0 or less, which have no share to draw. There is
-// no 3D: the axes and a framed plot area stand for the walls.
+// no 3D: the axes and a framed plot area stand for the walls. A chart draws
+// at most MaxPoints points, the list's first (its largest, where the list
+// is ranked): a bar a point costs a few milliseconds more each, and a year's
+// ranking of 20,000 goods would draw for minutes; a pie adds the rest into
+// one slice "其他", so that its percentages stay those of the whole list.
 
 #include <QChartView>
 #include <QImage>
@@ -25,6 +29,8 @@ enum class ChartKind { Bar, Pie };
 class StatChart : public QChartView {
     Q_OBJECT
 public:
+    static constexpr int MaxPoints = 200;
+
     StatChart(QWidget* parent, const char* name, const QString& title, bool blueTitle = false);
 
     // Every series replaced by a new one of the rows' labels and values.

@@ -5,6 +5,7 @@
 #include "platform/ui/dbgrid.h"
 #include "statistics/datasets.h"
 #include "statistics/figureview.h"
+#include "statistics/ranking.h"
 #include "statistics/statchart.h"
 #include "statistics/xsspphform.h"
 #include "statisticsshop.h"
@@ -183,6 +184,38 @@ TEST(RankingWindow, PrintsNameTheWarehouseAndCountTheRowsOfTheListLastQueried)
     f->SpeedButton1->click();
     EXPECT_EQ(printed().pages[0].count(report::PageItem::Kind::Image), 1);
     EXPECT_TRUE(printed().texts().contains("商品销售基本排行"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(StatChart, ALongListDrawsItsFirstPointsAndAPieKeepsTheWholeInOneMoreSlice)
+{
+    StatisticsShop s(false);
+    const int goods = statistics::StatChart::MaxPoints + 50;
+    for (int g = 0; g < goods; ++g) {
+        const QString number = QStringLiteral("%1").arg(g, 4, 10, QChar('0'));
+        s.exec("insert into [商品信息] ([商品编号],[商品名称],[成本价]) values(:b,:b,0)", {{"b", number}});
+        s.exec("insert into [单据明细] ([单据号],[商品编号],[数量],[总金额]) values('XS1',:b,1,1)", {{"b", number}});
+    }
+    s.exec("insert into [单据汇总] ([单据号],[开单日期],[业务类型]) values('XS1','2024-05-06','商品销售')");
+    statistics::RankGoods("2024-05-06", "2024-05-06");
+    db::Dataset* list = statistics::ADOQ_spxsph();
+    list->reopen();
+    ASSERT_EQ(list->recordCount(), goods);
+    statistics::StatChart chart(nullptr, "DBChart1", "商品销售基本排行");
+    chart.draw(statistics::ChartKind::Bar, list, "商品名称", "总销售额");
+    EXPECT_EQ(chart.labels().size(), statistics::StatChart::MaxPoints);
+    EXPECT_EQ(chart.labels().first(), "0000");
+    chart.draw(statistics::ChartKind::Pie, list, "商品名称", "总销售额");
+    const QStringList slices = chart.labels();
+    ASSERT_EQ(slices.size(), statistics::StatChart::MaxPoints);
+    EXPECT_EQ(slices.first(), "0000 0.4%");
+    EXPECT_EQ(slices.last(), "其他 20.4%");   // the last 51 of 250
+    chart.release();
+    EXPECT_EQ(chart.currentSeries(), nullptr);
+    EXPECT_TRUE(chart.chart()->axes().isEmpty());
 }
 
 } // namespace
