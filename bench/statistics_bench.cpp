@@ -196,12 +196,18 @@ int main(int argc, char** argv)
         pair(columns, run.rounds, what, [&] { statistics::ComputeBusinessFigures(r.from, r.to); },
              [&] { return allKinds(h, from, to); }, target);
 
+        std::snprintf(what, sizeof what, "按日, the table alone, %s", r.name);
+        pair(columns, run.rounds, what, [&] { statistics::RebuildDailyAnalysis(r.from, r.to); },
+             [&] { return allKinds(h, from, to); }, target);
         xsyyfxForm->DateEdit3->setDate(r.from);
         xsyyfxForm->DateEdit4->setDate(r.to);
         std::snprintf(what, sizeof what, "按日 统计, grid and chart, %s", r.name);
         pair(columns, run.rounds, what, [&] { xsyyfxForm->BitBtn3->click(); }, [&] { return allKinds(h, from, to); },
              target);
 
+        std::snprintf(what, sizeof what, "ranking, the table alone, %s", r.name);
+        pair(columns, run.rounds, what, [&] { statistics::RankGoods(from, to); },
+             [&] { return salesKinds(h, from, to); }, target);
         xsspphForm->DateEdit1->setDate(r.from);
         xsspphForm->DateEdit2->setDate(r.to);
         std::snprintf(what, sizeof what, "ranking 查询, grid and chart, %s", r.name);

@@ -7,6 +7,8 @@
 #include "platform/db/transaction.h"
 #include "platform/report/format.h"
 
+#include <cmath>
+
 namespace statistics {
 
 using app::conn;
@@ -120,25 +122,37 @@ BusinessFigures ComputeBusinessFigures(const QDate& fromDate, const QDate& toDat
         f.sales = s[10].toLongLong();
         f.salesReturns = s[11].toLongLong();
     }
-    // Their lines in one pass, the four kinds apart.
+    // Their lines in one pass, the four kinds added apart here (eight CASEs
+    // a line would cost the statement more than its reading).
     {
-        QStringList cols;
-        for (const char* k : {"采购进货", "采购退货", "商品销售", "销售退货"})
-            cols << quantityOf(kindIs(k), "d.[数量]") << moneyOf(kindIs(k), "d.[总金额]");
-        const std::vector<QVariant> s =
-            sumsRow("select " + cols.join(',') +
-                        " from [单据汇总] h join [单据明细] d on d.[单据号]=h.[单据号] "
-                        "where h.[开单日期]>=:time1 and h.[开单日期]<=:time2 "
-                        "and h.[业务类型] in ('采购进货','采购退货','商品销售','销售退货')",
-                    p);
-        f.purchased = s[0].toDouble();
-        f.purchaseAmount = raw(s[1]);
-        f.purchaseReturned = -s[2].toDouble();
-        f.purchaseReturnAmount = -raw(s[3]);
-        f.sold = s[4].toDouble();
-        f.salesAmount = raw(s[5]);
-        f.salesReturned = -s[6].toDouble();
-        f.salesReturnAmount = -raw(s[7]);
+        db::Statement st(conn(),
+                         "select h.[业务类型],d.[数量]," + moneyRawSql("d.[总金额]") +
+                             " from [单据汇总] h join [单据明细] d on d.[单据号]=h.[单据号] "
+                             "where h.[开单日期]>=:time1 and h.[开单日期]<=:time2 "
+                             "and h.[业务类型] in ('采购进货','采购退货','商品销售','销售退货')",
+                         p);
+        static const QByteArray kinds[] = {QByteArray("采购进货"), QByteArray("采购退货"), QByteArray("商品销售"),
+                                           QByteArray("销售退货")};
+        double q[4] = {0, 0, 0, 0};
+        qint64 a[4] = {0, 0, 0, 0};
+        const RawRow row(st);
+        while (st.step()) {
+            const QByteArray kind = row.text(0);
+            for (int k = 0; k < 4; ++k)
+                if (kind == kinds[k]) {
+                    q[k] += row.real(1);
+                    a[k] += row.integer(2);
+                    break;
+                }
+        }
+        f.purchased = q[0];
+        f.purchaseAmount = Money::fromRaw(a[0]);
+        f.purchaseReturned = -q[1];
+        f.purchaseReturnAmount = -Money::fromRaw(a[1]);
+        f.sold = q[2];
+        f.salesAmount = Money::fromRaw(a[2]);
+        f.salesReturned = -q[3];
+        f.salesReturnAmount = -Money::fromRaw(a[3]);
     }
     f.transfers = conn()
                       .scalar("select count([调拨单号]) from [调拨单] where [调拨日期]>=:time1 and [调拨日期]<=:time2", p)
@@ -238,26 +252,78 @@ namespace {
 
 const QStringList AnalysisColumns = {"采购数量", "采购金额", "销售数量", "销售金额", "销售成本", "销售利润", "毛利率(%)"};
 
-// Every day's figures of the range, its lines stepped once in date order.
-// Sales lines of goods without a goods row count in no figure.
+// Each goods' cost price of today in ten-thousandths, by its number as
+// stored; numbers compare without case, so a miss is tried in lower case.
+struct Costs {
+    QHash<QByteArray, qint64> exact;
+    mutable QHash<QString, qint64> folded;   // made at the first miss
+    const qint64* find(const QByteArray& number) const
+    {
+        auto it = exact.constFind(number);
+        if (it != exact.cend()) return &*it;
+        if (folded.isEmpty())
+            for (auto e = exact.cbegin(); e != exact.cend(); ++e) folded.insert(QString::fromUtf8(e.key()).toLower(), *e);
+        auto f = folded.constFind(QString::fromUtf8(number).toLower());
+        return f == folded.cend() ? nullptr : &*f;
+    }
+};
+
+Costs costs()
+{
+    Costs c;
+    db::Statement st(conn(), "select [商品编号]," + moneyRawSql("[成本价]") + " from [商品信息]", {});
+    const RawRow row(st);
+    while (st.step()) {
+        const QByteArray number = row.text(0);
+        c.exact.insert(QByteArray(number.constData(), number.size()), row.integer(1));
+    }
+    return c;
+}
+
+// Quantity × cost in ten-thousandths, to the nearest, halves to even.
+qint64 lineCost(double quantity, qint64 cost)
+{
+    const double product = quantity * double(cost);
+    if (std::fabs(product) < 0x1p52 && product == std::nearbyint(product)) return qint64(product);
+    return money::nearestInt(product);
+}
+
+// Every day's figures of the range, its lines stepped once and added per
+// day here: a join of each line to its goods, or a GROUP BY, costs the
+// statement several times the lines' own reading. Sales lines of goods
+// without a goods row count in no figure; a line's cost is its quantity at
+// today's cost price, to the ten-thousandth.
 QHash<QString, PeriodFigures> figuresByDay(const QDate& from, const QDate& to)
 {
-    const QString purchase = QStringLiteral("h.[业务类型] in ('采购进货','采购退货')");
-    const QString sale = QStringLiteral("h.[业务类型] in ('商品销售','销售退货') and g.[商品编号] is not null");
+    const Costs cost = costs();
     db::Statement st(conn(),
-                     "select h.[开单日期]," + quantityOf(purchase, "d.[数量]") + "," +
-                         moneyOf(purchase, "d.[总金额]") + "," + quantityOf(sale, "d.[数量]") + "," +
-                         moneyOf(sale, "d.[总金额]") + "," + moneyOf(sale, "d.[总金额]-d.[数量]*g.[成本价]") +
+                     "select h.[开单日期],h.[业务类型] in ('采购进货','采购退货'),d.[商品编号],d.[数量]," +
+                         moneyRawSql("d.[总金额]") +
                          " from [单据汇总] h join [单据明细] d on d.[单据号]=h.[单据号] "
-                         "left join [商品信息] g on g.[商品编号]=d.[商品编号] "
                          "where h.[开单日期]>=:time1 and h.[开单日期]<=:time2 "
-                         "and h.[业务类型] in ('采购进货','采购退货','商品销售','销售退货') "
-                         "group by h.[开单日期]",
+                         "and h.[业务类型] in ('采购进货','采购退货','商品销售','销售退货')",
                      range(from, to));
+    const RawRow row(st);
     QHash<QString, PeriodFigures> out;
-    while (st.step())
-        out.insert(st.value(0).toString(), {st.value(1).toDouble(), raw(st.value(2)), st.value(3).toDouble(),
-                                            raw(st.value(4)), raw(st.value(5))});
+    QByteArray day;
+    PeriodFigures* f = nullptr;
+    while (st.step()) {
+        const QByteArray d = row.text(0);
+        if (!f || d != day) {   // the lines come day by day
+            day = QByteArray(d.constData(), d.size());
+            f = &out[QString::fromUtf8(day)];
+        }
+        const double q = row.real(3);
+        const qint64 amount = row.integer(4);
+        if (row.integer(1)) {
+            f->purchased += q;
+            f->purchaseAmount += Money::fromRaw(amount);
+        } else if (const qint64* c = cost.find(row.text(2))) {
+            f->sold += q;
+            f->salesAmount += Money::fromRaw(amount);
+            f->profit += Money::fromRaw(amount - lineCost(q, *c));
+        }
+    }
     return out;
 }
 

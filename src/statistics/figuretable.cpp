@@ -2,6 +2,8 @@
 
 #include "platform/db/transaction.h"
 
+#include <sqlite3.h>
+
 namespace statistics {
 
 void writeTable(db::Connection& conn, const FigureTable& t)
@@ -16,9 +18,11 @@ void writeTable(db::Connection& conn, const FigureTable& t)
     db::inTransaction(conn, [&] {
         conn.exec(QStringLiteral("delete from %1").arg(t.table));
         db::RepeatedStatement st(conn, insert);
+        QStringList keys;
+        for (int i = 0; i < t.columns.size(); ++i) keys << QStringLiteral("v%1").arg(i);
+        db::Params p;
         for (const QVariantList& row : t.rows) {
-            db::Params p;
-            for (int i = 0; i < row.size(); ++i) p.insert(QStringLiteral("v%1").arg(i), row[i]);
+            for (int i = 0; i < row.size(); ++i) p[keys[i]] = row[i];
             st.run(p);
         }
     });
@@ -82,6 +86,24 @@ QList<Month> monthsBack(int y1, int m1, int y2, int m2)
         }
     }
     return out;
+}
+
+RawRow::RawRow(db::Statement& statement) : mStmt(statement.handle()) {}
+
+QByteArray RawRow::text(int column) const
+{
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(mStmt, column));
+    return QByteArray::fromRawData(bytes ? bytes : "", sqlite3_column_bytes(mStmt, column));
+}
+
+double RawRow::real(int column) const
+{
+    return sqlite3_column_double(mStmt, column);
+}
+
+qint64 RawRow::integer(int column) const
+{
+    return sqlite3_column_int64(mStmt, column);
 }
 
 QString moneyRawSql(const QString& column)

@@ -53,6 +53,21 @@ QList<QDate> daysBack(const QDate& from, const QDate& to);
 // The months from (y2, m2) back to (y1, m1); none when (y1, m1) is after (y2, m2).
 QList<Month> monthsBack(int y1, int m1, int y2, int m2);
 
+// The current row of a statement read as it stands, without conversions:
+// the passes that add up a range's lines step up to a year of them, a
+// million rows, and a QVariant and a QString a value would cost them more
+// than the reading. A text is the statement's own bytes, valid until its next step.
+class RawRow {
+public:
+    explicit RawRow(db::Statement& statement);
+    QByteArray text(int column) const;
+    double real(int column) const;
+    qint64 integer(int column) const;
+
+private:
+    sqlite3_stmt* mStmt;
+};
+
 // The exact value of a stored money column as whole ten-thousandths, for
 // statements whose rows are added up in C++ (as db::moneySumSql adds them in SQL).
 QString moneyRawSql(const QString& column);

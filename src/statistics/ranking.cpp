@@ -32,12 +32,10 @@ QString key(const QString& text)
     return text.toLower();
 }
 
-// The sales and customer returns of the range stepped once, added per key:
-// a hash rather than a GROUP BY, whose sort over a year's lines costs
-// several times the lines' own reading.
-template <typename KeyOf>
-QHash<QString, Sums> addLines(const QString& from, const QString& to, const QString& warehouse, bool withCustomer,
-                              KeyOf keyOf)
+// The sales and customer returns of the range stepped once, added per goods
+// (and customer) as stored, then per their folded names: a hash rather than
+// a GROUP BY, whose sort over a year's lines costs several times their reading.
+QHash<QString, Sums> addLines(const QString& from, const QString& to, const QString& warehouse, bool withCustomer)
 {
     QString sql = "select d.[商品编号],d.[数量]," + moneyRawSql("d.[总金额]") +
                   (withCustomer ? QStringLiteral(",h.[客户名称]") : QString()) +
@@ -49,13 +47,32 @@ QHash<QString, Sums> addLines(const QString& from, const QString& to, const QStr
         p.insert("ckmc", warehouse);
     }
     db::Statement st(conn(), sql, p);
-    QHash<QString, Sums> out;
+    const RawRow row(st);
+    const char sep = '\x1f';
+    QHash<QByteArray, Sums> stored;
+    QByteArray composed;
     while (st.step()) {
-        const QString customer = withCustomer ? st.value(3).toString() : QString();
-        Sums& s = out[keyOf(st.value(0).toString(), customer)];
+        QByteArray k = row.text(0);
+        if (withCustomer) {
+            composed = k;
+            composed.detach();
+            composed += sep;
+            composed += row.text(3);
+            k = composed;
+        }
+        auto it = stored.find(k);
+        if (it == stored.end()) it = stored.insert(QByteArray(k.constData(), k.size()), {});
+        it->quantity += row.real(1);
+        it->amount += row.integer(2);
+    }
+    QHash<QString, Sums> out;
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        const QString text = QString::fromUtf8(it.key());
+        const QString goods = text.section(QChar(sep), 0, 0), customer = withCustomer ? text.section(QChar(sep), 1) : QString();
+        Sums& s = out[withCustomer ? key(goods) + QChar(sep) + key(customer) : key(goods)];
         if (s.customer.isEmpty()) s.customer = customer;
-        s.quantity += st.value(1).toDouble();
-        s.amount += st.value(2).toLongLong();
+        s.quantity += it->quantity;
+        s.amount += it->amount;
     }
     return out;
 }
@@ -66,9 +83,9 @@ QList<Goods> goodsRows(const QString& warehouse)
     QString sql;
     db::Params p;
     if (warehouse.isEmpty()) {
-        sql = "select [商品编号],[商品名称],[库存数量],[成本价] from [商品信息]";
+        sql = "select [商品编号],[商品名称],[库存数量]," + moneyRawSql("[成本价]") + " from [商品信息]";
     } else {
-        sql = "select g.[商品编号],g.[商品名称],s.[数量],g.[成本价] from [商品信息] g "
+        sql = "select g.[商品编号],g.[商品名称],s.[数量]," + moneyRawSql("g.[成本价]") + " from [商品信息] g "
               "join [商品库存] s on s.[商品编号]=g.[商品编号] and s.[收货仓库]=:ckmc";
         p.insert("ckmc", warehouse);
     }
@@ -76,7 +93,7 @@ QList<Goods> goodsRows(const QString& warehouse)
     QList<Goods> out;
     while (st.step())
         out.push_back({st.value(0).toString(), st.value(1).toString(), st.value(2).toDouble(),
-                       st.value(3).isNull() ? Money() : Money::fromDouble(st.value(3).toDouble())});
+                       Money::fromRaw(st.value(3).toLongLong())});
     return out;
 }
 
@@ -120,8 +137,7 @@ QStringList names(const QStringList& columns)
 
 FigureTable GoodsRanking(const QString& from, const QString& to, const QString& warehouse)
 {
-    const QHash<QString, Sums> sums =
-        addLines(from, to, warehouse, false, [](const QString& goods, const QString&) { return key(goods); });
+    const QHash<QString, Sums> sums = addLines(from, to, warehouse, false);
     std::vector<Ranked> rows;
     for (const Goods& g : goodsRows(warehouse)) {
         const auto it = sums.constFind(key(g.number));
@@ -137,8 +153,7 @@ FigureTable GoodsRanking(const QString& from, const QString& to, const QString& 
 FigureTable CustomerRanking(const QString& from, const QString& to)
 {
     const QChar sep(0x1f);
-    const QHash<QString, Sums> sums = addLines(
-        from, to, {}, true, [sep](const QString& goods, const QString& customer) { return key(goods) + sep + key(customer); });
+    const QHash<QString, Sums> sums = addLines(from, to, {}, true);
     QHash<QString, Goods> goods;
     for (const Goods& g : goodsRows({})) goods.insert(key(g.number), g);
     std::vector<Ranked> rows;
