@@ -7,8 +7,6 @@
 #include "platform/db/transaction.h"
 #include "platform/report/format.h"
 
-#include <cmath>
-
 namespace statistics {
 
 using app::conn;
@@ -31,11 +29,6 @@ Money raw(const QVariant& v)
 QString countOf(const QString& condition)
 {
     return QStringLiteral("coalesce(sum(case when %1 then 1 else 0 end),0)").arg(condition);
-}
-
-QString quantityOf(const QString& condition, const QString& column)
-{
-    return QStringLiteral("coalesce(sum(case when %1 then %2 end),0)").arg(condition, column);
 }
 
 QString moneyOf(const QString& condition, const QString& column)
@@ -280,14 +273,6 @@ Costs costs()
     return c;
 }
 
-// Quantity × cost in ten-thousandths, to the nearest, halves to even.
-qint64 lineCost(double quantity, qint64 cost)
-{
-    const double product = quantity * double(cost);
-    if (std::fabs(product) < 0x1p52 && product == std::nearbyint(product)) return qint64(product);
-    return money::nearestInt(product);
-}
-
 // Every day's figures of the range, its lines stepped once and added per
 // day here: a join of each line to its goods, or a GROUP BY, costs the
 // statement several times the lines' own reading. Sales lines of goods
@@ -321,7 +306,7 @@ QHash<QString, PeriodFigures> figuresByDay(const QDate& from, const QDate& to)
         } else if (const qint64* c = cost.find(row.text(2))) {
             f->sold += q;
             f->salesAmount += Money::fromRaw(amount);
-            f->profit += Money::fromRaw(amount - lineCost(q, *c));
+            f->profit += Money::fromRaw(amount) - quantityAtCost(q, Money::fromRaw(*c));
         }
     }
     return out;

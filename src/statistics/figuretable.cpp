@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+
 namespace statistics {
 
 void writeTable(db::Connection& conn, const FigureTable& t)
@@ -59,8 +61,16 @@ double grossMargin(Money profit, Money amount)
     return double(negative ? -q : q) / 100.0;
 }
 
+Money quantityAtCost(double quantity, Money cost)
+{
+    const double product = quantity * double(cost.raw());
+    if (std::fabs(product) < 0x1p52 && product == std::nearbyint(product)) return Money::fromRaw(qint64(product));
+    return Money::fromRaw(money::nearestInt(product));
+}
+
 double quantity(double sum)
 {
+    if (sum == std::nearbyint(sum)) return sum == 0 ? 0.0 : sum;   // whole: nothing to drop, never "-0"
     return money::roundHalfEven(sum, 6);
 }
 

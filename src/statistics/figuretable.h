@@ -38,6 +38,9 @@ void makeTempTable(db::Connection& conn, const QString& table, const QStringList
 // rounded half to even on whole ten-thousandths; 0 when the amount is 0.
 double grossMargin(Money profit, Money amount);
 
+// A quantity at a cost price, to the ten-thousandth, halves to even.
+Money quantityAtCost(double quantity, Money cost);
+
 // A sum of quantities as shown: float noise below a millionth dropped, so
 // that 0.1 + 0.2 shows 0.3.
 double quantity(double sum);

@@ -35,7 +35,9 @@ QString key(const QString& text)
 // The sales and customer returns of the range stepped once, added per goods
 // (and customer) as stored, then per their folded names: a hash rather than
 // a GROUP BY, whose sort over a year's lines costs several times their reading.
-QHash<QString, Sums> addLines(const QString& from, const QString& to, const QString& warehouse, bool withCustomer)
+const char Sep = '\x1f';
+
+QHash<QByteArray, Sums> storedSums(const QString& from, const QString& to, const QString& warehouse, bool withCustomer)
 {
     QString sql = "select d.[商品编号],d.[数量]," + moneyRawSql("d.[总金额]") +
                   (withCustomer ? QStringLiteral(",h.[客户名称]") : QString()) +
@@ -48,7 +50,6 @@ QHash<QString, Sums> addLines(const QString& from, const QString& to, const QStr
     }
     db::Statement st(conn(), sql, p);
     const RawRow row(st);
-    const char sep = '\x1f';
     QHash<QByteArray, Sums> stored;
     QByteArray composed;
     while (st.step()) {
@@ -56,7 +57,7 @@ QHash<QString, Sums> addLines(const QString& from, const QString& to, const QStr
         if (withCustomer) {
             composed = k;
             composed.detach();
-            composed += sep;
+            composed += Sep;
             composed += row.text(3);
             k = composed;
         }
@@ -65,11 +66,17 @@ QHash<QString, Sums> addLines(const QString& from, const QString& to, const QStr
         it->quantity += row.real(1);
         it->amount += row.integer(2);
     }
+    return stored;
+}
+
+QHash<QString, Sums> foldedSums(const QHash<QByteArray, Sums>& stored, bool withCustomer)
+{
+    const QChar sep(Sep);
     QHash<QString, Sums> out;
     for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
         const QString text = QString::fromUtf8(it.key());
-        const QString goods = text.section(QChar(sep), 0, 0), customer = withCustomer ? text.section(QChar(sep), 1) : QString();
-        Sums& s = out[withCustomer ? key(goods) + QChar(sep) + key(customer) : key(goods)];
+        const QString goods = text.section(sep, 0, 0), customer = withCustomer ? text.section(sep, 1) : QString();
+        Sums& s = out[withCustomer ? key(goods) + sep + key(customer) : key(goods)];
         if (s.customer.isEmpty()) s.customer = customer;
         s.quantity += it->quantity;
         s.amount += it->amount;
@@ -77,8 +84,10 @@ QHash<QString, Sums> addLines(const QString& from, const QString& to, const QStr
     return out;
 }
 
-// The goods rows the sums name (through the warehouse's stock rows for one warehouse).
-QList<Goods> goodsRows(const QString& warehouse)
+// Each goods row the sums may name, as the statement reads it: number, name,
+// stock (the warehouse's, through its stock rows, for one warehouse) and cost in ten-thousandths.
+template <typename Each>
+void eachGoods(const QString& warehouse, Each each)
 {
     QString sql;
     db::Params p;
@@ -90,17 +99,19 @@ QList<Goods> goodsRows(const QString& warehouse)
         p.insert("ckmc", warehouse);
     }
     db::Statement st(conn(), sql, p);
-    QList<Goods> out;
-    while (st.step())
-        out.push_back({st.value(0).toString(), st.value(1).toString(), st.value(2).toDouble(),
-                       Money::fromRaw(st.value(3).toLongLong())});
-    return out;
+    const RawRow row(st);
+    while (st.step()) each(row);
+}
+
+Goods goodsOf(const RawRow& row)
+{
+    return {QString::fromUtf8(row.text(0)), QString::fromUtf8(row.text(1)), row.real(2), Money::fromRaw(row.integer(3))};
 }
 
 // Net amount less the quantity at today's cost price.
 Money profitOf(const Sums& s, Money cost)
 {
-    return Money::fromRaw(s.amount) - Money::fromDouble(quantity(s.quantity) * cost.toDouble());
+    return Money::fromRaw(s.amount) - quantityAtCost(quantity(s.quantity), cost);
 }
 
 struct Ranked {
@@ -137,14 +148,30 @@ QStringList names(const QStringList& columns)
 
 FigureTable GoodsRanking(const QString& from, const QString& to, const QString& warehouse)
 {
-    const QHash<QString, Sums> sums = addLines(from, to, warehouse, false);
+    const QHash<QByteArray, Sums> stored = storedSums(from, to, warehouse, false);
     std::vector<Ranked> rows;
-    for (const Goods& g : goodsRows(warehouse)) {
-        const auto it = sums.constFind(key(g.number));
-        if (it == sums.cend()) continue;
-        const double q = quantity(it->quantity);
-        rows.push_back({q, g.number, {}, {g.number, g.name, q, db::money(Money::fromRaw(it->amount)), g.stock,
-                                          db::money(profitOf(*it, g.cost))}});
+    const auto add = [&rows](const Goods& g, const Sums& sums) {
+        const double q = quantity(sums.quantity);
+        rows.push_back({q, g.number, {}, {g.number, g.name, q, db::money(Money::fromRaw(sums.amount)), g.stock,
+                                          db::money(profitOf(sums, g.cost))}});
+    };
+    // The lines name their goods as the goods rows spell them; only a number
+    // met in another case (or of no goods) needs the folded sums.
+    qsizetype matched = 0;
+    eachGoods(warehouse, [&](const RawRow& row) {
+        const auto it = stored.constFind(row.text(0));
+        if (it == stored.cend()) return;
+        ++matched;
+        add(goodsOf(row), *it);
+    });
+    if (matched < stored.size()) {
+        rows.clear();
+        const QHash<QString, Sums> sums = foldedSums(stored, false);
+        eachGoods(warehouse, [&](const RawRow& row) {
+            const Goods g = goodsOf(row);
+            const auto it = sums.constFind(key(g.number));
+            if (it != sums.cend()) add(g, *it);
+        });
     }
     const QString table = warehouse.isEmpty() ? GoodsRankingTable : WarehouseRankingTable;
     return {"temp.[" + table + "]", names(GoodsColumns), inRankOrder(std::move(rows))};
@@ -152,10 +179,13 @@ FigureTable GoodsRanking(const QString& from, const QString& to, const QString& 
 
 FigureTable CustomerRanking(const QString& from, const QString& to)
 {
-    const QChar sep(0x1f);
-    const QHash<QString, Sums> sums = addLines(from, to, {}, true);
+    const QChar sep(Sep);
+    const QHash<QString, Sums> sums = foldedSums(storedSums(from, to, {}, true), true);
     QHash<QString, Goods> goods;
-    for (const Goods& g : goodsRows({})) goods.insert(key(g.number), g);
+    eachGoods({}, [&goods](const RawRow& row) {
+        const Goods g = goodsOf(row);
+        goods.insert(key(g.number), g);
+    });
     std::vector<Ranked> rows;
     for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
         const auto g = goods.constFind(it.key().section(sep, 0, 0));

@@ -165,7 +165,7 @@ TEST(AnalysisByDay, AFailedRebuildKeepsTheLastRowsAndRaisesTheDatabasesText)
 TEST(StatisticsSchema, AnOlderFileGetsTheCoveringIndexesAndThePeriodsReadThroughThem)
 {
     StatisticsShop s(false);
-    const char* covering[] = {"ix_单据汇总_开单日期_业务类型_单据号_仓库名称_客户名称", "ix_单据明细_单据号_商品编号_数量_总金额"};
+    const char* covering[] = {"ix_单据汇总_开单日期_业务类型_单据号_仓库名称_客户名称_客户对象_应付金额_实付金额_欠款金额", "ix_单据明细_单据号_商品编号_数量_总金额"};
     for (const char* ix : covering) s.exec(QStringLiteral("drop index [%1]").arg(QString::fromUtf8(ix)));
     s.exec("PRAGMA user_version = 4");
     {

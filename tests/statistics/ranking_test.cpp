@@ -82,3 +82,16 @@ TEST(SalesRanking, PerGoodsAndCustomerARowEach)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SalesRanking, GoodsNumbersMatchWithoutCaseAsTheTablesCompareThem)
+{
+    StatisticsShop s(false);
+    s.goods("AB01", 2, 5);
+    s.document("XS1", "2024-05-03", "商品销售", {{"AB01", 2, 10}, {"ab01", 1, 5}, {"ZZ99", 4, 4}});
+    statistics::RankGoods("2024-05-01", "2024-05-31");
+    EXPECT_EQ(table(statistics::ADOQ_spxsph()), QStringList{"AB01|商品AB01|3|15|5|9"});
+}
+
+} // namespace
