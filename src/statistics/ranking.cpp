@@ -32,11 +32,12 @@ QString key(const QString& text)
     return text.toLower();
 }
 
-// The sales and customer returns of the range stepped once, added per goods
-// (and customer) as stored, then per their folded names: a hash rather than
-// a GROUP BY, whose sort over a year's lines costs several times their reading.
+// Between a goods number and a customer name in one key.
 const char Sep = '\x1f';
 
+// The sales and customer returns of the range stepped once, added per goods
+// (and customer) as stored: a hash rather than a GROUP BY, whose sort over a
+// year's lines costs several times their reading.
 QHash<QByteArray, Sums> storedSums(const QString& from, const QString& to, const QString& warehouse, bool withCustomer)
 {
     QString sql = "select d.[商品编号],d.[数量]," + moneyRawSql("d.[总金额]") +
@@ -69,6 +70,7 @@ QHash<QByteArray, Sums> storedSums(const QString& from, const QString& to, const
     return stored;
 }
 
+// The same sums per goods number (and customer name) without case.
 QHash<QString, Sums> foldedSums(const QHash<QByteArray, Sums>& stored, bool withCustomer)
 {
     const QChar sep(Sep);
