@@ -23,6 +23,7 @@ FigureView::FigureView(QWidget* parent, const Names& names, const QString& chart
     outer->setSpacing(0);
     if (!names.tabs.isEmpty()) {
         mTabs = new QTabBar(this);
+        mTabs->setExpanding(false);
         for (const QString& t : names.tabs) mTabs->addTab(t);
         outer->addWidget(mTabs);
     }
