@@ -52,6 +52,7 @@ QHash<QByteArray, Sums> storedSums(const QString& from, const QString& to, const
     db::Statement st(conn(), sql, p);
     const RawRow row(st);
     QHash<QByteArray, Sums> stored;
+    stored.reserve(4096);   // a month of a busy shop names thousands of goods: spare it the rehashing
     QByteArray composed;
     while (st.step()) {
         QByteArray k = row.text(0);
