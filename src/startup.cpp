@@ -16,6 +16,7 @@
 #include "platform/ui/messages.h"
 #include "purchasing/registration.h"
 #include "retail/registration.h"
+#include "statistics/registration.h"
 #include "wholesale/registration.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ void registerWindows()
     wholesale::registerWindows();
     finance::registerWindows();
     inventory::registerWindows();
+    statistics::registerWindows();
 }
 
 void createWindows()
@@ -67,6 +69,7 @@ void registerCommands()
     wholesale::registerCommands();
     finance::registerCommands();
     inventory::registerCommands();
+    statistics::registerCommands();
 }
 
 namespace {

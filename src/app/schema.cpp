@@ -191,6 +191,9 @@ const IndexDef Indexes[] = {
     {"单据汇总", "会员编号", false, nullptr},
     {"单据明细", "单据号", false, nullptr},
     {"单据明细", "商品编号", false, nullptr},
+    // The statistics read a period's headers and their lines from these alone.
+    {"单据汇总", "开单日期,业务类型,单据号,仓库名称,客户名称,客户对象,应付金额,实付金额,欠款金额", false, nullptr},
+    {"单据明细", "单据号,商品编号,数量,总金额", false, nullptr},
     {"销售单据", "单号", true, nullptr},
     {"销售单据", "开单日期", false, nullptr},
     {"会员结帐", "单据号", false, nullptr},

@@ -25,8 +25,9 @@ struct TableDef {
 // The format of a database this program makes, kept in PRAGMA user_version.
 // 1: the first tables and plain indexes; 2: unique indexes on the unique
 // columns and an index on every lookup key; 3: the documents' handler indexed;
-// 4: the documents' member card indexed, for the till's and the hub's lists.
-inline constexpr int SchemaVersion = 4;
+// 4: the documents' member card indexed, for the till's and the hub's lists;
+// 5: covering indexes of the documents by date and of their lines, for the statistics.
+inline constexpr int SchemaVersion = 5;
 
 const QList<TableDef>& databaseTables();
 const TableDef* findTable(const QString& name);

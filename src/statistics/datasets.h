@@ -1,0 +1,16 @@
+#pragma once
+// The data module's datasets of the statistics windows, each made with its
+// SQL on first use. Each reads one computed table in the order it was
+// written; the rules fill the tables.
+
+#include "platform/db/dataset.h"
+
+namespace statistics {
+
+db::Dataset* ADODS_yyfxar();   // [营业分析按日], newest day first
+db::Dataset* ADODS_yyfxay();   // [营业分析按月], newest month first
+db::Dataset* ADOQ_spxsph();    // the goods ranking over all warehouses
+db::Dataset* ADOQ_spxsphX();   // the goods ranking of one warehouse
+db::Dataset* ADOQ_khxsph();    // the ranking per goods and customer
+
+} // namespace statistics
