@@ -165,11 +165,8 @@ TwlzwghsForm::TwlzwghsForm(QWidget* parent)
     DBGrid1->setColumnWidths({110, 80, 110, 70, 70, 70, 70, 70, 60, 60, 100, 0});
     DBGrid2->setColumnWidths({0, 80, 150, 80, 50, 50, 70, 60, 70, 0});
     DBGrid7->setColumnWidths({150, 100, 100, 100, 100, 100, 100});
-    // A document's lines follow the click; its number and supplier show above them.
+    // A document's lines follow the click or the keyboard; its number and supplier show above them.
     pairDocumentsAndLines(DBGrid1, QStringLiteral("单号"), vekoralDMForm->ADOQ_djmxdjh, QStringLiteral("djh"));
-    connect(DBGrid1, &ui::DBGrid::cellClicked, this, [this] {
-        Label5->setText(hasDocument() ? currentText("单号") + QStringLiteral("  ") + currentText("供货商名称") : QString());
-    });
     connect(DBGrid1, &ui::DBGrid::cellDoubleClicked, this, &TwlzwghsForm::SpeedButton2Click);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TwlzwghsForm::BitBtn1Click);
@@ -349,8 +346,12 @@ QString TwlzwghsForm::currentText(const char* column) const
 
 void TwlzwghsForm::showDetails()
 {
-    Label5->setText(hasDocument() ? currentText("单号") + QStringLiteral("  ") + currentText("供货商名称") : QString());
     showCurrentDocumentLines();
+}
+
+void TwlzwghsForm::currentDocumentShown()
+{
+    Label5->setText(hasDocument() ? currentText("单号") + QStringLiteral("  ") + currentText("供货商名称") : QString());
 }
 
 void TwlzwghsForm::BitBtn1Click()

@@ -54,6 +54,8 @@ public:
     ui::DBGrid* DBGrid7;
 
     void prepare() override;
+    // The number and supplier of the document whose lines are shown.
+    void currentDocumentShown() override;
 
 public slots:
     void BitBtn1Click();

@@ -4,6 +4,7 @@
 #include "app/runcommand.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/dateedit.h"
+#include "platform/ui/dbgrid.h"
 #include "printedpage.h"
 #include "purchaseshop.h"
 
@@ -15,6 +16,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,6 +83,10 @@ TEST_F(SupplierAccountsWindow, OpensEmptyAndListsTheSupplierDocumentsOfTheRange)
         f->BitBtn1->click();
         EXPECT_EQ(listed(), (QStringList{"GF2", "GF1", "CT1", "CJ1"}));
         EXPECT_EQ(f->Label5->text(), "GF2  甲厂");
+        // The keyboard moves the number and supplier with the lines, as a click does.
+        f->DBGrid1->setFocus();
+        QTest::keyClick(f->DBGrid1, Qt::Key_Down);
+        EXPECT_EQ(f->Label5->text(), "GF1  " + listed("供货商名称").value(1));
         // By kind, descending by code point: 退 U+9000, 进 U+8FDB, 期 U+671F, 支 U+652F.
         f->RadioButton6->setChecked(true);
         f->BitBtn1->click();

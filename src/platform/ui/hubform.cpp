@@ -126,6 +126,7 @@ void HubForm::showCurrentDocumentLines()
 {
     db::Dataset* docs = mDocuments->dataset();
     guarded([&] { showLines(docs->hasCurrentRow() ? docs->field(mNumberColumn).asString() : QString()); });
+    currentDocumentShown();
 }
 
 void HubForm::tablesChanged(const QSet<QString>& tables)

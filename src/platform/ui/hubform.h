@@ -47,6 +47,9 @@ public slots:
     void showCurrentDocumentLines();
 
 protected:
+    // After the lines follow the current document (a click or the keyboard):
+    // what else the hub shows of that document.
+    virtual void currentDocumentShown() {}
     // The key that opens a parameterised list with its columns and no rows.
     static const QString NoRows;
     // The rows of the last opening are written over: one reset of the grid, no memory given back and taken again.
