@@ -1,7 +1,9 @@
 #include "statistics/datasets.h"
 
 #include "app/vekoraldmform.h"
+#include "platform/db/moneysum.h"
 #include "statistics/ranking.h"
+#include "statistics/salesmanstats.h"
 
 namespace statistics {
 
@@ -28,6 +30,95 @@ db::Dataset* ADOQ_spxsphX()
 db::Dataset* ADOQ_khxsph()
 {
     return vekoralDMForm->dataset("ADOQ_khxsph", "select * from temp.[" + CustomerRankingTable + "] order by rowid");
+}
+
+namespace {
+
+// The range's sales and customer returns, the till's and the wholesale ones.
+const char* const SalesInRange =
+    "h.[开单日期]>=:time1 and h.[开单日期]<=:time2 and h.[业务类型] in ('商品销售','销售退货')";
+
+QString salesRange()
+{
+    return QString::fromUtf8(SalesInRange);
+}
+
+QString salesSummarySql(bool oneHandler)
+{
+    return QStringLiteral(
+               "select d.[商品编号] as [商品编号],d.[商品名称] as [商品名称],d.[单位] as [单位],"
+               "sum(d.[数量]) as [销售数量],%1/10000.0 as [销售总金额],%2/10000.0 as [利润],"
+               "g.[库存数量] as [库存数量],d.[规格型号] as [规格型号],d.[颜色] as [颜色],"
+               "g.[生产厂商] as [生产厂商],g.[备注] as [备注] "
+               "from [单据汇总] h join [单据明细] d on d.[单据号]=h.[单据号] "
+               "join [商品信息] g on g.[商品编号]=d.[商品编号] where %3%4 "
+               "group by d.[商品编号],d.[商品名称],d.[单位],d.[规格型号],d.[颜色],g.[库存数量],g.[生产厂商],g.[备注] "
+               "order by d.[商品编号]")
+        .arg(db::moneySumSql(QStringLiteral("d.[总金额]")),
+             db::moneySumSql(QStringLiteral("d.[总金额]-d.[数量]*g.[成本价]")), salesRange(),
+             oneHandler ? QStringLiteral(" and h.[经办人]=:jbr") : QString());
+}
+
+} // namespace
+
+db::Dataset* ADOQ_ywyxsdj()
+{
+    return vekoralDMForm->dataset(
+        "ADOQ_ywyxsdj",
+        "select h.[单据号] as [单据号],h.[开单日期] as [开单日期],h.[经办人] as [业务员],h.[仓库名称] as [仓库名称],"
+        "h.[单据说明] as [单据说明],h.[应付金额] as [应收金额],h.[实付金额] as [实收金额],h.[操作员] as [操作员],"
+        "h.[客户名称] as [客户名称],h.[备注] as [备注] from [单据汇总] h where " +
+            salesRange() + " order by h.[开单日期] desc,h.[单据号] desc");
+}
+
+db::Dataset* ADOQ_ywyxshz()
+{
+    return vekoralDMForm->dataset("ADOQ_ywyxshz", salesSummarySql(false));
+}
+
+db::Dataset* ADOQ_ywyxshzX()
+{
+    return vekoralDMForm->dataset("ADOQ_ywyxshzX", salesSummarySql(true));
+}
+
+db::Dataset* ADOQ_ywyxshzmx()
+{
+    return vekoralDMForm->dataset(
+        "ADOQ_ywyxshzmx",
+        "select h.[单据号] as [单据号],h.[开单日期] as [开单日期],h.[经办人] as [业务员],d.[单位] as [单位],"
+        "round(d.[单价]*d.[折扣率],4) as [单价],d.[数量] as [数量],d.[总金额] as [总金额],"
+        "round(d.[总金额]-d.[数量]*g.[成本价],4) as [利润],d.[规格型号] as [规格型号],d.[颜色] as [颜色],"
+        "h.[客户名称] as [客户名称] from [单据汇总] h join [单据明细] d on d.[单据号]=h.[单据号] "
+        "join [商品信息] g on g.[商品编号]=d.[商品编号] where d.[商品编号]=:spbh and " +
+            salesRange() + " order by h.[开单日期] desc,h.[单据号] desc,d.rowid");
+}
+
+db::Dataset* ADOQ_ywyxsmx()
+{
+    return vekoralDMForm->dataset(
+        "ADOQ_ywyxsmx",
+        "select h.[单据号] as [单据号],h.[开单日期] as [销售日期],d.[商品编号] as [商品编号],"
+        "d.[商品名称] as [商品名称],round(d.[单价]*d.[折扣率],4) as [单价],d.[数量] as [数量],"
+        "d.[总金额] as [总金额],round(d.[总金额]-d.[数量]*g.[成本价],4) as [利润],h.[客户名称] as [客户名称],"
+        "d.[单位] as [单位],d.[规格型号] as [规格型号],d.[颜色] as [颜色],h.[仓库名称] as [仓库],"
+        "h.[经办人] as [经办人] from [单据汇总] h join [单据明细] d on d.[单据号]=h.[单据号] "
+        "join [商品信息] g on g.[商品编号]=d.[商品编号] where " +
+            salesRange() + " order by h.[开单日期] desc,h.[单据号] desc,d.rowid");
+}
+
+db::Dataset* ADODS_ywyyj()
+{
+    return vekoralDMForm->dataset("ADODS_ywyyj", "select * from [" + PerformanceTable + "] order by rowid");
+}
+
+db::Dataset* ADOQ_ywyyjmx()
+{
+    return vekoralDMForm->dataset(
+        "ADOQ_ywyyjmx",
+        "select [客户名称]," + db::moneySumSql("[应付金额]") + "/10000.0 as [销售合计金额]," +
+            db::moneySumSql("[实付金额]") + "/10000.0 as [已回收金额]," + db::moneySumSql("[应付金额]-[实付金额]") +
+            "/10000.0 as [未回收金额] from [单据汇总] where [开单日期]>=:time1 and [开单日期]<=:time2 "
+            "and [经办人]=:jbr and [客户对象]=2 group by [客户名称] order by [客户名称]");
 }
 
 } // namespace statistics

@@ -13,4 +13,15 @@ db::Dataset* ADOQ_spxsph();    // the goods ranking over all warehouses
 db::Dataset* ADOQ_spxsphX();   // the goods ranking of one warehouse
 db::Dataset* ADOQ_khxsph();    // the ranking per goods and customer
 
+// The salesman sales statistics over the sales and customer returns of
+// :time1 to :time2 (both included); returns are stored negative, so every
+// sum nets them. Profit is at each goods' cost price of today.
+db::Dataset* ADOQ_ywyxsdj();   // the documents, newest first
+db::Dataset* ADOQ_ywyxshz();   // the summary per goods
+db::Dataset* ADOQ_ywyxshzX();  // the same of the documents of handler :jbr
+db::Dataset* ADOQ_ywyxshzmx(); // the lines of goods :spbh, newest first
+db::Dataset* ADOQ_ywyxsmx();   // every line, newest first
+db::Dataset* ADODS_ywyyj();    // [业务员业绩] in table order
+db::Dataset* ADOQ_ywyyjmx();   // per customer: the customer-side documents of handler :jbr
+
 } // namespace statistics

@@ -6,6 +6,10 @@
 #include "statistics/rankingreports.h"
 #include "statistics/xsspphform.h"
 #include "statistics/xsyyfxform.h"
+#include "statistics/ywyxscxform.h"
+#include "statistics/ywyxsreports.h"
+#include "statistics/ywyxstjform.h"
+#include "statistics/ywyyjreports.h"
 
 namespace statistics {
 
@@ -18,10 +22,17 @@ void registerWindows()
     app::registerWindow(xsspphreportForm);
     app::registerWindow(xskhphreportForm);
     app::registerWindow(xsyyfxForm);
+    app::registerWindow(ywyxstjForm);
+    app::registerWindow(ywyxsdjreportForm);
+    app::registerWindow(ywyxscxForm);
+    app::registerWindow(ywyyjreportForm);
+    app::registerWindow(ywyyjmxreportForm);
+    app::registerWindow(ywyxshzreportForm);
 }
 
 void registerCommands()
 {
+    app::setOpener("N32", OpenSalesmanSalesStats);
     app::setOpener("N33", OpenSalesRanking);
     app::setOpener("N34", OpenBusinessAnalysis);
 }

@@ -80,7 +80,7 @@ ThreeViewQuery::ThreeViewQuery(const Names& names, const Lists& lists, const Wid
         group->addButton(mRadios[size_t(i)], i);
         topRow->addWidget(mRadios[size_t(i)]);
     }
-    auto* filterRow = new QHBoxLayout;
+    auto* filterRow = mFilterRow = new QHBoxLayout;
     mDateCaption = new QLabel(QString::fromUtf8(names.dateCaption), this);
     filterRow->addWidget(mDateCaption);
     filterRow->addWidget(mFrom);
@@ -171,6 +171,17 @@ QString ThreeViewQuery::documentNumberColumn() const
 QString ThreeViewQuery::documentPartyColumn() const
 {
     return mDocumentParty.isEmpty() ? mPartyColumn : mDocumentParty;
+}
+
+ThreeViewQuery::Narrowing ThreeViewQuery::narrowing() const
+{
+    const QString typed = mSearch->text().trimmed();
+    Narrowing n;
+    n.party = typed;
+    n.documents = searchFilter(documentPartyColumn(), documentNumberColumn(), typed);
+    n.allLines = searchFilter(mPartyColumn, mLists.numberColumn, typed);
+    if (!typed.isEmpty() && !mPartyColumn.isEmpty()) n.goodsLines.equals(mPartyColumn, typed);
+    return n;
 }
 
 db::Filter ThreeViewQuery::searchFilter(const QString& party, const QString& number, const QString& typed)
@@ -280,28 +291,26 @@ void ThreeViewQuery::runQuery()
     BusyCursor busy;
     guarded([this] {
         const QString from = fromText(), to = toText();
-        const QString typed = mSearch->text().trimmed();
-        // The documents and all lines: the text anywhere in the party or the number, literally.
+        const Narrowing n = narrowing();
         openRange(mLists.documents, from, to);
-        applyFilter(mLists.documents, searchFilter(documentPartyColumn(), documentNumberColumn(), typed));
+        applyFilter(mLists.documents, n.documents);
         layOut(documentsGrid());
         showDocumentLines();
 
-        // The summary takes the text as the whole supplier name.
-        db::Dataset* summary = typed.isEmpty() ? mLists.summaryAll : mLists.summaryOne;
-        if (!typed.isEmpty()) summary->setParam("khmc", typed);
+        db::Dataset* summary = n.party.isEmpty() ? mLists.summaryAll : mLists.summaryOne;
+        if (!n.party.isEmpty()) summary->setParam(mLists.summaryOneParam, n.party);
         if (summaryGrid()->dataset() != summary) summaryGrid()->setDataset(summary);
         openRange(summary, from, to);
         layOut(summaryGrid());
-        openGoodsLines(from, to, typed);
+        openGoodsLines(from, to, n.goodsLines);
 
         openRange(mLists.allLines, from, to);
-        applyFilter(mLists.allLines, searchFilter(mPartyColumn, mLists.numberColumn, typed));
+        applyFilter(mLists.allLines, n.allLines);
         layOut(allLinesGrid());
     });
 }
 
-void ThreeViewQuery::openGoodsLines(const QString& from, const QString& to, const QString& supplier)
+void ThreeViewQuery::openGoodsLines(const QString& from, const QString& to, const db::Filter& filter)
 {
     db::Dataset* summary = shownSummary();
     const bool any = summary->hasCurrentRow();
@@ -309,8 +318,7 @@ void ThreeViewQuery::openGoodsLines(const QString& from, const QString& to, cons
     mLists.goodsLines->setFiltered(false);
     mLists.goodsLines->setParam("spbh", any ? summary->field(GoodsColumn).asString() : NoRows);
     openRange(mLists.goodsLines, from, to);
-    if (!supplier.isEmpty() && !mPartyColumn.isEmpty())
-        applyFilter(mLists.goodsLines, db::Filter().equals(mPartyColumn, supplier));
+    if (!filter.isEmpty()) applyFilter(mLists.goodsLines, filter);
     layOut(goodsLinesGrid());
 }
 
@@ -327,9 +335,9 @@ void ThreeViewQuery::showDocumentLines()
 void ThreeViewQuery::showGoodsLines()
 {
     guarded([this] {
-        // Kept to the searched supplier only while the summary is the one-supplier list.
-        const QString supplier = shownSummary() == mLists.summaryOne ? mSearch->text().trimmed() : QString();
-        openGoodsLines(fromText(), toText(), supplier);
+        // Kept to the party only while the summary is the one-party list.
+        openGoodsLines(fromText(), toText(),
+                       shownSummary() == mLists.summaryOne ? narrowing().goodsLines : db::Filter());
     });
 }
 

@@ -8,6 +8,8 @@
 // own or in a tab of a document window; a query is its lists, widths,
 // captions and prints.
 
+#include "platform/db/filter.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -24,7 +26,6 @@ class QStackedWidget;
 
 namespace db {
 class Dataset;
-class Filter;
 }
 
 namespace ui {
@@ -49,6 +50,8 @@ public:
         db::Dataset* allLines;
         // The column that holds the document's number in the documents, goods lines and all lines.
         QString numberColumn = QStringLiteral("单据号");
+        // The parameter of the one-party summary that names its party.
+        QString summaryOneParam = QStringLiteral("khmc");
     };
     // Widths of the five grids from their first column on; 0 hides a column.
     struct Widths {
@@ -101,6 +104,8 @@ public:
     db::Dataset* shownSummary() const;
     // The row of tool buttons above the filter row, for the window's buttons.
     QHBoxLayout* toolbar() const { return mToolbar; }
+    // The filter row (caption, dates, search, 查询), for a query's own boxes.
+    QHBoxLayout* filterRow() const { return mFilterRow; }
 
     View view() const;
     void setView(View v);
@@ -133,6 +138,19 @@ public slots:
     void showGoodsLines();
 
 protected:
+    // What narrows a query: the one-party summary's party (empty: the summary
+    // of all) and the filters of the documents, the goods lines and all lines.
+    struct Narrowing {
+        QString party;
+        db::Filter documents, goodsLines, allLines;
+    };
+    // The search box's text anywhere in the party or the number; a query of
+    // another choice (a list of salesmen) says its own. Read as the boxes
+    // stand: by 查询, and by a summary click for the goods lines.
+    virtual Narrowing narrowing() const;
+    // The caption over the current document's lines: its number and party.
+    virtual QString documentCaptionOf(const db::Dataset* docs) const;
+
     // Re-prints a saved document; called with a number that is not empty.
     virtual void printDocument(const QString& number) = 0;
     // Prints the list the view shows, filter included; the range is the date boxes' text.
@@ -141,7 +159,6 @@ protected:
 private:
     // The document number of the list's current row; the documents' own column for the documents.
     QString numberOf(const db::Dataset* list) const;
-    QString documentCaptionOf(const db::Dataset* docs) const;
     QString documentNumberColumn() const;
     QString documentPartyColumn() const;
     // The text anywhere in the party or the number, literally; no condition for no text.
@@ -150,8 +167,8 @@ private:
     QString fromText() const;
     QString toText() const;
     static void openRange(db::Dataset* list, const QString& from, const QString& to);
-    // The goods lines of the summary's current goods, kept to the supplier searched when one is.
-    void openGoodsLines(const QString& from, const QString& to, const QString& supplier);
+    // The goods lines of the summary's current goods, narrowed by the filter.
+    void openGoodsLines(const QString& from, const QString& to, const db::Filter& filter);
     void layOut(DBGrid* grid);
 
     Lists mLists;
@@ -170,6 +187,7 @@ private:
     QString mDocumentNumber, mDocumentParty;
     QMetaObject::Connection mDocumentsMoved;
     QHBoxLayout* mToolbar;
+    QHBoxLayout* mFilterRow;
 };
 
 } // namespace ui
