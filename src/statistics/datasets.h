@@ -13,4 +13,14 @@ db::Dataset* ADOQ_spxsph();    // the goods ranking over all warehouses
 db::Dataset* ADOQ_spxsphX();   // the goods ranking of one warehouse
 db::Dataset* ADOQ_khxsph();    // the ranking per goods and customer
 
+// The purchase receipts and returns of time1 to time2, newest first: the
+// documents, all their lines, and the summary per goods and supplier (net
+// of returns, which are stored negated) of all salesmen or of jbr.
+db::Dataset* ADOQ_ywycgdj();
+db::Dataset* ADOQ_ywycgmx();
+db::Dataset* ADOQ_ywycghz();
+db::Dataset* ADOQ_ywycghzX();
+// The lines of the document djh.
+db::Dataset* ADOQ_djmxdjh();
+
 } // namespace statistics

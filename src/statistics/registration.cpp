@@ -4,8 +4,12 @@
 #include "app/windowregistry.h"
 #include "statistics/analysisreports.h"
 #include "statistics/rankingreports.h"
+#include "statistics/spcgtjform.h"
 #include "statistics/xsspphform.h"
 #include "statistics/xsyyfxform.h"
+#include "statistics/ywycgcxform.h"
+#include "statistics/ywycgreportforms.h"
+#include "statistics/ywycgtjform.h"
 
 namespace statistics {
 
@@ -18,10 +22,18 @@ void registerWindows()
     app::registerWindow(xsspphreportForm);
     app::registerWindow(xskhphreportForm);
     app::registerWindow(xsyyfxForm);
+    app::registerWindow(ywycgtjForm);
+    app::registerWindow(ywycgmxreportForm);
+    app::registerWindow(ywycgdjreportForm);
+    app::registerWindow(ywycgcxForm);
+    app::registerWindow(spcgtjForm);
+    app::registerWindow(ywycghzreportForm);
 }
 
 void registerCommands()
 {
+    app::setOpener("N28", OpenGoodsPurchaseStats);
+    app::setOpener("N29", OpenSalesmanPurchaseStats);
     app::setOpener("N33", OpenSalesRanking);
     app::setOpener("N34", OpenBusinessAnalysis);
 }
