@@ -113,7 +113,7 @@ void makeShop(const QString& folder, int lines)
         text(header, 4, QByteArray(d % 2 ? "分仓库" : "主仓库"));
         sqlite3_bind_double(header, 5, sign * 12.5 * 2 * LinesPerDocument);
         text(header, 6, QByteArray(purchase ? (back ? "采购退货" : "采购进货") : (back ? "销售退货" : "商品销售")));
-        text(header, 7, salesman(d % Salesmen));
+        text(header, 7, salesman((d / 20) % Salesmen));   // purchases spread over every salesman
         sqlite3_bind_int(header, 8, purchase ? 1 : 2);
         run(h, header);
         for (int l = 0; l < LinesPerDocument; ++l) {
@@ -203,7 +203,7 @@ int main(int argc, char** argv)
         }
         spcgtjForm->DateEdit1->setDate(r.from);
         spcgtjForm->DateEdit2->setDate(r.to);
-        for (const char* goods : {"", "0012"}) {
+        for (const char* goods : {"", "0058"}) {
             spcgtjForm->Edit1->setText(QString::fromLatin1(goods));
             std::snprintf(what, sizeof what, "商品采购统计 统计, %s, %s", *goods ? "a goods text" : "all goods", r.name);
             pair(columns, run.rounds, what, [&] { spcgtjForm->BitBtn1->click(); }, floor, target);

@@ -59,13 +59,15 @@ QString purchaseSummarySql(bool oneSalesman)
 
 } // namespace
 
+// The documents are found in the index that holds their date and kind, and
+// only theirs are read: a year's other headers are twenty times as many.
 db::Dataset* ADOQ_ywycgdj()
 {
     return vekoralDMForm->dataset("ADOQ_ywycgdj",
         "select h.[开单日期] as [开单日期],h.[经办人] as [业务员],h.[业务类型] as [业务类型],h.[单据号] as [单号],"
         "h.[应付金额] as [应付金额],h.[实付金额] as [实付金额],h.[仓库名称] as [仓库],h.[客户名称] as [供货商],"
-        "h.[操作员] as [操作员],h.[备注] as [备注] from [单据汇总] h where " + PurchasesInRange
-            + " order by h.[开单日期] desc,h.rowid");
+        "h.[操作员] as [操作员],h.[备注] as [备注] from [单据汇总] h where h.rowid in "
+        "(select h.rowid from [单据汇总] h where " + PurchasesInRange + ") order by h.[开单日期] desc,h.rowid");
 }
 
 db::Dataset* ADOQ_ywycgmx()
