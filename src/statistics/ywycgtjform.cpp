@@ -81,20 +81,20 @@ public:
             const QString from = fromBox()->text(), to = toBox()->text();
             const QString name = chosenSalesman();
             const Lists& l = lists();
-            open(l.documents, from, to);
+            openRange(l.documents, from, to);
             ui::applyFilter(l.documents, statistics::salesmanFilter(QStringLiteral("业务员"), name));
             layOut(documentsGrid());
             l.documents->first();
             showDocumentLines();
 
-            open(l.allLines, from, to);
+            openRange(l.allLines, from, to);
             ui::applyFilter(l.allLines, statistics::salesmanFilter(QStringLiteral("经办人"), name));
             layOut(allLinesGrid());
 
             db::Dataset* summary = name.isEmpty() ? l.summaryAll : l.summaryOne;
             if (!name.isEmpty()) summary->setParam("jbr", salesman->currentText());
             if (summaryGrid()->dataset() != summary) summaryGrid()->setDataset(summary);
-            open(summary, from, to);
+            openRange(summary, from, to);
             layOut(summaryGrid());
         });
     }
@@ -129,14 +129,6 @@ protected:
             statistics::printPurchaseList(ywycgmxreportForm, QStringLiteral("QRLabel17"), list, from, to);
             break;
         }
-    }
-
-private:
-    static void open(db::Dataset* list, const QString& from, const QString& to)
-    {
-        list->setParam("time1", from);
-        list->setParam("time2", to);
-        list->reopen();
     }
 };
 

@@ -150,6 +150,8 @@ protected:
     // spaces apart; empty when there is none.
     virtual QString documentCaptionOf(const db::Dataset* docs) const;
     void layOut(DBGrid* grid);
+    // The list reopened for the range (the parameters time1 and time2).
+    static void openRange(db::Dataset* list, const QString& from, const QString& to);
 
 private:
     // The document number of the list's current row; the documents' own column for the documents.
@@ -161,7 +163,6 @@ private:
     void bindLists();
     QString fromText() const;
     QString toText() const;
-    static void openRange(db::Dataset* list, const QString& from, const QString& to);
     // The goods lines of the summary's current goods, kept to the supplier searched when one is.
     void openGoodsLines(const QString& from, const QString& to, const QString& supplier);
 
