@@ -59,6 +59,30 @@ QString salesSummarySql(bool oneHandler)
              oneHandler ? QStringLiteral(" and h.[经办人]=:jbr") : QString());
 }
 
+// The purchase documents of the range; both days included.
+const QString PurchasesInRange = QStringLiteral(
+    "h.[开单日期]>=:time1 and h.[开单日期]<=:time2 and h.[业务类型] in ('采购进货','采购退货')");
+
+db::Dataset* costs(db::Dataset* ds)
+{
+    ds->setColumnKind(QStringLiteral("单价"), db::ColumnKind::Cost);   // a purchase price keeps three places
+    return ds;
+}
+
+// The summary per goods and supplier: money summed exactly, quantities without float noise.
+QString purchaseSummarySql(bool oneSalesman)
+{
+    return QStringLiteral(
+               "select d.[商品编号] as [商品编号],d.[商品名称] as [商品名称],d.[单位] as [单位],"
+               "d.[规格型号] as [规格型号],d.[颜色] as [颜色],round(sum(d.[数量]),6) as [数量],"
+               "%1/10000.0 as [总金额],h.[客户名称] as [供货商名称] "
+               "from [单据汇总] h join [单据明细] d on d.[单据号]=h.[单据号] where %2%3 "
+               "group by d.[商品编号],d.[商品名称],d.[单位],d.[规格型号],d.[颜色],h.[客户名称] "
+               "order by d.[商品编号]")
+        .arg(db::moneySumSql(QStringLiteral("d.[总金额]")), PurchasesInRange,
+             oneSalesman ? QStringLiteral(" and h.[经办人]=:jbr") : QString());
+}
+
 } // namespace
 
 db::Dataset* ADOQ_ywyxsdj()
@@ -119,6 +143,42 @@ db::Dataset* ADOQ_ywyyjmx()
             db::moneySumSql("[实付金额]") + "/10000.0 as [已回收金额]," + db::moneySumSql("[应付金额]-[实付金额]") +
             "/10000.0 as [未回收金额] from [单据汇总] where [开单日期]>=:time1 and [开单日期]<=:time2 "
             "and [经办人]=:jbr and [客户对象]=2 group by [客户名称] order by [客户名称]");
+}
+
+// The documents are found in the index that holds their date and kind, and
+// only theirs are read: a year's other headers are twenty times as many.
+db::Dataset* ADOQ_ywycgdj()
+{
+    return vekoralDMForm->dataset("ADOQ_ywycgdj",
+        "select h.[开单日期] as [开单日期],h.[经办人] as [业务员],h.[业务类型] as [业务类型],h.[单据号] as [单号],"
+        "h.[应付金额] as [应付金额],h.[实付金额] as [实付金额],h.[仓库名称] as [仓库],h.[客户名称] as [供货商],"
+        "h.[操作员] as [操作员],h.[备注] as [备注] from [单据汇总] h where h.rowid in "
+        "(select h.rowid from [单据汇总] h where " + PurchasesInRange + ") order by h.[开单日期] desc,h.rowid");
+}
+
+db::Dataset* ADOQ_ywycgmx()
+{
+    return costs(vekoralDMForm->dataset("ADOQ_ywycgmx",
+        "select d.[单据号] as [单号],h.[开单日期] as [日期],h.[客户名称] as [供货商],d.[商品编号] as [商品编号],"
+        "d.[商品名称] as [商品名称],h.[仓库名称] as [仓库],d.[单位] as [单位],d.[单价] as [单价],d.[数量] as [数量],"
+        "d.[总金额] as [总金额],d.[规格型号] as [规格],d.[颜色] as [颜色],h.[经办人] as [经办人] "
+        "from [单据汇总] h join [单据明细] d on d.[单据号]=h.[单据号] where " + PurchasesInRange
+            + " order by h.[开单日期] desc,h.rowid,d.rowid"));
+}
+
+db::Dataset* ADOQ_ywycghz()
+{
+    return vekoralDMForm->dataset("ADOQ_ywycghz", purchaseSummarySql(false));
+}
+
+db::Dataset* ADOQ_ywycghzX()
+{
+    return vekoralDMForm->dataset("ADOQ_ywycghzX", purchaseSummarySql(true));
+}
+
+db::Dataset* ADOQ_djmxdjh()
+{
+    return costs(vekoralDMForm->ADOQ_djmxdjh);
 }
 
 } // namespace statistics

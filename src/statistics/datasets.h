@@ -23,5 +23,14 @@ db::Dataset* ADOQ_ywyxshzmx(); // the lines of goods :spbh, newest first
 db::Dataset* ADOQ_ywyxsmx();   // every line, newest first
 db::Dataset* ADODS_ywyyj();    // [业务员业绩] in table order
 db::Dataset* ADOQ_ywyyjmx();   // per customer: the customer-side documents of handler :jbr
+// The purchase receipts and returns of time1 to time2, newest first: the
+// documents, all their lines, and the summary per goods and supplier (net
+// of returns, which are stored negated) of all salesmen or of jbr.
+db::Dataset* ADOQ_ywycgdj();
+db::Dataset* ADOQ_ywycgmx();
+db::Dataset* ADOQ_ywycghz();
+db::Dataset* ADOQ_ywycghzX();
+// The lines of the document djh.
+db::Dataset* ADOQ_djmxdjh();
 
 } // namespace statistics

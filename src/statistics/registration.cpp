@@ -4,8 +4,12 @@
 #include "app/windowregistry.h"
 #include "statistics/analysisreports.h"
 #include "statistics/rankingreports.h"
+#include "statistics/spcgtjform.h"
 #include "statistics/xsspphform.h"
 #include "statistics/xsyyfxform.h"
+#include "statistics/ywycgcxform.h"
+#include "statistics/ywycgreportforms.h"
+#include "statistics/ywycgtjform.h"
 #include "statistics/ywyxscxform.h"
 #include "statistics/ywyxsreports.h"
 #include "statistics/ywyxstjform.h"
@@ -28,10 +32,18 @@ void registerWindows()
     app::registerWindow(ywyyjreportForm);
     app::registerWindow(ywyyjmxreportForm);
     app::registerWindow(ywyxshzreportForm);
+    app::registerWindow(ywycgtjForm);
+    app::registerWindow(ywycgmxreportForm);
+    app::registerWindow(ywycgdjreportForm);
+    app::registerWindow(ywycgcxForm);
+    app::registerWindow(spcgtjForm);
+    app::registerWindow(ywycghzreportForm);
 }
 
 void registerCommands()
 {
+    app::setOpener("N28", OpenGoodsPurchaseStats);
+    app::setOpener("N29", OpenSalesmanPurchaseStats);
     app::setOpener("N32", OpenSalesmanSalesStats);
     app::setOpener("N33", OpenSalesRanking);
     app::setOpener("N34", OpenBusinessAnalysis);

@@ -322,10 +322,10 @@ TEST_F(HubWindows, SalesmanHubSumsBothSidesAndShowsThePickersRow)
     line("XS2405010001", "1001", 20, 0.5, 8);
     hook.onModal<TywyglForm>([&](TywyglForm* y) {
         EXPECT_EQ(y->focusWidget(), y->BitBtn2);
-        // Each statistics item is reached once its window is built; 销售业绩 is.
+        // Each statistics item is there once its window is built.
         EXPECT_EQ(y->N1->isEnabled(), app::hasOpener("N29"));
-        EXPECT_TRUE(y->N2->isEnabled());
-        EXPECT_TRUE(y->BitBtn3->isEnabled());
+        EXPECT_EQ(y->N2->isEnabled(), app::hasOpener("N32"));
+        EXPECT_EQ(y->BitBtn3->isEnabled(), app::hasOpener("N29") || app::hasOpener("N32"));
         hook.onModal<TxzygForm>([&](TxzygForm* x) {
             EXPECT_EQ(x->DBGrid1->columnWidth(1), 90);
             EXPECT_TRUE(x->DBGrid1->isColumnHidden(0));

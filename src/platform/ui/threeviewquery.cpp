@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -96,7 +97,14 @@ ThreeViewQuery::ThreeViewQuery(const Names& names, const Lists& lists, const Wid
     filterRow->addStretch(1);
     column->addLayout(filterRow);
 
-    // The views are pages without tabs: only the radio buttons switch them.
+    // The views are pages without tabs: only the radio buttons, or the tabs a query names, switch them.
+    if (!names.tabs.isEmpty()) {
+        mTabs = new QTabBar(this);
+        for (const QString& t : names.tabs) mTabs->addTab(t);
+        for (QRadioButton* r : mRadios) r->hide();
+        column->addWidget(mTabs);
+        connect(mTabs, &QTabBar::currentChanged, this, [this](int i) { setView(View(i)); });
+    }
     mPages = new QStackedWidget(this);
     mPages->setObjectName(QString::fromLatin1(names.pages));
     column->addWidget(mPages, 1);
@@ -118,7 +126,13 @@ ThreeViewQuery::ThreeViewQuery(const Names& names, const Lists& lists, const Wid
         mPages->addWidget(split);
     };
     pairPage(mGrids[0], QStringLiteral("单据的详细信息："), mDocumentCaption, mGrids[1]);
-    pairPage(mGrids[2], QString::fromUtf8(names.goodsLinesTitle), mGoodsCaption, mGrids[3]);
+    if (lists.goodsLines) {
+        pairPage(mGrids[2], QString::fromUtf8(names.goodsLinesTitle), mGoodsCaption, mGrids[3]);
+    } else {
+        mPages->addWidget(mGrids[2]);
+        mGrids[3]->hide();
+        mGoodsCaption->hide();
+    }
     mPages->addWidget(mGrids[4]);
 
     connect(group, &QButtonGroup::idClicked, this, [this](int id) { mPages->setCurrentIndex(id); });
@@ -206,6 +220,7 @@ void ThreeViewQuery::setView(View v)
 {
     mRadios[size_t(v)]->setChecked(true);
     mPages->setCurrentIndex(int(v));
+    if (mTabs) mTabs->setCurrentIndex(int(v));
 }
 
 db::Dataset* ThreeViewQuery::viewList() const
@@ -269,20 +284,24 @@ void ThreeViewQuery::prepare()
     mDocumentCaption->clear();
     mGoodsCaption->clear();
     summaryGrid()->setDataset(mLists.summaryAll);
-    for (db::Dataset* l : {mLists.documents, mLists.goodsLines, mLists.allLines}) l->setFiltered(false);
+    for (db::Dataset* l : {mLists.documents, mLists.goodsLines, mLists.allLines})
+        if (l) l->setFiltered(false);
     for (db::Dataset* l : {mLists.documents, mLists.summaryAll, mLists.allLines}) openRange(l, NoDay, NoDay);
-    mLists.goodsLines->setParam("spbh", NoRows);
-    openRange(mLists.goodsLines, NoDay, NoDay);
+    if (mLists.goodsLines) {
+        mLists.goodsLines->setParam("spbh", NoRows);
+        openRange(mLists.goodsLines, NoDay, NoDay);
+    }
     reopenWith(mLists.documentLines, "djh", NoRows);
     for (DBGrid* g : mGrids) layOut(g);
 }
 
 void ThreeViewQuery::closeLists()
 {
-    for (db::Dataset* l : {mLists.documents, mLists.goodsLines, mLists.allLines}) l->setFiltered(false);
+    for (db::Dataset* l : {mLists.documents, mLists.goodsLines, mLists.allLines})
+        if (l) l->setFiltered(false);
     for (db::Dataset* l : {mLists.documents, mLists.documentLines, mLists.summaryAll, mLists.summaryOne,
                            mLists.goodsLines, mLists.allLines})
-        l->close();
+        if (l) l->close();
 }
 
 void ThreeViewQuery::runQuery()
@@ -312,6 +331,7 @@ void ThreeViewQuery::runQuery()
 
 void ThreeViewQuery::openGoodsLines(const QString& from, const QString& to, const db::Filter& filter)
 {
+    if (!mLists.goodsLines) return;
     db::Dataset* summary = shownSummary();
     const bool any = summary->hasCurrentRow();
     mGoodsCaption->setText(any ? summary->field(QStringLiteral("商品名称")).asString() : QString());

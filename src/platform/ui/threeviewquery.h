@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -23,6 +24,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class QTabBar;
 
 namespace db {
 class Dataset;
@@ -40,7 +42,7 @@ public:
 
     // The lists with the parameters time1, time2 (all but the document's
     // lines), djh (the document's lines), khmc (the one-supplier summary) and
-    // spbh (the goods' lines).
+    // spbh (the goods' lines). No goods lines: the summary page is the summary alone.
     struct Lists {
         db::Dataset* documents;
         db::Dataset* documentLines;
@@ -80,6 +82,9 @@ public:
         const char* goodsLinesTitle = "商品采购明细：";
         // false: a query of no search, without its box.
         bool searched = true;
+        // The views' captions as tabs over the pages in place of the radio
+        // buttons (which stay, hidden); none: the radio buttons.
+        QStringList tabs = {};
     };
 
     ThreeViewQuery(const Names& names, const Lists& lists, const Widths& widths, QWidget* parent = nullptr);
@@ -104,8 +109,10 @@ public:
     db::Dataset* shownSummary() const;
     // The row of tool buttons above the filter row, for the window's buttons.
     QHBoxLayout* toolbar() const { return mToolbar; }
-    // The filter row (caption, dates, search, 查询), for a query's own boxes.
+    // The row of the date boxes and the query button, for a window's own boxes before the button.
     QHBoxLayout* filterRow() const { return mFilterRow; }
+    // The views' tabs when the names give them; else nullptr.
+    QTabBar* tabs() const { return mTabs; }
 
     View view() const;
     void setView(View v);
@@ -129,7 +136,7 @@ public:
 
 public slots:
     // 查询: every view opened afresh for the range and the search text.
-    void runQuery();
+    virtual void runQuery();
     // 查看单据: the current row's document of the selected view, re-printed.
     void printCurrentDocument();
     // 打印: the selected view's list as it was last opened.
@@ -155,6 +162,9 @@ protected:
     virtual void printDocument(const QString& number) = 0;
     // Prints the list the view shows, filter included; the range is the date boxes' text.
     virtual void printList(View view, db::Dataset* list) = 0;
+    void layOut(DBGrid* grid);
+    // The list reopened for the range (the parameters time1 and time2).
+    static void openRange(db::Dataset* list, const QString& from, const QString& to);
 
 private:
     // The document number of the list's current row; the documents' own column for the documents.
@@ -166,10 +176,8 @@ private:
     void bindLists();
     QString fromText() const;
     QString toText() const;
-    static void openRange(db::Dataset* list, const QString& from, const QString& to);
     // The goods lines of the summary's current goods, narrowed by the filter.
     void openGoodsLines(const QString& from, const QString& to, const db::Filter& filter);
-    void layOut(DBGrid* grid);
 
     Lists mLists;
     Widths mWidths;
@@ -188,6 +196,7 @@ private:
     QMetaObject::Connection mDocumentsMoved;
     QHBoxLayout* mToolbar;
     QHBoxLayout* mFilterRow;
+    QTabBar* mTabs = nullptr;
 };
 
 } // namespace ui
