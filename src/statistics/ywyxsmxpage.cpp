@@ -20,8 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QHBoxLayout>
 #include <QTabBar>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -40,6 +40,7 @@ ui::ThreeViewQuery::Names pageNames()
     n.partyColumn = "客户名称";
     n.goodsLinesTitle = "商品销售明细：";
     n.searched = false;
+    n.tabs = {QStringLiteral("销售单据表"), QStringLiteral("销售商品汇总"), QStringLiteral("销售商品明细")};
     return n;
 }
 
@@ -63,15 +64,6 @@ TywyxsmxPage::TywyxsmxPage(QWidget* parent)
     const int at = filters->indexOf(queryButton());
     filters->insertWidget(at, ComboBox1);
     filters->insertWidget(at, ui::kit::caption(this, "业务员名称："));
-    // Sub-pages with tabs in place of the base's radio buttons.
-    for (View v : {View::Documents, View::Summary, View::Lines}) viewButton(v)->hide();
-    mTabs = new QTabBar(this);
-    mTabs->setObjectName("PageControl2Tabs");
-    mTabs->setExpanding(false);
-    for (const char* t : {"销售单据表", "销售商品汇总", "销售商品明细"}) mTabs->addTab(QString::fromUtf8(t));
-    auto* column = qobject_cast<QVBoxLayout*>(layout());
-    column->insertWidget(column->indexOf(pages()), mTabs);
-    connect(mTabs, &QTabBar::currentChanged, this, [this](int i) { setView(View(i)); });
 }
 
 void TywyxsmxPage::prepareFor(const QDate& today)
@@ -85,7 +77,7 @@ void TywyxsmxPage::prepareFor(const QDate& today)
     ui::guarded([this] { prepare(); });
     fromBox()->setDate(dates::firstOfMonth(today));
     toBox()->setDate(today);
-    mTabs->setCurrentIndex(0);
+    tabs()->setCurrentIndex(0);
 }
 
 bool TywyxsmxPage::salesmanChosen() const

@@ -8,7 +8,6 @@
 #include "platform/ui/threeviewquery.h"
 
 class QComboBox;
-class QTabBar;
 
 namespace statistics {
 struct SalesFilters;
@@ -20,7 +19,6 @@ public:
     explicit TywyxsmxPage(QWidget* parent = nullptr);
 
     QComboBox* ComboBox1;   // 业务员名称
-    QTabBar* tabs() const { return mTabs; }
 
     // The opening on that day: every employee listed, the month to the day,
     // the first view, every list open and empty.
@@ -39,6 +37,4 @@ protected:
 
 private:
     bool salesmanChosen() const;
-
-    QTabBar* mTabs;
 };
