@@ -130,7 +130,7 @@ QWidget* TdqkccxForm::stockPage()
     connect(SpeedButton9, &QPushButton::clicked, this, &QDialog::reject);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TdqkccxForm::ComboBox1Change);
     connect(BitBtn2, &QPushButton::clicked, this, &TdqkccxForm::ComboBox1Change);
-    // Enter in the name or specification box runs 查询, as an operator types and confirms.
+    // Enter in the name or model box runs 查询, as an operator types and confirms.
     connect(Edit2, &QLineEdit::returnPressed, this, &TdqkccxForm::ComboBox1Change);
     connect(Edit6, &QLineEdit::returnPressed, this, &TdqkccxForm::ComboBox1Change);
     connect(CheckBox1, &QCheckBox::clicked, this, &TdqkccxForm::ComboBox1Change);
@@ -261,7 +261,7 @@ void TdqkccxForm::ComboBox1Change()
 
 void TdqkccxForm::SpeedButton2Click()
 {
-    // The specification and the non-zero tick stay as they are.
+    // The model and the non-zero tick stay as they are.
     {
         const QSignalBlocker quietWarehouse(ComboBox1);
         ComboBox1->setCurrentIndex(0);

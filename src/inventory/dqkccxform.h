@@ -1,6 +1,6 @@
 #pragma once
 // The current-stock query: the stock of every goods over all warehouses or
-// in one, narrowed by category, name, specification and non-zero stock and
+// in one, narrowed by category, name, model and non-zero stock and
 // printed; the goods movement statistics of a date range; and the goods list
 // with its category tree. The movement list of one goods and the cost-price
 // correction open from here.

@@ -2,7 +2,7 @@
 // The transfer line dialog: one goods with the stock its opener shows and
 // the quantity to move, written into the picker's picked list or into the
 // transfer's own lines; a transfer line changed here takes the goods'
-// present name, unit, specification and colour. An emptied quantity is 0.
+// present name, unit, model and colour. An emptied quantity is 0.
 
 #include "basedata/goodsfacts.h"
 #include "basedata/linebuffer.h"

@@ -17,7 +17,7 @@ struct TransferSlipHeader {
 };
 
 // A split's or bundle's header with its head goods (the goods split, or the
-// goods the bundle makes): its unit, specification and colour come from the
+// goods the bundle makes): its unit, model and colour come from the
 // goods, the rest from the header.
 struct SplitBundleHeader {
     QString number, warehouse, handler, date;

@@ -25,7 +25,7 @@ struct StockFilter {
     bool nonZeroOnly = false; // 库存量 not 0
 };
 
-// The conditions in the order category, name, specification, stock, joined
+// The conditions in the order category, name, model, stock, joined
 // by "and"; texts trimmed and matched literally. Empty when none applies.
 db::Filter StockListFilter(const StockFilter& filter);
 

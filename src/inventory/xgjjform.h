@@ -29,7 +29,7 @@ public:
     QLabel* Label7;    // goods number: the goods the dialog changes
     QLabel* Label8;    // name
     QLabel* Label9;    // unit
-    QLabel* Label10;   // specification
+    QLabel* Label10;   // model
     QLabel* Label11;   // the cost price now, "0.00"
     ui::CurrencyEdit* CurrencyEdit1;
 

@@ -213,7 +213,7 @@ TEST(TransferWindow, ThePickerOffersTheOutWarehousesGoodsAndTheLinesFollowTheirG
         EXPECT_EQ(lineRows(), (QStringList{"1|商品1001|个|大号|白|1|1001", "2|商品1001|个|大号|白|2|1001",
                                            "3|商品1003|个|大号|白|1|1003", "4|商品1002|个|小号|蓝|3|1002",
                                            "5|商品1002|个|小号|蓝|1.5|1002"}));
-        // 修改 takes the goods' present name, unit, specification and colour.
+        // 修改 takes the goods' present name, unit, model and colour.
         s.exec("update [商品信息] set [商品名称]='新名',[单位]='盒',[规格型号]='中号',[颜色]='红' where [商品编号]='1001'");
         transferLines()->moveTo(0);
         f->SpeedButton8->click();

@@ -94,7 +94,7 @@ TEST_F(StockQuery, TheFilterNarrowsBothListsByEachConditionAloneAndTogether)
         {"a name", {-1, " 奶瓶 ", "", false}, {"1001", "1002"}, {"1001", "1002"}},
         {"a quote in a name", {-1, "'", "", false}, {"1002"}, {"1002"}},
         {"a wildcard is a plain character", {-1, "%", "", false}, {}, {}},
-        {"a specification", {-1, "", "小号", false}, {"1002", "1004"}, {"1002"}},
+        {"a model", {-1, "", "小号", false}, {"1002", "1004"}, {"1002"}},
         {"stock not zero", {-1, "", "", true}, {"1001", "1003", "1004"}, {"1001", "1003"}},
         {"all four", {12, "奶", "大", true}, {"1001"}, {"1001"}},
         {"all four, none left", {12, "奶", "小", true}, {"1004"}, {}},
@@ -357,7 +357,7 @@ TEST_F(StockQuery, TheWindowBuildsTheFilterFromItsBoxesAndThePopUpTakesOnlyLeave
         EXPECT_EQ(f->DBGrid1->dataset(), inventory::ADOQ_kcbdtjX());
         EXPECT_EQ(shown(), QStringList{"1001"});
         EXPECT_EQ(f->DBGrid1->columnWidth(1), 120);
-        // 全部: warehouse, category and name reset; specification and tick kept.
+        // 全部: warehouse, category and name reset; model and tick kept.
         f->Edit2->setText("奶");
         f->SpeedButton2->click();
         EXPECT_EQ(f->ComboBox1->currentIndex(), 0);
