@@ -19,6 +19,17 @@ TWolaPreview* ReportForm::preview()
     return ShowReportPreview(*QuickRep1);
 }
 
+TWolaPreview* ReportForm::previewList(const QString& countLabel, db::Dataset* list, const QString& from,
+                                      const QString& to)
+{
+    return guardedPreview([&] {
+        setLabel(QStringLiteral("QRLabel2"), QStringLiteral("查询日期：") + from + QStringLiteral("至") + to);
+        setLabel(QStringLiteral("QRLabel3"), report::printTimeText());
+        setLabel(countLabel, report::recordCountText(list));
+        setDataset(list);
+    });
+}
+
 void ReportForm::buildList(report::ListLayout layout)
 {
     if (layout.caption.isEmpty()) layout.caption = mReport.caption();

@@ -56,6 +56,11 @@ public:
         return shown;
     }
 
+    // A list's print: "查询日期：" + from + "至" + to in QRLabel2, the print
+    // time in QRLabel3, the list's row count in its count label, the list
+    // bound; then previewed, a database failure shown instead.
+    TWolaPreview* previewList(const QString& countLabel, db::Dataset* list, const QString& from, const QString& to);
+
 protected:
     // The common list print on QuickRep1 (caption and page from the layout).
     void buildList(report::ListLayout layout);

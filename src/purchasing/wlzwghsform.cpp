@@ -255,13 +255,8 @@ void TwlzwghsForm::printGoods(bool supply)
         count = "QRLabel13";
         f->setLabel("QRLabel12", QStringLiteral("供货商名称"));
     }
-    f->guardedPreview([&] {
-        f->setLabel("QRLabel1", title);
-        f->setLabel("QRLabel2", QStringLiteral("查询日期：") + t.from->text() + QStringLiteral("至") + t.to->text());
-        f->setLabel("QRLabel3", report::printTimeText());
-        f->setLabel(count, report::recordCountText(list));
-        f->setDataset(list);
-    });
+    f->setLabel("QRLabel1", title);
+    f->previewList(count, list, t.from->text(), t.to->text());
 }
 
 void TwlzwghsForm::queryGoods(const GoodsTab& t, db::Dataset* summary, db::Dataset* flow)
@@ -471,12 +466,7 @@ void TwlzwghsForm::SpeedButton20Click()
     db::Dataset* rows = purchasing::SupplierAccountRows();
     if (!rows->isOpen()) return;
     TghscwreportForm* f = ghscwreportForm;
-    f->guardedPreview([&] {
-        f->setLabel("QRLabel2", QStringLiteral("查询日期：") + DateEdit7->text() + QStringLiteral("至") + DateEdit8->text());
-        f->setLabel("QRLabel3", report::printTimeText());
-        f->setLabel("QRLabel13", report::recordCountText(rows));
-        f->setDataset(rows);
-    });
+    f->previewList(QStringLiteral("QRLabel13"), rows, DateEdit7->text(), DateEdit8->text());
 }
 
 namespace purchasing {

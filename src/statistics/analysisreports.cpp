@@ -100,7 +100,7 @@ TWolaPreview* TyyfxreportForm::printSheet(const QHash<QString, QString>& texts)
 {
     return guardedPreview([&] {
         emptyLabels();
-        for (const QString& name : {"Label5", "Label6", "Label7"}) setLabel(name, texts.value(name));
+        for (const QString name : {"Label5", "Label6", "Label7"}) setLabel(name, texts.value(name));
         for (const statistics::SheetEntry& e : statistics::sheetEntries())
             setLabel(QString::fromUtf8(e.label), texts.value(QString::fromUtf8(e.label)));
         setLabel("operator", QStringLiteral("操作员：") + app::currentOperator());

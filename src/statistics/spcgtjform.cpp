@@ -104,7 +104,7 @@ void TspcgtjForm::SpeedButton2Click()
 void TspcgtjForm::SpeedButton3Click()
 {
     ywycgmxreportForm->setLabel(QStringLiteral("QRLabel1"), QStringLiteral("商品采购统计"));
-    statistics::printPurchaseList(ywycgmxreportForm, QStringLiteral("QRLabel17"), statistics::ADOQ_ywycgmx(),
+    ywycgmxreportForm->previewList(QStringLiteral("QRLabel17"), statistics::ADOQ_ywycgmx(),
                                   DateEdit1->text(), DateEdit2->text());
 }
 

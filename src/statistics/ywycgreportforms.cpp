@@ -64,18 +64,3 @@ TywycgmxreportForm::TywycgmxreportForm(QObject* parent)
                  figure("总金额", "总金额", 24, "0.00", true), text("经办人", "经办人", 18)};
     buildList(l);
 }
-
-namespace statistics {
-
-TWolaPreview* printPurchaseList(app::ReportForm* layout, const QString& countLabel, db::Dataset* list,
-                                const QString& from, const QString& to)
-{
-    return layout->guardedPreview([&] {
-        layout->setLabel(QStringLiteral("QRLabel2"), QStringLiteral("查询日期：") + from + QStringLiteral("至") + to);
-        layout->setLabel(QStringLiteral("QRLabel3"), report::printTimeText());
-        layout->setLabel(countLabel, report::recordCountText(list));
-        layout->setDataset(list);
-    });
-}
-
-} // namespace statistics

@@ -29,13 +29,3 @@ public:
 extern TywycgdjreportForm* ywycgdjreportForm;
 extern TywycghzreportForm* ywycghzreportForm;
 extern TywycgmxreportForm* ywycgmxreportForm;
-
-namespace statistics {
-
-// A purchase statistics list printed on its layout: the range "查询日期："
-// from "至" to, the print time, the count of the rows the list shows (its
-// filter applies) in countLabel, the layout bound to the list; then previewed.
-TWolaPreview* printPurchaseList(app::ReportForm* layout, const QString& countLabel, db::Dataset* list,
-                                const QString& from, const QString& to);
-
-} // namespace statistics

@@ -118,15 +118,15 @@ protected:
         const QString from = fromBox()->text(), to = toBox()->text();
         switch (view) {
         case View::Documents:
-            statistics::printPurchaseList(ywycgdjreportForm, QStringLiteral("QRLabel12"), list, from, to);
+            ywycgdjreportForm->previewList(QStringLiteral("QRLabel12"), list, from, to);
             break;
         case View::Summary:
-            statistics::printPurchaseList(ywycghzreportForm, QStringLiteral("QRLabel12"), list, from, to);
+            ywycghzreportForm->previewList(QStringLiteral("QRLabel12"), list, from, to);
             break;
         case View::Lines:
             // The goods purchase statistics print on the same layout under another title.
             ywycgmxreportForm->setLabel(QStringLiteral("QRLabel1"), QStringLiteral("业务员采购商品明细表"));
-            statistics::printPurchaseList(ywycgmxreportForm, QStringLiteral("QRLabel17"), list, from, to);
+            ywycgmxreportForm->previewList(QStringLiteral("QRLabel17"), list, from, to);
             break;
         }
     }

@@ -157,9 +157,5 @@ void TywyxsmxPage::printList(View view, db::Dataset* list)
         break;
     }
     layout->setLabel("QRLabel1", title);
-    layout->setLabel("QRLabel2", QStringLiteral("查询日期：") + fromBox()->text() + QStringLiteral("至") + toBox()->text());
-    layout->setLabel("QRLabel3", report::printTimeText());
-    layout->setLabel(count, report::recordCountText(list));
-    layout->setDataset(list);
-    layout->preview();
+    layout->previewList(count, list, fromBox()->text(), toBox()->text());
 }

@@ -194,13 +194,7 @@ void TywyxstjForm::SpeedButton8Click()
 void TywyxstjForm::N1Click()
 {
     db::Dataset* table = statistics::ADODS_ywyyj();
-    ywyyjreportForm->guardedPreview([&] {
-        ywyyjreportForm->setLabel("QRLabel2", QStringLiteral("查询日期：") + DateEdit3->text() + QStringLiteral("至") +
-                                                  DateEdit4->text());
-        ywyyjreportForm->setLabel("QRLabel3", report::printTimeText());
-        ywyyjreportForm->setLabel("QRLabel4", report::recordCountText(table));
-        ywyyjreportForm->setDataset(table);
-    });
+    ywyyjreportForm->previewList(QStringLiteral("QRLabel4"), table, DateEdit3->text(), DateEdit4->text());
 }
 
 void TywyxstjForm::N2Click()
@@ -208,16 +202,9 @@ void TywyxstjForm::N2Click()
     db::Dataset* table = statistics::ADODS_ywyyj();
     if (!table->hasCurrentRow()) return;
     db::Dataset* customers = statistics::ADOQ_ywyyjmx();
-    ywyyjmxreportForm->guardedPreview([&] {
-        ywyyjmxreportForm->setLabel("QRLabel1", QStringLiteral("业务员业绩明细（") +
-                                                    table->field(QStringLiteral("业务员名称")).asString() +
-                                                    QStringLiteral("）"));
-        ywyyjmxreportForm->setLabel("QRLabel2", QStringLiteral("查询日期：") + DateEdit3->text() +
-                                                    QStringLiteral("至") + DateEdit4->text());
-        ywyyjmxreportForm->setLabel("QRLabel3", report::printTimeText());
-        ywyyjmxreportForm->setLabel("QRLabel4", report::recordCountText(customers));
-        ywyyjmxreportForm->setDataset(customers);
-    });
+    ywyyjmxreportForm->setLabel("QRLabel1", QStringLiteral("业务员业绩明细（") +
+                                                table->field(QStringLiteral("业务员名称")).asString() + QStringLiteral("）"));
+    ywyyjmxreportForm->previewList(QStringLiteral("QRLabel4"), customers, DateEdit3->text(), DateEdit4->text());
 }
 
 void TywyxstjForm::formClose()

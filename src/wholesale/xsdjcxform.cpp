@@ -72,11 +72,7 @@ protected:
         }
         layout->setLabel("QRLabel1", title);
         // The window's range, also after the find dialog reopened the documents for its own.
-        layout->setLabel("QRLabel2", QStringLiteral("查询日期：") + fromBox()->text() + QStringLiteral("至") + toBox()->text());
-        layout->setLabel("QRLabel3", report::printTimeText());
-        layout->setLabel(countLabel, report::recordCountText(list));
-        layout->setDataset(list);
-        layout->preview();
+        layout->previewList(countLabel, list, fromBox()->text(), toBox()->text());
     }
 };
 

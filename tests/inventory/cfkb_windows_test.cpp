@@ -311,9 +311,15 @@ TEST(SplitBundleWindow, ExitAsksOnlyAboutItsOwnPagesLines)
             EXPECT_EQ(s.count(header), c.posted) << header << c.what;
             EXPECT_EQ(s.count(QString::fromUtf8(header) + "明细"), c.posted) << header << c.what;
             // A save from 退出 shows no success and leaves its lines; 否 leaves them too.
-            if (c.posted) EXPECT_EQ(s.hook.texts(), QStringList{"单据保存后不能再修改，是否确认保存！"}) << c.what;
-            if (!c.handler) EXPECT_EQ(s.hook.lastText(), "经办人不能为空！") << c.what;
-            if (!c.answer) EXPECT_TRUE(s.hook.modalsShown.filter("TbcxwForm").isEmpty());
+            if (c.posted) {
+                EXPECT_EQ(s.hook.texts(), QStringList{"单据保存后不能再修改，是否确认保存！"}) << c.what;
+            }
+            if (!c.handler) {
+                EXPECT_EQ(s.hook.lastText(), "经办人不能为空！") << c.what;
+            }
+            if (!c.answer) {
+                EXPECT_TRUE(s.hook.modalsShown.filter("TbcxwForm").isEmpty());
+            }
             EXPECT_EQ(s.count(split ? "临时捆绑单" : "临时拆分单"), 1) << c.what;
         }
     }
