@@ -628,3 +628,117 @@ TEST(Dataset, RowsOfEverySizeReadBackWhereverTheyAreKept)
     EXPECT_EQ(ds->value(31, "商品名称").toString(), "");
     EXPECT_TRUE(ds->value(29, "商品名称").toString() == texts[29]);
 }
+
+namespace {
+
+// A list of n numbered rows, read on demand.
+struct OnDemandList {
+    explicit OnDemandList(int n, const QString& where = {})
+    {
+        db::Connection& c = *vekoralDMForm->mainADOC;
+        c.exec("create table [序] ([号] INTEGER, [名] TEXT)");
+        db::inTransaction(c, [&] {
+            db::RepeatedStatement insert(c, "insert into [序] values (:n,:m)");
+            for (int i = 0; i < n; ++i) insert.run({{"n", i}, {"m", QStringLiteral("第%1行").arg(i)}});
+        });
+        ds.setReadOnDemand(true);
+        ds.setSql("select [号],[名] from [序]" + where + " order by [号]");
+    }
+    Dataset ds{vekoralDMForm->mainADOC, "ADOQ_xu"};
+};
+
+} // namespace
+
+TEST(DatasetOnDemand, ReadsItsFirstRowsAtOpenAndTheRestAsTheGridScrollsOrARowIsWanted)
+{
+    TestShop shop;
+    OnDemandList list(6000);
+    Dataset& ds = list.ds;
+    db::DatasetModel model;
+    model.setDataset(&ds);
+    int inserted = 0;
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int last) {
+        EXPECT_EQ(first, model.rowCount() - (last - first + 1));
+        inserted += last - first + 1;
+    });
+    ds.open();
+    const int first = ds.rowsRead();
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, 6000);
+    EXPECT_EQ(model.rowCount(), first);
+    EXPECT_TRUE(model.canFetchMore({}));
+    EXPECT_TRUE(ds.hasCurrentRow());
+    EXPECT_EQ(ds.field("号").asInteger(), 0);
+
+    model.fetchMore({});
+    EXPECT_GT(ds.rowsRead(), first);
+    EXPECT_EQ(model.rowCount(), ds.rowsRead());
+
+    // A row beyond them, then the count, read on; the grid hears of each.
+    ds.moveTo(ds.rowsRead() + 10);
+    EXPECT_EQ(ds.field("号").asInteger(), ds.recNo());
+    EXPECT_EQ(ds.value(5999, "名").toString(), "第5999行");
+    EXPECT_EQ(ds.recordCount(), 6000);
+    EXPECT_FALSE(ds.canReadMore());
+    EXPECT_FALSE(model.canFetchMore({}));
+    EXPECT_EQ(model.rowCount(), 6000);
+    EXPECT_EQ(inserted, 6000 - first);
+    EXPECT_EQ(column(&ds, "号").size(), 6000);
+
+    // Opened again it starts over; next() walks past the rows read.
+    ds.reopen();
+    EXPECT_EQ(model.rowCount(), ds.rowsRead());
+    int walked = 0;
+    for (ds.first(); !ds.eof(); ds.next()) ++walked;
+    EXPECT_EQ(walked, 6000);
+    EXPECT_EQ(ds.field("号").asInteger(), 5999);
+}
+
+TEST(DatasetOnDemand, AFilterHoldsForTheRowsReadLater)
+{
+    TestShop shop;
+    OnDemandList list(6000);
+    Dataset& ds = list.ds;
+    ds.open();
+    ds.setFilter(Filter().equals("名", "第5990行"));
+    ds.setFiltered(true);
+    // Read on to the first row that shows.
+    EXPECT_TRUE(ds.hasCurrentRow());
+    EXPECT_EQ(ds.field("号").asInteger(), 5990);
+    EXPECT_EQ(ds.recordCount(), 1);
+    ds.setFiltered(false);
+    EXPECT_EQ(ds.recordCount(), 6000);
+
+    // Nothing matching: empty once all is read.
+    ds.reopen();
+    ds.setFilter(Filter().equals("名", "无此行"));
+    ds.setFiltered(true);
+    EXPECT_TRUE(ds.isEmpty());
+    EXPECT_FALSE(ds.canReadMore());
+}
+
+TEST(DatasetOnDemand, AWriteOnTheConnectionReadsTheRestFirstAndClosingTheConnectionClosesTheList)
+{
+    TestShop shop;
+    OnDemandList list(6000);
+    Dataset& ds = list.ds;
+    db::Connection& c = *vekoralDMForm->mainADOC;
+    ds.open();
+    ASSERT_TRUE(ds.canReadMore());
+    // The list stays the result of its query: rows written later are not in it, rows deleted stay.
+    c.exec("delete from [序] where [号]>=3000");
+    EXPECT_FALSE(ds.canReadMore());
+    EXPECT_EQ(ds.recordCount(), 6000);
+    // A table dropped while a list reads: the list is read out first, so the drop is not refused.
+    ds.reopen();
+    ASSERT_TRUE(ds.canReadMore());
+    c.exec("create temp table [草稿] ([甲])");
+    c.exec("drop table temp.[草稿]");
+    EXPECT_EQ(ds.recordCount(), 3000);
+
+    ds.reopen();
+    ASSERT_TRUE(ds.canReadMore());
+    c.close();
+    EXPECT_FALSE(ds.isOpen());
+    EXPECT_EQ(ds.recordCount(), 0);
+}

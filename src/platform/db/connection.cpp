@@ -152,8 +152,42 @@ void Connection::open(const QString& path, const QString& key, bool create, Cach
     }
 }
 
+void Connection::keepReader(const void* owner, std::function<void()> readRest, std::function<void()> drop)
+{
+    mReaders[owner] = Reader{std::move(readRest), std::move(drop)};
+}
+
+void Connection::forgetReader(const void* owner)
+{
+    mReaders.erase(owner);
+}
+
+void Connection::readersBeforeWrite()
+{
+    // Each reads its rest and forgets itself; one that fails is dropped.
+    while (!mReaders.empty()) {
+        const auto it = mReaders.begin();
+        const void* owner = it->first;
+        const Reader r = it->second;
+        try {
+            r.readRest();
+        } catch (...) {
+            mReaders.erase(owner);
+            if (r.drop) r.drop();
+            throw;
+        }
+        mReaders.erase(owner);
+    }
+}
+
 void Connection::close()
 {
+    // A list still reading closes: its query cannot outlive the file.
+    while (!mReaders.empty()) {
+        const Reader r = mReaders.begin()->second;
+        mReaders.erase(mReaders.begin());
+        if (r.drop) r.drop();
+    }
     if (mDb) {
         for (Cached* c : std::as_const(mCache)) {
             if (c->inUse) {
@@ -369,6 +403,7 @@ void Connection::exportCopy(const QString& path, const QString& key)
     // ATTACH and the export's own statements cannot run inside a transaction.
     if (transactionDepth() > 0) throw DbError(QStringLiteral("事务进行中，不能导出数据库"));
     if (key.isEmpty()) throw DbError(QStringLiteral("没有数据库密钥，不能导出数据库"), SQLITE_AUTH);
+    readersBeforeWrite();   // a query left open holds the file as it was
 
     // An attached file opens with this connection's flags, which create
     // nothing: the copy starts as a new empty file, its owner's alone.
@@ -442,6 +477,14 @@ Statement::Statement(Connection& conn, const QString& sql, const Params& params)
     mCached = conn.acquire(sql, &mTail);
     mStmt = mCached->stmt;
     if (!mStmt) return;
+    if (!conn.mReaders.empty() && !sqlite3_stmt_readonly(mStmt)) {
+        try {
+            conn.readersBeforeWrite();
+        } catch (...) {
+            release();
+            throw;
+        }
+    }
     mChangesBefore = sqlite3_total_changes(conn.handle());
     try {
         bind(mCached->names, params);

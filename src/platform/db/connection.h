@@ -15,6 +15,7 @@
 
 #include <optional>
 #include <functional>
+#include <map>
 #include <vector>
 
 struct sqlite3;
@@ -82,6 +83,12 @@ public:
     // written when it is told: an exception the listener throws goes no further.
     void setChangeListener(std::function<void(const Tables&)> listener) { mListener = std::move(listener); }
 
+    // A query left open between reads (a list reading on demand), keyed by
+    // its owner: `readRest` runs before any statement that writes, `drop`
+    // when the connection closes. The owner forgets it once it is done.
+    void keepReader(const void* owner, std::function<void()> readRest, std::function<void()> drop);
+    void forgetReader(const void* owner);
+
     // Prepared statements kept for reuse (for tests and benchmarks).
     int cachedStatementCount() const { return int(mCache.size()); }
 
@@ -137,6 +144,11 @@ private:
     // Another process (a second copy, the backup) may hold the file for a moment.
     int mBusyTimeoutMs = 5000;
     Cache mCacheKind = Cache::Working;
+    struct Reader {
+        std::function<void()> readRest, drop;
+    };
+    std::map<const void*, Reader> mReaders;
+    void readersBeforeWrite();
 };
 
 // A prepared statement with its parameters bound by name. A single statement

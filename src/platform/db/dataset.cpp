@@ -140,6 +140,11 @@ Dataset::Dataset(Connection* conn, const QString& name, const QString& sql, cons
     setSql(sql);
 }
 
+Dataset::~Dataset()
+{
+    dropReader();
+}
+
 void Dataset::setSql(const QString& sql)
 {
     close();
@@ -454,19 +459,53 @@ void Dataset::open()
     if (mOpen) return;
     if (!mConn) throw DbError(QStringLiteral("数据集 %1 没有连接").arg(mName));
     const bool editable = canModify();
-    Statement st(*mConn, selectText(), mParams);
-    sqlite3_stmt* h = st.handle();
+    auto st = std::make_unique<Statement>(*mConn, selectText(), mParams);
+    sqlite3_stmt* h = st->handle();
     const int first = editable ? 1 : 0;
-    const int n = st.columnCount();
+    const int n = st->columnCount();
     QStringList columns;
-    for (int i = first; i < n; ++i) columns << st.columnName(i);
+    for (int i = first; i < n; ++i) columns << st->columnName(i);
     // Mistakes in the declaration show before any row is read.
     if (mFiltered) filterColumns(mFilter, columns);
     if (editable && h) checkEditableColumns(h, first);
 
+    // The grids hear of the new rows from the reset at the end.
+    const QuietReads quiet(*this);
     mColumns = columns;
+    mOpen = true;
+    mState = State::Browse;
+    rebuildVisible();
+    if (h) mPending = std::move(st);
     try {
-        while (h && st.step()) {
+        readRows(mOnDemand && !editable ? FirstRows : -1, false);
+    } catch (...) {
+        mPending.reset();
+        releaseRows();
+        mColumns = QStringList();
+        mOpen = false;
+        throw;
+    }
+    mCurrent = -1;
+    setCurrent(0);
+    emit reset();
+}
+
+void Dataset::readRows(int limit, bool announce)
+{
+    if (!mPending) return;
+    const bool editable = canModify();
+    sqlite3_stmt* h = mPending->handle();
+    const int first = editable ? 1 : 0;
+    const int n = first + int(mColumns.size());
+    const std::vector<FilterColumn> columns = mFiltered ? filterColumns(mFilter, mColumns) : std::vector<FilterColumn>();
+    const int shownBefore = indexed() ? int(mVisible.size()) : mRows;
+    bool done = false;
+    try {
+        for (int read = 0; limit < 0 || read < limit; ++read) {
+            if (!mPending->step()) {
+                done = true;
+                break;
+            }
             if (editable) mRowIds.push_back(sqlite3_column_int64(h, 0));
             Writer w(*this);
             for (int i = first; i < n; ++i) {
@@ -496,25 +535,59 @@ void Dataset::open()
             }
             mRowAt.push_back(w.finish());
             ++mRows;
+            if (mFiltered ? rowMatches(mRows - 1, columns) : indexed()) mVisible.push_back(mRows - 1);
         }
     } catch (...) {
-        releaseRows();
-        mColumns = QStringList();
+        mPending.reset();
+        if (mConn) mConn->forgetReader(this);
         throw;
     }
-    // Chunks a reopen did not need go back; the last is trimmed to its records.
-    if (!mChunks.empty()) {
-        mChunks.resize(mFillChunk + 1);
-        mChunks.back().trim();
+    if (done) {
+        mPending.reset();
+        if (mConn) mConn->forgetReader(this);
+        // Chunks a reopen did not need go back; the last is trimmed to its records.
+        if (!mChunks.empty()) {
+            mChunks.resize(mFillChunk + 1);
+            mChunks.back().trim();
+        }
+        mRowAt.trim();
+        mRowIds.trim();
+    } else {
+        // Before anything writes on the connection, the rest is read: the
+        // list stays the result of its query, whatever the write changes.
+        mConn->keepReader(this, [this] { readAll(); }, [this] { close(); });
     }
-    mRowAt.trim();
-    mRowIds.trim();
-    mOpen = true;
-    mState = State::Browse;
-    rebuildVisible();
-    mCurrent = -1;
-    setCurrent(recordCount() > 0 ? 0 : -1);
-    emit reset();
+    const int shown = indexed() ? int(mVisible.size()) : mRows;
+    if (announce && !mQuiet && shown > shownBefore) emit moreRowsRead(shownBefore, shown - 1);
+}
+
+void Dataset::readAll() const
+{
+    if (mPending) const_cast<Dataset*>(this)->readRows(-1, true);
+}
+
+bool Dataset::haveRow(int row) const
+{
+    while (mPending && row >= rowsRead()) const_cast<Dataset*>(this)->readRows(MoreRows, true);
+    return row >= 0 && row < rowsRead();
+}
+
+bool Dataset::canReadMore() const
+{
+    return mPending != nullptr;
+}
+
+void Dataset::readMore()
+{
+    // A filtered list reads on until a row shows or nothing is left.
+    const int before = rowsRead();
+    while (mPending && rowsRead() == before) readRows(MoreRows, true);
+}
+
+int Dataset::rowsRead() const
+{
+    if (!mOpen) return 0;
+    return indexed() ? int(mVisible.size()) : mRows;
 }
 
 void Dataset::reopen()
@@ -523,6 +596,7 @@ void Dataset::reopen()
         open();
         return;
     }
+    dropReader();
     // The rows' memory is written over, not given back and taken again.
     mOpen = false;
     for (auto& chunk : mChunks) chunk.resize(0);
@@ -566,8 +640,16 @@ void Dataset::releaseRows()
     mDeletedHeld.clear();
 }
 
+void Dataset::dropReader()
+{
+    if (!mPending) return;
+    mPending.reset();
+    if (mConn) mConn->forgetReader(this);
+}
+
 void Dataset::close()
 {
+    dropReader();
     if (!mOpen) return;
     mOpen = false;
     releaseRows();
@@ -646,19 +728,25 @@ void Dataset::requireModifiable() const
 
 int Dataset::recordCount() const
 {
-    if (!mOpen) return 0;
-    return indexed() ? int(mVisible.size()) : mRows;
+    readAll();
+    return rowsRead();
+}
+
+bool Dataset::isEmpty() const
+{
+    return !haveRow(0);
 }
 
 int Dataset::storageRow(int row) const
 {
-    if (row < 0 || row >= recordCount()) return -1;
+    if (!haveRow(row)) return -1;
     return indexed() ? mVisible[size_t(row)] : row;
 }
 
 void Dataset::setCurrent(int row)
 {
-    int count = recordCount();
+    haveRow(std::max(row, 0));   // a row not read yet is read up to it
+    int count = rowsRead();
     if (count == 0) row = -1;
     else if (row >= count) row = count - 1;
     else if (row < 0) row = 0;
@@ -669,26 +757,26 @@ void Dataset::setCurrent(int row)
     }
 }
 
-void Dataset::first() { if (mState != State::Browse) post(); setCurrent(0); mEof = recordCount() == 0; }
+void Dataset::first() { if (mState != State::Browse) post(); setCurrent(0); mEof = isEmpty(); }
 void Dataset::last() { if (mState != State::Browse) post(); setCurrent(recordCount() - 1); mEof = recordCount() == 0; }
 
 void Dataset::next()
 {
     if (mState != State::Browse) post();
-    if (mCurrent + 1 >= recordCount()) { mEof = true; return; }
+    if (!haveRow(mCurrent + 1)) { mEof = true; return; }
     setCurrent(mCurrent + 1);
 }
 
 void Dataset::prior()
 {
     if (mState != State::Browse) post();
-    mEof = recordCount() == 0;
+    mEof = isEmpty();
     if (mCurrent > 0) setCurrent(mCurrent - 1);
 }
 
 void Dataset::moveTo(int row)
 {
-    if (row == mCurrent || row < 0 || row >= recordCount()) return;
+    if (row == mCurrent || !haveRow(row)) return;
     if (mState != State::Browse) post();
     setCurrent(row);
 }
@@ -804,6 +892,7 @@ void Dataset::setFiltered(bool on)
 {
     if (on && mOpen) filterColumns(mFilter, mColumns);
     if (mState != State::Browse) cancel();
+    const QuietReads quiet(*this);
     mFiltered = on;
     rebuildVisible();
     mCurrent = -1;

@@ -17,6 +17,7 @@
 #include <QVariant>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -62,8 +63,22 @@ public:
     Dataset(Connection* conn, const QString& name, const QString& sql, const Editable& editable,
             QObject* parent = nullptr);
 
+    ~Dataset() override;
+
     const QString& name() const { return mName; }
     Connection* connection() const { return mConn; }
+
+    // A long read-only list (a year's lines) reads its first rows at open and
+    // the rest as they are asked for: a grid scrolling down, a row beyond
+    // them, the count. Until then its query stays open; anything that writes
+    // on the connection has the rest read first, and closing the connection
+    // closes the list. Set before open.
+    void setReadOnDemand(bool on) { mOnDemand = on; }
+    bool readsOnDemand() const { return mOnDemand; }
+    // Rows read so far as seen through the filter; all of them once nothing is left to read.
+    int rowsRead() const;
+    bool canReadMore() const;
+    void readMore();
 
     // Replacing the text closes the dataset and forgets earlier parameter values.
     void setSql(const QString& sql);
@@ -97,9 +112,9 @@ public:
     void setColumnKind(const QString& column, ColumnKind kind) { mKinds[column] = kind; }
     ColumnKind columnKind(int column) const;
 
-    // Rows as seen through the filter.
+    // Rows as seen through the filter (a list read on demand reads the rest for it).
     int recordCount() const;
-    bool isEmpty() const { return recordCount() == 0; }
+    bool isEmpty() const;
     int recNo() const { return mCurrent; }
     // Open, not empty and on a row: something a button can act on.
     bool hasCurrentRow() const { return isOpen() && !isEmpty() && recNo() >= 0; }
@@ -153,6 +168,8 @@ signals:
     void reset();                 // opened, closed, filtered, rows added or removed
     void rowChanged(int row);     // one visible row's values changed
     void currentChanged(int row);
+    // Rows first … last (as seen through the filter) read on demand at the end of the list.
+    void moreRowsRead(int first, int last);
 
 private:
     // A row is one record in the row store: a kind byte per column, then each
@@ -178,6 +195,22 @@ private:
     struct FilterColumn {
         int column;
         Qt::CaseSensitivity cs;
+    };
+
+    static constexpr int FirstRows = 500;
+    static constexpr int MoreRows = 2000;
+    // Reads up to limit rows (all of them when negative) at the end of the row store.
+    void readRows(int limit, bool announce);
+    void readAll() const;
+    // True once the row is read; reads on demand up to it.
+    bool haveRow(int row) const;
+    void dropReader();
+    // Rows read while it lives are told by the reset that follows, not one by one.
+    struct QuietReads {
+        explicit QuietReads(Dataset& ds) : mDs(ds), mWas(ds.mQuiet) { ds.mQuiet = true; }
+        ~QuietReads() { mDs.mQuiet = mWas; }
+        Dataset& mDs;
+        bool mWas;
     };
 
     int storageRow(int row) const;
@@ -225,6 +258,9 @@ private:
     QString mEditTable;             // declared; empty for read-only datasets
 
     bool mOpen = false;
+    bool mOnDemand = false;
+    std::unique_ptr<Statement> mPending;   // the query of a list still reading on demand
+    bool mQuiet = false;
     QStringList mColumns;
     std::map<QString, ColumnKind> mKinds;   // what the definition says otherwise
     QStringList mOrigins;           // for editable datasets: each column's name in its table

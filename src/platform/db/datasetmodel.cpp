@@ -13,7 +13,16 @@ void DatasetModel::setDataset(Dataset* ds)
     if (mDs) disconnect(mDs, nullptr, this, nullptr);
     mDs = ds;
     if (mDs) {
-        connect(mDs, &Dataset::reset, this, [this] { beginResetModel(); endResetModel(); });
+        connect(mDs, &Dataset::reset, this, [this] {
+            beginResetModel();
+            mRowsShown = mDs->rowsRead();
+            endResetModel();
+        });
+        connect(mDs, &Dataset::moreRowsRead, this, [this](int first, int last) {
+            beginInsertRows({}, first, last);
+            mRowsShown = last + 1;
+            endInsertRows();
+        });
         connect(mDs, &Dataset::rowChanged, this, [this](int row) {
             if (row >= 0) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
         });
@@ -22,6 +31,7 @@ void DatasetModel::setDataset(Dataset* ds)
             if (rowCount() > 0) emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
         });
     }
+    mRowsShown = mDs ? mDs->rowsRead() : 0;
     endResetModel();
 }
 
@@ -39,7 +49,18 @@ void DatasetModel::clearColumnSettings()
 
 int DatasetModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !mDs ? 0 : mDs->recordCount();
+    if (parent.isValid() || !mDs) return 0;
+    return mDs->readsOnDemand() ? mRowsShown : mDs->recordCount();
+}
+
+bool DatasetModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && mDs && mDs->canReadMore();
+}
+
+void DatasetModel::fetchMore(const QModelIndex& parent)
+{
+    if (canFetchMore(parent)) mDs->readMore();
 }
 
 int DatasetModel::columnCount(const QModelIndex& parent) const

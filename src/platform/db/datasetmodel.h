@@ -28,11 +28,15 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // A list read on demand reads on as the grid scrolls to its end.
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
 
     QString cellText(int row, int column) const;
 
 private:
     QPointer<Dataset> mDs;
+    int mRowsShown = 0;   // of a list read on demand: the rows the views were told of
     std::map<int, QString> mTitles;
 };
 

@@ -168,7 +168,7 @@ void fitDatesAndPhones(DBGrid* grid)
             sample = QStringLiteral("13800138000");
         } else if (name.contains(QStringLiteral("日期")) || name.contains(QStringLiteral("时间"))) {
             // A date, or a date and time where the list holds those.
-            const bool withTime = ds->recordCount() > 0 && db::displayText(ds->value(0, c)).size() > 10;
+            const bool withTime = !ds->isEmpty() && db::displayText(ds->value(0, c)).size() > 10;
             sample = withTime ? QStringLiteral("2025-01-02 10:11:12") : QStringLiteral("2025-01-02");
         } else {
             continue;
