@@ -63,3 +63,46 @@ TEST(MoneySum, SumsSeveralColumnsInOnePassAndCountsNullsAsNothing)
     // The condition's parameters are bound: one left out is a mistake, not a null.
     EXPECT_THROW(db::sumMoney(conn, "[单]", "[实]", "[方]=:f"), db::DbError);
 }
+
+TEST(MoneySum, RoundsAnExpressionToFourDecimalsOnItsDecimalValue)
+{
+    TestShop shop;
+    db::Connection& conn = shop.conn();
+    EXPECT_TRUE(conn.scalar("select " + db::moneyRoundSql("null")).isNull());
+
+    // Prices in cents, discounts in thousandths (their products end in halves
+    // of the fourth place: 0.01 × 0.565 lies just below 0.00565 as a double),
+    // whole quantities and costs in ten-thousandths, as a shop's lines hold them.
+    struct Line {
+        qint64 cents, thousandths, quantity, cost;
+    };
+    std::vector<Line> lines;
+    for (qint64 p = 1; p <= 20000; p += 37)
+        for (qint64 z = 500; z <= 1000; z += 13) lines.push_back({p, z, p % 7 - 2, p * 7 + 3});
+    // Ten-thousandths, halves away from zero.
+    const auto tenThousandths = [](qint64 hundredThousandths) {
+        return (hundredThousandths + (hundredThousandths < 0 ? -5 : 5)) / 10;
+    };
+    conn.exec("create table [行] ([号] INTEGER, [单价] REAL, [折扣率] REAL, [数量] REAL, [总金额] REAL, [成本价] REAL)");
+    db::inTransaction(conn, [&] {
+        db::RepeatedStatement insert(conn, "insert into [行] values (:n,:p,:z,:q,:a,:c)");
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const Line& l = lines[i];
+            insert.run({{"n", qint64(i)}, {"p", l.cents / 100.0}, {"z", l.thousandths / 1000.0}, {"q", double(l.quantity)},
+                        {"a", db::money(Money::fromRaw(tenThousandths(l.cents * l.thousandths * l.quantity)))},
+                        {"c", db::money(Money::fromRaw(l.cost))}});
+        }
+    });
+    db::Statement st(conn, QString("select [号]," + db::moneyRoundSql("[单价]*[折扣率]") + "," +
+                                   db::moneyRoundSql("[总金额]-[数量]*[成本价]") + " from [行] order by [号]"),
+                     db::Params{});
+    int wrongPrices = 0, wrongProfits = 0;
+    while (st.step()) {
+        const Line& l = lines[size_t(st.value(0).toLongLong())];
+        const qint64 profit = tenThousandths(l.cents * l.thousandths * l.quantity) - l.quantity * l.cost;
+        wrongPrices += Money::fromDouble(st.value(1).toDouble()) != Money::fromRaw(tenThousandths(l.cents * l.thousandths));
+        wrongProfits += Money::fromDouble(st.value(2).toDouble()) != Money::fromRaw(profit);
+    }
+    EXPECT_EQ(wrongPrices, 0);
+    EXPECT_EQ(wrongProfits, 0);
+}

@@ -9,6 +9,19 @@ QString moneySumSql(const QString& column)
     return QStringLiteral("coalesce(sum(cast(round((%1)*10000) as integer)),0)").arg(column);
 }
 
+QString moneyUnitsSql(const QString& expression)
+{
+    // A product of prices that ends in a half of the fourth place lies a few
+    // units of its last place below or above it as a double; widening it by
+    // 10^-15 of itself puts every such half past the mark, away from zero.
+    return QStringLiteral("cast(round((%1)*10000.00000000001) as integer)").arg(expression);
+}
+
+QString moneyRoundSql(const QString& expression)
+{
+    return moneyUnitsSql(expression) + QStringLiteral("/10000.0");
+}
+
 std::vector<Money> sumMoney(Connection& conn, const QString& table, const QStringList& columns, const QString& where,
                             const Params& params)
 {

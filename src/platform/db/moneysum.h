@@ -19,6 +19,14 @@ namespace db {
 // value is null adds nothing; no row at all gives 0.
 QString moneySumSql(const QString& column);
 
+// The SQL of an expression of money at four decimals, halves away from zero
+// on its decimal value, in one multiplication. round(…,4) writes each value
+// out as decimal text, which costs a list of a year's lines more than
+// reading them, and takes a half by the side its double lies on.
+QString moneyRoundSql(const QString& expression);
+// The same as a whole number of ten-thousandths, to add to moneySumSql's.
+QString moneyUnitsSql(const QString& expression);
+
 // The sums of `columns` over the rows of `table` that meet `where` (every row
 // when it is empty), in one pass. Table, columns and condition are the
 // caller's SQL text, never input: outside values go in `params`, bound to
