@@ -192,7 +192,7 @@ const IndexDef Indexes[] = {
     {"单据明细", "单据号", false, nullptr},
     {"单据明细", "商品编号", false, nullptr},
     // The statistics read a period's headers and their lines from these alone.
-    {"单据汇总", "开单日期,业务类型,单据号,仓库名称,客户名称,客户对象,应付金额,实付金额,欠款金额", false, nullptr},
+    {"单据汇总", "开单日期,业务类型,单据号,仓库名称,客户名称,客户对象,应付金额,实付金额,欠款金额,经办人", false, nullptr},
     {"单据明细", "单据号,商品编号,数量,总金额", false, nullptr},
     {"销售单据", "单号", true, nullptr},
     {"销售单据", "开单日期", false, nullptr},
@@ -382,6 +382,8 @@ void upgradeSchema(db::Connection& conn)
         while (st.step()) old << st.value(0).toString();
     }
     for (const QString& name : old) conn.exec(QStringLiteral("drop index [%1]").arg(name));
+    // Format 6 widened the documents' covering index by their handler.
+    conn.exec(QStringLiteral("drop index if exists [ix_单据汇总_开单日期_业务类型_单据号_仓库名称_客户名称_客户对象_应付金额_实付金额_欠款金额]"));
     createIndexes(conn);
     conn.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
     tx.commit();

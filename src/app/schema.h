@@ -26,8 +26,9 @@ struct TableDef {
 // 1: the first tables and plain indexes; 2: unique indexes on the unique
 // columns and an index on every lookup key; 3: the documents' handler indexed;
 // 4: the documents' member card indexed, for the till's and the hub's lists;
-// 5: covering indexes of the documents by date and of their lines, for the statistics.
-inline constexpr int SchemaVersion = 5;
+// 5: covering indexes of the documents by date and of their lines, for the statistics;
+// 6: the documents' covering index holds their handler too, for the salesman statistics.
+inline constexpr int SchemaVersion = 6;
 
 const QList<TableDef>& databaseTables();
 const TableDef* findTable(const QString& name);

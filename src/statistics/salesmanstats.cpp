@@ -6,6 +6,12 @@
 
 #include <QHash>
 
+#include <sqlite3.h>
+
+#include <cmath>
+#include <string>
+#include <unordered_map>
+
 namespace statistics {
 
 using app::conn;
@@ -56,6 +62,17 @@ QString key(const QString& name)
     return name.toLower();
 }
 
+// A text column as its bytes with the ASCII letters folded, as the tables'
+// columns compare (a null is empty); goods numbers and handler names key on it.
+std::string foldedText(sqlite3_stmt* st, int column)
+{
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+    std::string text(bytes ? bytes : "", size_t(sqlite3_column_bytes(st, column)));
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return text;
+}
+
 QString sumWhen(const QString& condition, const QString& column)
 {
     return db::moneySumSql(QStringLiteral("case when %1 then %2 else 0 end").arg(condition, column));
@@ -91,14 +108,31 @@ FigureTable SalesmanPerformance(const QString& from, const QString& to, const QS
         }
     }
     {
-        // The commission over the lines of sales and returns, at today's rate per unit.
+        // The commission over the lines of sales and returns, at today's rate
+        // per unit: the quantities summed per handler and goods in one pass
+        // over the lines, each goods' rate read once, not once a line.
+        std::unordered_map<std::string, std::unordered_map<std::string, double>> sold;
         db::Statement st(conn(),
-                         "select h.[经办人]," + db::moneySumSql("d.[数量]*g.[提成金额]") +
-                             " from [单据汇总] h join [单据明细] d on d.[单据号]=h.[单据号] "
-                             "join [商品信息] g on g.[商品编号]=d.[商品编号] where " +
-                             range + " and h.[业务类型] in ('商品销售','销售退货')" + one + " group by h.[经办人]",
+                         "select h.[经办人],d.[商品编号],d.[数量] from [单据汇总] h "
+                         "join [单据明细] d on d.[单据号]=h.[单据号] where " +
+                             range + " and h.[业务类型] in ('商品销售','销售退货')" + one,
                          p);
-        while (st.step()) byHandler[key(st.value(0).toString())].commission += st.value(1).toLongLong();
+        sqlite3_stmt* h = st.handle();
+        while (st.step()) sold[foldedText(h, 0)][foldedText(h, 1)] += sqlite3_column_double(h, 2);
+        if (!sold.empty()) {
+            std::unordered_map<std::string, double> rates;
+            db::Statement r(conn(), QStringLiteral("select [商品编号],[提成金额] from [商品信息]"), {});
+            sqlite3_stmt* g = r.handle();
+            while (r.step()) rates[foldedText(g, 0)] = sqlite3_column_double(g, 1);
+            for (const auto& [handler, goods] : sold) {
+                qint64& c = byHandler[key(QString::fromStdString(handler))].commission;
+                for (const auto& [number, quantity] : goods) {
+                    const auto rate = rates.find(number);
+                    // A line whose goods is gone earns nothing; halves of a ten-thousandth away from zero.
+                    if (rate != rates.end()) c += qint64(std::round(quantity * rate->second * 10000.00000000001));
+                }
+            }
+        }
     }
 
     FigureTable t{"[" + PerformanceTable + "]", Columns, {}};

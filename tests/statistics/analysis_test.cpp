@@ -165,8 +165,11 @@ TEST(AnalysisByDay, AFailedRebuildKeepsTheLastRowsAndRaisesTheDatabasesText)
 TEST(StatisticsSchema, AnOlderFileGetsTheCoveringIndexesAndThePeriodsReadThroughThem)
 {
     StatisticsShop s(false);
-    const char* covering[] = {"ix_单据汇总_开单日期_业务类型_单据号_仓库名称_客户名称_客户对象_应付金额_实付金额_欠款金额", "ix_单据明细_单据号_商品编号_数量_总金额"};
+    const char* covering[] = {"ix_单据汇总_开单日期_业务类型_单据号_仓库名称_客户名称_客户对象_应付金额_实付金额_欠款金额_经办人", "ix_单据明细_单据号_商品编号_数量_总金额"};
     for (const char* ix : covering) s.exec(QStringLiteral("drop index [%1]").arg(QString::fromUtf8(ix)));
+    // Format 5's narrower index of the documents goes.
+    const QString format5 = "ix_单据汇总_开单日期_业务类型_单据号_仓库名称_客户名称_客户对象_应付金额_实付金额_欠款金额";
+    s.exec("create index [" + format5 + "] on [单据汇总] ([开单日期],[业务类型],[单据号],[仓库名称],[客户名称],[客户对象],[应付金额],[实付金额],[欠款金额])");
     s.exec("PRAGMA user_version = 4");
     {
         // The file as start-up opens it again.
@@ -178,6 +181,7 @@ TEST(StatisticsSchema, AnOlderFileGetsTheCoveringIndexesAndThePeriodsReadThrough
     }
     for (const char* ix : covering)
         EXPECT_EQ(s.value("select count(*) from sqlite_master where name=:n", {{"n", QString::fromUtf8(ix)}}).toInt(), 1) << ix;
+    EXPECT_EQ(s.value("select count(*) from sqlite_master where name=:n", {{"n", format5}}).toInt(), 0);
     // A period's lines come from the two indexes alone, without a sort.
     const QStringList plan = s.rows(
         "explain query plan select d.[商品编号],d.[数量],d.[总金额] from [单据汇总] h join [单据明细] d on d.[单据号]=h.[单据号] "
