@@ -30,13 +30,6 @@ namespace {
 
 using View = ui::ThreeViewQuery::View;
 
-QStringList column(const db::Dataset* list, const char* name)
-{
-    QStringList out;
-    for (int r = 0; r < list->recordCount(); ++r) out << db::displayText(list->value(r, QString::fromUtf8(name)));
-    return out;
-}
-
 QStringList printedTexts()
 {
     return TWolaPreview::lastPreview()->document().texts();
