@@ -1,12 +1,14 @@
 // The purchase statistics on the statistics shop's year: 1,000,000 lines in
-// 333,334 documents over 20,000 goods, 20 salesmen; every twentieth document
+// 333,334 documents over 20,000 goods, entered day by day, 20 salesmen; every twentieth document
 // a purchase (one in five of those a purchase return), the rest sales. A
 // timed run printing, each beside the bare SQL aggregate over the same rows
 // (the purchase lines of the range joined to their headers and summed in a
 // bare sqlite3 loop), the two taking turns:
 //
 //   - 业务员采购统计 统计 (documents, all lines and the summary per goods and
-//     supplier), all salesmen and one, over the last month and the year;
+//     supplier), all salesmen and one, over the last month and the year; the
+//     document and line lists read their first rows, the rest as the grid
+//     scrolls: so also 统计 with every row read;
 //   - 商品采购统计 统计 (all lines), without and with a goods text;
 //
 // the month's figures under 500 ms, each at most 2× its floor; then the heap
@@ -107,7 +109,7 @@ void makeShop(const QString& folder, int lines)
         const char* prefix = purchase ? (back ? "CT" : "CJ") : (back ? "XT" : "XS");
         const QByteArray number = QStringLiteral("%1%2").arg(prefix).arg(d, 8, 10, QChar('0')).toUtf8();
         text(header, 1, number);
-        text(header, 2, YearStart.addDays(d % 365).toString("yyyy-MM-dd").toUtf8());
+        text(header, 2, YearStart.addDays(int(qint64(d) * 365 / documents)).toString("yyyy-MM-dd").toUtf8());
         text(header, 3, purchase ? QStringLiteral("供货商%1").arg(d % Suppliers).toUtf8()
                                  : QStringLiteral("客户%1").arg(d % 1000).toUtf8());
         text(header, 4, QByteArray(d % 2 ? "分仓库" : "主仓库"));
@@ -201,6 +203,14 @@ int main(int argc, char** argv)
                         statistics::ADOQ_ywycgdj()->recordCount(), statistics::ADOQ_ywycgmx()->recordCount(),
                         ywycgtjForm->DS_ywycghz()->recordCount());
         }
+        // The lists read to their end, as a print or the count reads them.
+        ywycgtjForm->ComboBox1->setCurrentIndex(0);
+        std::snprintf(what, sizeof what, "业务员采购统计 统计 and every row read, %s", r.name);
+        pair(columns, run.rounds, what, [&] {
+            ywycgtjForm->BitBtn1->click();
+            statistics::ADOQ_ywycgdj()->recordCount();
+            statistics::ADOQ_ywycgmx()->recordCount();
+        }, floor, "");
         spcgtjForm->DateEdit1->setDate(r.from);
         spcgtjForm->DateEdit2->setDate(r.to);
         for (const char* goods : {"", "0058"}) {
@@ -218,8 +228,8 @@ int main(int argc, char** argv)
         list->close();
         const size_t closed = heapInUse();
         spcgtjForm->BitBtn1->click();
+        const int rows = std::max(1, list->recordCount());   // read to its end
         const size_t open = heapInUse();
-        const int rows = std::max(1, list->recordCount());
         std::printf("all-lines list over the year: %d rows, heap %.0f bytes a row, its own rows %.0f bytes a row\n",
                     list->recordCount(), double(open - closed) / rows, double(list->memoryUsed()) / rows);
     }

@@ -1,12 +1,14 @@
 // The salesman sales statistics on a year of sales: 1,000,000 lines in
-// 333,334 documents over 20,000 goods, 20 employees handling them in turn
-// (every tenth document a customer return, every twentieth a purchase
-// receipt). A timed run printing, each beside the bare SQL aggregate over
+// 333,334 documents over 20,000 goods, entered day by day, 20 employees
+// handling them in turn (every tenth document a customer return, every
+// twentieth a purchase receipt). A timed run printing, each beside the bare SQL aggregate over
 // the same rows (the range's sales and return lines joined to their headers
 // and summed in a bare sqlite3 loop), the two taking turns:
 //
 //   - 业务员销售明细 查询 (documents, summary, goods lines and all lines) for
-//     all salesmen and for one, over the last month and over the year;
+//     all salesmen and for one, over the last month and over the year; the
+//     document and line lists read their first rows, the rest as the grid
+//     scrolls: so also 查询 with every line read;
 //   - 业务业绩统计 查询 ([业务员业绩] rebuilt, its grid, customers and chart);
 //
 // the month's figures under 500 ms, each at most 2× its floor; and the heap
@@ -112,7 +114,7 @@ void makeShop(const QString& folder, int lines)
         const int sign = back ? -1 : 1;
         const QByteArray number = QStringLiteral("%1%2").arg(purchase ? "CJ" : back ? "XT" : "XS").arg(d, 8, 10, QChar('0')).toUtf8();
         text(header, 1, number);
-        text(header, 2, YearStart.addDays(d % 365).toString("yyyy-MM-dd").toUtf8());
+        text(header, 2, YearStart.addDays(int(qint64(d) * 365 / documents)).toString("yyyy-MM-dd").toUtf8());
         text(header, 3, QStringLiteral("客户%1").arg(d % Customers).toUtf8());
         text(header, 4, QByteArray(d % 2 ? "分仓库" : "主仓库"));
         sqlite3_bind_double(header, 5, sign * 12.5 * 2 * LinesPerDocument);
@@ -199,9 +201,18 @@ int main(int argc, char** argv)
             pair(columns, run.rounds, what, [&] { page->queryButton()->click(); },
                  [&] { return salesKinds(h, from, to); }, target);
         }
+        // The lists read to their end, as a print or the count reads them.
         db::Dataset* all = statistics::ADOQ_ywyxsmx();
-        std::printf("%-*s %d lines listed, %.0f bytes a row\n", columns.what, "", all->recordCount(),
-                    all->recordCount() ? double(all->memoryUsed()) / all->recordCount() : 0.0);
+        page->ComboBox1->setCurrentIndex(0);
+        std::snprintf(what, sizeof what, "明细 查询 and every line read, %s", r.name);
+        pair(columns, run.rounds, what, [&] {
+            page->queryButton()->click();
+            all->recordCount();
+        }, [&] { return salesKinds(h, from, to); }, "");
+        const int listed = all->recordCount();
+        std::printf("%-*s %d lines listed, %.0f bytes a row\n", columns.what, "", listed,
+                    listed ? double(all->memoryUsed()) / listed : 0.0);
+        statistics::ADOQ_ywyxsdj()->recordCount();
 
         ywyxstjForm->DateEdit3->setDate(r.from);
         ywyxstjForm->DateEdit4->setDate(r.to);
