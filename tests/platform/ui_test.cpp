@@ -386,6 +386,23 @@ TEST(DBGrid, KeepsItsLayoutThroughReopeningAndNeverCutsADate)
     EXPECT_GE(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance("2026-12-26 10:20:30"));
 }
 
+TEST(DBGrid, CtrlEndGoesToTheLastRowOfAListReadOnDemand)
+{
+    TestShop shop;
+    auto* ds = vekoralDMForm->dataset(
+        "many", "with recursive c(x) as (select 1 union all select x+1 from c where x<5000) select x as [编号] from c");
+    ds->setReadOnDemand(true);
+    ds->open();
+    ui::DBGrid grid;
+    grid.setDataset(ds);
+    grid.resize(300, 200);
+    grid.show();
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(ds->field("编号").asInteger(), 5000);
+    EXPECT_EQ(grid.currentIndex().row(), 4999);
+}
+
 TEST(EditDialog, ARefusalSelectsTheRefusedTextSoThatTypingReplacesIt)
 {
     ScriptedHook hook;

@@ -173,4 +173,10 @@ void DBGrid::setCellSelection(bool on)
     setSelectionBehavior(on ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
 }
 
+QModelIndex DBGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if (action == MoveEnd && (modifiers & Qt::ControlModifier) && mDs && mDs->canReadMore()) mDs->recordCount();
+    return QTableView::moveCursor(action, modifiers);
+}
+
 } // namespace ui

@@ -65,6 +65,10 @@ signals:
     void cellClicked(int row, int column);
     void cellDoubleClicked(int row, int column);
 
+protected:
+    // Ctrl+End goes to the last row of a list read on demand, not of the rows read so far.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
 private:
     void followDataset();
     void applyWidth(int column, int width);
