@@ -2,14 +2,15 @@
 
 #include "app/vekoraldmform.h"
 #include "platform/db/connection.h"
-#include "platform/db/moneysum.h"
 
 #include <QHash>
 
 #include <sqlite3.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace statistics {
@@ -62,20 +63,37 @@ QString key(const QString& name)
     return name.toLower();
 }
 
-// A text column as its bytes with the ASCII letters folded, as the tables'
-// columns compare (a null is empty); goods numbers and handler names key on it.
-std::string foldedText(sqlite3_stmt* st, int column)
+// A text column's bytes as SQLite holds them (a null is empty).
+std::string_view bytesOf(sqlite3_stmt* st, int column)
 {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
-    std::string text(bytes ? bytes : "", size_t(sqlite3_column_bytes(st, column)));
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return text;
+    return bytes ? std::string_view(bytes, size_t(sqlite3_column_bytes(st, column))) : std::string_view();
 }
 
-QString sumWhen(const QString& condition, const QString& column)
+// Text with the ASCII letters folded, as the tables' columns compare; goods
+// numbers and handler names key on it.
+std::string folded(std::string_view text)
 {
-    return db::moneySumSql(QStringLiteral("case when %1 then %2 else 0 end").arg(condition, column));
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return out;
+}
+
+void fold(sqlite3_stmt* st, int column, std::string& into)
+{
+    into = folded(bytesOf(st, column));
+}
+
+struct BytesHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
+};
+
+// A stored amount as its whole ten-thousandths, as the exact sums take it (a null is nothing).
+qint64 units(sqlite3_stmt* st, int column)
+{
+    return sqlite3_column_type(st, column) == SQLITE_NULL ? 0 : std::llround(sqlite3_column_double(st, column) * 10000);
 }
 
 } // namespace
@@ -89,50 +107,95 @@ FigureTable SalesmanPerformance(const QString& from, const QString& to, const QS
         p.insert("jbr", employee);
     }
     const QString range = QStringLiteral("h.[开单日期]>=:time1 and h.[开单日期]<=:time2");
-    QHash<QString, Figures> byHandler;
+    // Both passes sum in memory by handler: the documents of one handler
+    // follow each other, so the last one's figures are kept at hand.
+    std::unordered_map<std::string, Figures> byFolded;
+    std::string handler, last;
+    Figures* current = nullptr;
+    const auto figuresOf = [&](sqlite3_stmt* st) -> Figures& {
+        const std::string_view raw = bytesOf(st, 0);
+        if (!current || raw != last) {
+            last.assign(raw);
+            fold(st, 0, handler);
+            current = &byFolded[handler];
+        }
+        return *current;
+    };
     {
-        // Every figure of the headers in one pass, grouped by their handler.
+        // Every figure of the headers in one pass.
         db::Statement st(conn(),
-                         "select h.[经办人]," + sumWhen("h.[业务类型]='商品销售'", "h.[应付金额]") + "," +
-                             sumWhen("h.[业务类型]='销售退货'", "h.[应付金额]") + "," +
-                             sumWhen("h.[客户对象]=2", "h.[实付金额]") + "," +
-                             sumWhen("h.[客户对象]=2", "h.[应付金额]-h.[实付金额]") +
-                             " from [单据汇总] h where " + range + one + " group by h.[经办人]",
+                         "select h.[经办人],h.[业务类型],h.[客户对象],h.[应付金额],h.[实付金额] from [单据汇总] h where " +
+                             range + one,
                          p);
+        sqlite3_stmt* h = st.handle();
+        const QByteArray sale = QByteArrayLiteral("商品销售"), back = QByteArrayLiteral("销售退货");
         while (st.step()) {
-            Figures& f = byHandler[key(st.value(0).toString())];
-            f.sales += st.value(1).toLongLong();
-            f.returned -= st.value(2).toLongLong();
-            f.paid += st.value(3).toLongLong();
-            f.owed += st.value(4).toLongLong();
+            Figures& f = figuresOf(h);
+            const QByteArrayView kind(reinterpret_cast<const char*>(sqlite3_column_text(h, 1)), sqlite3_column_bytes(h, 1));
+            if (kind == sale) f.sales += units(h, 3);
+            else if (kind == back) f.returned -= units(h, 3);
+            if (sqlite3_column_type(h, 2) != SQLITE_NULL && sqlite3_column_double(h, 2) == 2) {
+                f.paid += units(h, 4);
+                if (sqlite3_column_type(h, 3) != SQLITE_NULL && sqlite3_column_type(h, 4) != SQLITE_NULL)
+                    f.owed += std::llround((sqlite3_column_double(h, 3) - sqlite3_column_double(h, 4)) * 10000);
+            }
         }
     }
     {
         // The commission over the lines of sales and returns, at today's rate
         // per unit: the quantities summed per handler and goods in one pass
         // over the lines, each goods' rate read once, not once a line.
-        std::unordered_map<std::string, std::unordered_map<std::string, double>> sold;
+        // Goods numbers as the lines spell them, folded only once summed.
+        using Quantities = std::unordered_map<std::string, double, BytesHash, std::equal_to<>>;
+        std::unordered_map<const Figures*, Quantities> sold;
         db::Statement st(conn(),
                          "select h.[经办人],d.[商品编号],d.[数量] from [单据汇总] h "
                          "join [单据明细] d on d.[单据号]=h.[单据号] where " +
                              range + " and h.[业务类型] in ('商品销售','销售退货')" + one,
                          p);
         sqlite3_stmt* h = st.handle();
-        while (st.step()) sold[foldedText(h, 0)][foldedText(h, 1)] += sqlite3_column_double(h, 2);
+        Quantities* goods = nullptr;
+        const Figures* goodsOf = nullptr;
+        std::string number;
+        while (st.step()) {
+            const Figures* f = &figuresOf(h);
+            if (f != goodsOf) {
+                goods = &sold[f];
+                goodsOf = f;
+            }
+            const std::string_view raw = bytesOf(h, 1);
+            auto it = goods->find(raw);
+            if (it == goods->end()) it = goods->emplace(std::string(raw), 0.0).first;
+            it->second += sqlite3_column_double(h, 2);
+        }
         if (!sold.empty()) {
             std::unordered_map<std::string, double> rates;
             db::Statement r(conn(), QStringLiteral("select [商品编号],[提成金额] from [商品信息]"), {});
             sqlite3_stmt* g = r.handle();
-            while (r.step()) rates[foldedText(g, 0)] = sqlite3_column_double(g, 1);
-            for (const auto& [handler, goods] : sold) {
-                qint64& c = byHandler[key(QString::fromStdString(handler))].commission;
-                for (const auto& [number, quantity] : goods) {
-                    const auto rate = rates.find(number);
+            while (r.step()) {
+                fold(g, 0, number);
+                rates[number] = sqlite3_column_double(g, 1);
+            }
+            for (auto& [f, spelt] : sold) {
+                std::unordered_map<std::string, double> quantities;
+                for (const auto& [goodsNumber, quantity] : spelt) quantities[folded(goodsNumber)] += quantity;
+                qint64& c = const_cast<Figures*>(f)->commission;
+                for (const auto& [goodsNumber, quantity] : quantities) {
+                    const auto rate = rates.find(goodsNumber);
                     // A line whose goods is gone earns nothing; halves of a ten-thousandth away from zero.
                     if (rate != rates.end()) c += qint64(std::round(quantity * rate->second * 10000.00000000001));
                 }
             }
         }
+    }
+    QHash<QString, Figures> byHandler;
+    for (const auto& [name, f] : byFolded) {
+        Figures& into = byHandler[key(QString::fromStdString(name))];
+        into.sales += f.sales;
+        into.returned += f.returned;
+        into.paid += f.paid;
+        into.owed += f.owed;
+        into.commission += f.commission;
     }
 
     FigureTable t{"[" + PerformanceTable + "]", Columns, {}};

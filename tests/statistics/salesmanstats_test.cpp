@@ -79,6 +79,18 @@ TEST(SalesmanPerformance, EveryEmployeeInTableOrderWithSalesReturnsPaymentsAndCo
                "one employee without documents");
 }
 
+TEST(SalesmanPerformance, TheCommissionTakesAGoodsNumberInAnyCaseAndNothingForAGoodsGone)
+{
+    PerformanceShop s;
+    s.goods("A01", 3);
+    s.exec("update [商品信息] set [提成金额]=0.25 where [商品编号]='A01'");
+    // 王五's sale: 4 and 2 of A01 spelt two ways, 0.5 of a goods since deleted.
+    s.document("XS3", "2024-05-20", "商品销售", {{"a01", 4, 40}, {"A01", 2, 20}, {"9999", 0.5, 10}}, "丙");
+    s.handled("XS3", "王五", 70);
+    expectRows(SalesmanPerformance("2024-05-01", "2024-05-31", "王五"), {{"王五", "70", "0", "70", "70", "0", "1.5"}},
+               "a goods number in either case");
+}
+
 TEST(SalesmanPerformance, TheCustomersOfASalesmanAddUpToHisPaymentsAndDebts)
 {
     PerformanceShop s;
