@@ -2,6 +2,7 @@
 
 #include "app/vekoraldmform.h"
 #include "platform/db/connection.h"
+#include "platform/db/moneysum.h"
 
 #include <QHash>
 
@@ -80,11 +81,6 @@ std::string folded(std::string_view text)
     return out;
 }
 
-void fold(sqlite3_stmt* st, int column, std::string& into)
-{
-    into = folded(bytesOf(st, column));
-}
-
 struct BytesHash {
     using is_transparent = void;
     size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
@@ -110,14 +106,13 @@ FigureTable SalesmanPerformance(const QString& from, const QString& to, const QS
     // Both passes sum in memory by handler: the documents of one handler
     // follow each other, so the last one's figures are kept at hand.
     std::unordered_map<std::string, Figures> byFolded;
-    std::string handler, last;
+    std::string last;
     Figures* current = nullptr;
     const auto figuresOf = [&](sqlite3_stmt* st) -> Figures& {
         const std::string_view raw = bytesOf(st, 0);
         if (!current || raw != last) {
             last.assign(raw);
-            fold(st, 0, handler);
-            current = &byFolded[handler];
+            current = &byFolded[folded(raw)];
         }
         return *current;
     };
@@ -147,7 +142,7 @@ FigureTable SalesmanPerformance(const QString& from, const QString& to, const QS
         // over the lines, each goods' rate read once, not once a line.
         // Goods numbers as the lines spell them, folded only once summed.
         using Quantities = std::unordered_map<std::string, double, BytesHash, std::equal_to<>>;
-        std::unordered_map<const Figures*, Quantities> sold;
+        std::unordered_map<Figures*, Quantities> sold;
         db::Statement st(conn(),
                          "select h.[经办人],d.[商品编号],d.[数量] from [单据汇总] h "
                          "join [单据明细] d on d.[单据号]=h.[单据号] where " +
@@ -156,9 +151,8 @@ FigureTable SalesmanPerformance(const QString& from, const QString& to, const QS
         sqlite3_stmt* h = st.handle();
         Quantities* goods = nullptr;
         const Figures* goodsOf = nullptr;
-        std::string number;
         while (st.step()) {
-            const Figures* f = &figuresOf(h);
+            Figures* f = &figuresOf(h);
             if (f != goodsOf) {
                 goods = &sold[f];
                 goodsOf = f;
@@ -172,18 +166,15 @@ FigureTable SalesmanPerformance(const QString& from, const QString& to, const QS
             std::unordered_map<std::string, double> rates;
             db::Statement r(conn(), QStringLiteral("select [商品编号],[提成金额] from [商品信息]"), {});
             sqlite3_stmt* g = r.handle();
-            while (r.step()) {
-                fold(g, 0, number);
-                rates[number] = sqlite3_column_double(g, 1);
-            }
+            while (r.step()) rates[folded(bytesOf(g, 0))] = sqlite3_column_double(g, 1);
             for (auto& [f, spelt] : sold) {
                 std::unordered_map<std::string, double> quantities;
                 for (const auto& [goodsNumber, quantity] : spelt) quantities[folded(goodsNumber)] += quantity;
-                qint64& c = const_cast<Figures*>(f)->commission;
+                qint64& c = f->commission;
                 for (const auto& [goodsNumber, quantity] : quantities) {
                     const auto rate = rates.find(goodsNumber);
-                    // A line whose goods is gone earns nothing; halves of a ten-thousandth away from zero.
-                    if (rate != rates.end()) c += qint64(std::round(quantity * rate->second * 10000.00000000001));
+                    // A line whose goods is gone earns nothing.
+                    if (rate != rates.end()) c += db::moneyUnits(quantity * rate->second);
                 }
             }
         }

@@ -498,7 +498,7 @@ void Dataset::readRows(int limit, bool announce)
     const int first = editable ? 1 : 0;
     const int n = first + int(mColumns.size());
     const std::vector<FilterColumn> columns = mFiltered ? filterColumns(mFilter, mColumns) : std::vector<FilterColumn>();
-    const int shownBefore = indexed() ? int(mVisible.size()) : mRows;
+    const int shownBefore = rowsRead();
     bool done = false;
     try {
         for (int read = 0; limit < 0 || read < limit; ++read) {
@@ -538,13 +538,11 @@ void Dataset::readRows(int limit, bool announce)
             if (mFiltered ? rowMatches(mRows - 1, columns) : indexed()) mVisible.push_back(mRows - 1);
         }
     } catch (...) {
-        mPending.reset();
-        if (mConn) mConn->forgetReader(this);
+        dropReader();
         throw;
     }
     if (done) {
-        mPending.reset();
-        if (mConn) mConn->forgetReader(this);
+        dropReader();
         // Chunks a reopen did not need go back; the last is trimmed to its records.
         if (!mChunks.empty()) {
             mChunks.resize(mFillChunk + 1);
@@ -557,7 +555,7 @@ void Dataset::readRows(int limit, bool announce)
         // list stays the result of its query, whatever the write changes.
         mConn->keepReader(this, [this] { readAll(); }, [this] { close(); });
     }
-    const int shown = indexed() ? int(mVisible.size()) : mRows;
+    const int shown = rowsRead();
     if (announce && !mQuiet && shown > shownBefore) emit moreRowsRead(shownBefore, shown - 1);
 }
 

@@ -1,5 +1,8 @@
 #include "platform/db/moneysum.h"
 
+#include <cmath>
+#include <cstdlib>
+
 namespace db {
 
 QString moneySumSql(const QString& column)
@@ -9,12 +12,22 @@ QString moneySumSql(const QString& column)
     return QStringLiteral("coalesce(sum(cast(round((%1)*10000) as integer)),0)").arg(column);
 }
 
+namespace {
+// A product of prices that ends in a half of the fourth place lies a few
+// units of its last place below or above it as a double; widening it by
+// 10^-15 of itself puts every such half past the mark, away from zero.
+const char* const WideningScale = "10000.00000000001";
+} // namespace
+
 QString moneyUnitsSql(const QString& expression)
 {
-    // A product of prices that ends in a half of the fourth place lies a few
-    // units of its last place below or above it as a double; widening it by
-    // 10^-15 of itself puts every such half past the mark, away from zero.
-    return QStringLiteral("cast(round((%1)*10000.00000000001) as integer)").arg(expression);
+    return QStringLiteral("cast(round((%1)*%2) as integer)").arg(expression, QLatin1String(WideningScale));
+}
+
+qint64 moneyUnits(double value)
+{
+    static const double scale = std::strtod(WideningScale, nullptr);
+    return qint64(std::round(value * scale));
 }
 
 QString moneyRoundSql(const QString& expression)

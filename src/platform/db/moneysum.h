@@ -24,8 +24,10 @@ QString moneySumSql(const QString& column);
 // out as decimal text, which costs a list of a year's lines more than
 // reading them, and takes a half by the side its double lies on.
 QString moneyRoundSql(const QString& expression);
-// The same as a whole number of ten-thousandths, to add to moneySumSql's.
+// The same as a whole number of ten-thousandths, to add to moneySumSql's;
+// and a figure computed in C++ taken the same way.
 QString moneyUnitsSql(const QString& expression);
+qint64 moneyUnits(double value);
 
 // The sums of `columns` over the rows of `table` that meet `where` (every row
 // when it is empty), in one pass. Table, columns and condition are the
