@@ -187,18 +187,6 @@ struct BareReceipt {
     }
 };
 
-// Opens the picker the way 添加商品 does and hands back the moment it is shown.
-class PickerHook : public ui::TestHook {
-public:
-    std::function<void(QDialog*)> whileShown;
-    ui::Answer message(const ui::MessageCall&) override { return ui::Answer::Ok; }
-    void modal(QDialog* dialog) override
-    {
-        if (whileShown) whileShown(dialog);
-        dialog->reject();
-    }
-};
-
 // The list's query stepped bare, its rows held in a plain model under a plain grid, as the
 // picker's list holds them before it is drawn.
 double bareListLoop(sqlite3* h, db::Dataset* ds, bench::BareGrids& grid)
@@ -256,7 +244,7 @@ int main(int argc, char** argv)
 
     // The picker: opening and one search keystroke.
     cgjhzjspForm = new TcgjhzjspForm();
-    PickerHook hook;
+    bench::PickerHook hook;
     ui::setTestHook(&hook);
     basedata::LineBuffer target = purchasing::ReceiptLines();
     target.dataset()->open();

@@ -168,18 +168,6 @@ struct BareReturn {
     }
 };
 
-// Opens the picker the way 添加退货商品 does and hands back the moment it is shown.
-class PickerHook : public ui::TestHook {
-public:
-    std::function<void(QDialog*)> whileShown;
-    ui::Answer message(const ui::MessageCall&) override { return ui::Answer::Ok; }
-    void modal(QDialog* dialog) override
-    {
-        if (whileShown) whileShown(dialog);
-        dialog->reject();
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -208,7 +196,7 @@ int main(int argc, char** argv)
     bench::printFigures(Columns, "post a 30-line whole return", posting, "bare BEGIN..COMMIT", bare);
 
     cgthzjspForm = new TcgthzjspForm();
-    PickerHook hook;
+    bench::PickerHook hook;
     ui::setTestHook(&hook);
     basedata::LineBuffer target = purchasing::ReceiptLines();
     target.dataset()->open();

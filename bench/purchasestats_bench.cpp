@@ -25,6 +25,7 @@
 #include "support/barefloors.h"
 #include "support/benchshop.h"
 #include "support/pairedtiming.h"
+#include "support/yearshop.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -39,39 +40,18 @@
 
 namespace {
 
+using bench::bindText;
+using bench::checkSqlite;
 using bench::conn;
+using bench::pairWithLineSum;
+using bench::prepareSqlite;
+using bench::stepOnce;
 
 constexpr int Goods = 20000;
 constexpr int Suppliers = 50;
 constexpr int Salesmen = 20;
 constexpr int LinesPerDocument = 3;
 const QDate YearStart(2025, 1, 1);
-
-void check(int rc, sqlite3* h)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
-        std::fprintf(stderr, "%s\n", sqlite3_errmsg(h));
-        std::exit(1);
-    }
-}
-
-sqlite3_stmt* prepare(sqlite3* h, const char* sql)
-{
-    sqlite3_stmt* st = nullptr;
-    check(sqlite3_prepare_v2(h, sql, -1, &st, nullptr), h);
-    return st;
-}
-
-void text(sqlite3_stmt* st, int i, const QByteArray& v)
-{
-    sqlite3_bind_text(st, i, v.constData(), int(v.size()), SQLITE_TRANSIENT);
-}
-
-void run(sqlite3* h, sqlite3_stmt* st)
-{
-    check(sqlite3_step(st), h);
-    sqlite3_reset(st);
-}
 
 QByteArray salesman(int i)
 {
@@ -82,24 +62,24 @@ void makeShop(const QString& folder, int lines)
 {
     bench::openShop(folder, bench::BenchKey);
     sqlite3* h = conn().handle();
-    check(sqlite3_exec(h, "begin", nullptr, nullptr, nullptr), h);
-    check(sqlite3_exec(h, "insert into [仓库] ([仓库名称]) values ('分仓库')", nullptr, nullptr, nullptr), h);
-    sqlite3_stmt* employee = prepare(h, "insert into [员工信息] ([员工姓名]) values (?1)");
+    checkSqlite(sqlite3_exec(h, "begin", nullptr, nullptr, nullptr), h);
+    checkSqlite(sqlite3_exec(h, "insert into [仓库] ([仓库名称]) values ('分仓库')", nullptr, nullptr, nullptr), h);
+    sqlite3_stmt* employee = prepareSqlite(h, "insert into [员工信息] ([员工姓名]) values (?1)");
     for (int e = 0; e < Salesmen; ++e) {
-        text(employee, 1, salesman(e));
-        run(h, employee);
+        bindText(employee, 1, salesman(e));
+        stepOnce(h, employee);
     }
-    sqlite3_stmt* goods = prepare(h, "insert into [商品信息] ([商品编号],[商品名称],[成本价],[库存数量]) values (?1,?2,?3,50)");
+    sqlite3_stmt* goods = prepareSqlite(h, "insert into [商品信息] ([商品编号],[商品名称],[成本价],[库存数量]) values (?1,?2,?3,50)");
     for (int g = 0; g < Goods; ++g) {
-        text(goods, 1, bench::goodsNumber(g).toUtf8());
-        text(goods, 2, QStringLiteral("商品%1").arg(g).toUtf8());
+        bindText(goods, 1, bench::goodsNumber(g).toUtf8());
+        bindText(goods, 2, QStringLiteral("商品%1").arg(g).toUtf8());
         sqlite3_bind_double(goods, 3, 3.25 + g % 40);
-        run(h, goods);
+        stepOnce(h, goods);
     }
-    sqlite3_stmt* header = prepare(h,
+    sqlite3_stmt* header = prepareSqlite(h,
         "insert into [单据汇总] ([单据号],[开单日期],[客户名称],[仓库名称],[应付金额],[实付金额],[欠款金额],[业务类型],"
         "[经办人],[操作员],[客户对象]) values (?1,?2,?3,?4,?5,?5,0,?6,?7,'超级用户',?8)");
-    sqlite3_stmt* line = prepare(h,
+    sqlite3_stmt* line = prepareSqlite(h,
         "insert into [单据明细] ([单据号],[商品编号],[商品名称],[单位],[单价],[数量],[总金额]) "
         "values (?1,?2,?3,'个',12.5,?4,?5)");
     const int documents = (lines + LinesPerDocument - 1) / LinesPerDocument;
@@ -108,63 +88,35 @@ void makeShop(const QString& folder, int lines)
         const int sign = back ? -1 : 1;
         const char* prefix = purchase ? (back ? "CT" : "CJ") : (back ? "XT" : "XS");
         const QByteArray number = QStringLiteral("%1%2").arg(prefix).arg(d, 8, 10, QChar('0')).toUtf8();
-        text(header, 1, number);
-        text(header, 2, YearStart.addDays(int(qint64(d) * 365 / documents)).toString("yyyy-MM-dd").toUtf8());
-        text(header, 3, purchase ? QStringLiteral("供货商%1").arg(d % Suppliers).toUtf8()
+        bindText(header, 1, number);
+        bindText(header, 2, YearStart.addDays(int(qint64(d) * 365 / documents)).toString("yyyy-MM-dd").toUtf8());
+        bindText(header, 3, purchase ? QStringLiteral("供货商%1").arg(d % Suppliers).toUtf8()
                                  : QStringLiteral("客户%1").arg(d % 1000).toUtf8());
-        text(header, 4, QByteArray(d % 2 ? "分仓库" : "主仓库"));
+        bindText(header, 4, QByteArray(d % 2 ? "分仓库" : "主仓库"));
         sqlite3_bind_double(header, 5, sign * 12.5 * 2 * LinesPerDocument);
-        text(header, 6, QByteArray(purchase ? (back ? "采购退货" : "采购进货") : (back ? "销售退货" : "商品销售")));
-        text(header, 7, salesman((d / 20) % Salesmen));   // purchases spread over every salesman
+        bindText(header, 6, QByteArray(purchase ? (back ? "采购退货" : "采购进货") : (back ? "销售退货" : "商品销售")));
+        bindText(header, 7, salesman((d / 20) % Salesmen));   // purchases spread over every salesman
         sqlite3_bind_int(header, 8, purchase ? 1 : 2);
-        run(h, header);
+        stepOnce(h, header);
         for (int l = 0; l < LinesPerDocument; ++l) {
             const int g = (d * LinesPerDocument + l * 7919) % Goods;
-            text(line, 1, number);
-            text(line, 2, bench::goodsNumber(g).toUtf8());
-            text(line, 3, QStringLiteral("商品%1").arg(g).toUtf8());
+            bindText(line, 1, number);
+            bindText(line, 2, bench::goodsNumber(g).toUtf8());
+            bindText(line, 3, QStringLiteral("商品%1").arg(g).toUtf8());
             sqlite3_bind_double(line, 4, sign * (1 + g % 3));
             sqlite3_bind_double(line, 5, sign * 12.5 * (1 + g % 3));
-            run(h, line);
+            stepOnce(h, line);
         }
     }
     for (sqlite3_stmt* st : {employee, goods, header, line}) sqlite3_finalize(st);
-    check(sqlite3_exec(h, "commit", nullptr, nullptr, nullptr), h);
-    check(sqlite3_exec(h, "analyze", nullptr, nullptr, nullptr), h);
-}
-
-// The floor: the range's purchase lines joined to their headers, summed bare.
-double bareSum(sqlite3* h, const QString& from, const QString& to)
-{
-    double q = 0, a = 0;
-    const QString sql = "select d.[数量],d.[总金额] from [单据汇总] h join [单据明细] d on d.[单据号]=h.[单据号] "
-                        "where h.[开单日期]>=?1 and h.[开单日期]<=?2 and h.[业务类型] in ('采购进货','采购退货')";
-    return bench::timed([&] {
-        bench::stepAll(h, sql, {from.toUtf8(), to.toUtf8()}, [&](sqlite3_stmt* st) {
-            q += sqlite3_column_double(st, 0);
-            a += sqlite3_column_double(st, 1);
-        });
-    });
+    checkSqlite(sqlite3_exec(h, "commit", nullptr, nullptr, nullptr), h);
+    checkSqlite(sqlite3_exec(h, "analyze", nullptr, nullptr, nullptr), h);
 }
 
 size_t heapInUse()
 {
     const struct mallinfo2 m = mallinfo2();
     return m.uordblks + m.hblkhd;
-}
-
-struct Range {
-    const char* name;
-    QDate from, to;
-};
-
-void pair(const bench::Columns& c, int rounds, const char* what, const std::function<void()>& figure,
-          const std::function<double()>& floor, const char* target)
-{
-    std::vector<double> f, b;
-    for (int r = 0; r < rounds; ++r) bench::pairedRound(r % 2 == 0, f, figure, b, floor);
-    bench::printFigures(c, what, f, "bare joined line sum", b, target);
-    std::fflush(stdout);
 }
 
 } // namespace
@@ -180,7 +132,8 @@ int main(int argc, char** argv)
     std::printf("made in %.1f s\n", made / 1000);
     sqlite3* h = conn().handle();
     const bench::Columns columns{44, 22};
-    const Range ranges[] = {{"month", QDate(2025, 12, 1), QDate(2025, 12, 31)}, {"year", YearStart, QDate(2025, 12, 31)}};
+    const bench::BareLineSum purchaseKinds{"'采购进货','采购退货'"};
+    const bench::Range ranges[] = {{"month", QDate(2025, 12, 1), QDate(2025, 12, 31)}, {"year", YearStart, QDate(2025, 12, 31)}};
     const auto day = [](const QDate& d) { return d.toString("yyyy-MM-dd"); };
 
     ywycgtjForm = new TywycgtjForm();
@@ -188,9 +141,9 @@ int main(int argc, char** argv)
     ywycgtjForm->prepare(QDate(2025, 12, 31));
     spcgtjForm->prepare(QDate(2025, 12, 31));
 
-    for (const Range& r : ranges) {
+    for (const bench::Range& r : ranges) {
         const QString from = day(r.from), to = day(r.to);
-        const auto floor = [&] { return bareSum(h, from, to); };
+        const auto floor = [&] { return purchaseKinds(h, from, to); };
         const char* target = r.name[0] == 'm' ? "   (under 500 ms, at most 2)" : "   (at most 2)";
         char what[80];
         ywycgtjForm->DateEdit1->setDate(r.from);
@@ -198,7 +151,7 @@ int main(int argc, char** argv)
         for (int chosen : {0, 1}) {
             ywycgtjForm->ComboBox1->setCurrentIndex(chosen);
             std::snprintf(what, sizeof what, "业务员采购统计 统计, %s, %s", chosen ? "one" : "all", r.name);
-            pair(columns, run.rounds, what, [&] { ywycgtjForm->BitBtn1->click(); }, floor, target);
+            pairWithLineSum(columns, run.rounds, what, [&] { ywycgtjForm->BitBtn1->click(); }, floor, target);
             std::printf("%-*s %d documents, %d lines, %d summary rows\n", columns.what, "",
                         statistics::ADOQ_ywycgdj()->recordCount(), statistics::ADOQ_ywycgmx()->recordCount(),
                         ywycgtjForm->DS_ywycghz()->recordCount());
@@ -206,7 +159,7 @@ int main(int argc, char** argv)
         // The lists read to their end, as a print or the count reads them.
         ywycgtjForm->ComboBox1->setCurrentIndex(0);
         std::snprintf(what, sizeof what, "业务员采购统计 统计 and every row read, %s", r.name);
-        pair(columns, run.rounds, what, [&] {
+        pairWithLineSum(columns, run.rounds, what, [&] {
             ywycgtjForm->BitBtn1->click();
             statistics::ADOQ_ywycgdj()->recordCount();
             statistics::ADOQ_ywycgmx()->recordCount();
@@ -216,7 +169,7 @@ int main(int argc, char** argv)
         for (const char* goods : {"", "0058"}) {
             spcgtjForm->Edit1->setText(QString::fromLatin1(goods));
             std::snprintf(what, sizeof what, "商品采购统计 统计, %s, %s", *goods ? "a goods text" : "all goods", r.name);
-            pair(columns, run.rounds, what, [&] { spcgtjForm->BitBtn1->click(); }, floor, target);
+            pairWithLineSum(columns, run.rounds, what, [&] { spcgtjForm->BitBtn1->click(); }, floor, target);
             std::printf("%-*s %d lines shown\n", columns.what, "", statistics::ADOQ_ywycgmx()->recordCount());
         }
     }

@@ -28,6 +28,7 @@
 #include "support/barefloors.h"
 #include "support/benchshop.h"
 #include "support/pairedtiming.h"
+#include "support/yearshop.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -46,123 +47,71 @@
 
 namespace {
 
+using bench::bindText;
+using bench::checkSqlite;
 using bench::conn;
+using bench::pairWithLineSum;
+using bench::prepareSqlite;
+using bench::stepOnce;
 
 constexpr int Goods = 20000;
 constexpr int Customers = 1000;
 constexpr int LinesPerDocument = 3;
 const QDate YearStart(2025, 1, 1);
 
-void check(int rc, sqlite3* h)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
-        std::fprintf(stderr, "%s\n", sqlite3_errmsg(h));
-        std::exit(1);
-    }
-}
-
-sqlite3_stmt* prepare(sqlite3* h, const char* sql)
-{
-    sqlite3_stmt* st = nullptr;
-    check(sqlite3_prepare_v2(h, sql, -1, &st, nullptr), h);
-    return st;
-}
-
-void text(sqlite3_stmt* st, int i, const QByteArray& v)
-{
-    sqlite3_bind_text(st, i, v.constData(), int(v.size()), SQLITE_TRANSIENT);
-}
-
-void run(sqlite3* h, sqlite3_stmt* st)
-{
-    check(sqlite3_step(st), h);
-    sqlite3_reset(st);
-}
-
 void makeShop(const QString& folder, int lines)
 {
     bench::openShop(folder, bench::BenchKey);
     sqlite3* h = conn().handle();
-    check(sqlite3_exec(h, "begin", nullptr, nullptr, nullptr), h);
-    check(sqlite3_exec(h, "insert into [仓库] ([仓库名称]) values ('分仓库')", nullptr, nullptr, nullptr), h);
-    sqlite3_stmt* goods = prepare(h, "insert into [商品信息] ([商品编号],[商品名称],[成本价],[库存数量]) values (?1,?2,?3,50)");
-    sqlite3_stmt* stock = prepare(h, "insert into [商品库存] ([商品编号],[收货仓库],[期初库存],[数量],[单价]) values (?1,?2,0,25,?3)");
+    checkSqlite(sqlite3_exec(h, "begin", nullptr, nullptr, nullptr), h);
+    checkSqlite(sqlite3_exec(h, "insert into [仓库] ([仓库名称]) values ('分仓库')", nullptr, nullptr, nullptr), h);
+    sqlite3_stmt* goods = prepareSqlite(h, "insert into [商品信息] ([商品编号],[商品名称],[成本价],[库存数量]) values (?1,?2,?3,50)");
+    sqlite3_stmt* stock = prepareSqlite(h, "insert into [商品库存] ([商品编号],[收货仓库],[期初库存],[数量],[单价]) values (?1,?2,0,25,?3)");
     for (int g = 0; g < Goods; ++g) {
         const QByteArray number = bench::goodsNumber(g).toUtf8();
         const double cost = 3.25 + g % 40;
-        text(goods, 1, number);
-        text(goods, 2, QStringLiteral("商品%1").arg(g).toUtf8());
+        bindText(goods, 1, number);
+        bindText(goods, 2, QStringLiteral("商品%1").arg(g).toUtf8());
         sqlite3_bind_double(goods, 3, cost);
-        run(h, goods);
+        stepOnce(h, goods);
         for (const char* w : {"主仓库", "分仓库"}) {
-            text(stock, 1, number);
-            text(stock, 2, QByteArray(w));
+            bindText(stock, 1, number);
+            bindText(stock, 2, QByteArray(w));
             sqlite3_bind_double(stock, 3, cost);
-            run(h, stock);
+            stepOnce(h, stock);
         }
     }
-    sqlite3_stmt* header = prepare(h,
+    sqlite3_stmt* header = prepareSqlite(h,
         "insert into [单据汇总] ([单据号],[开单日期],[客户名称],[仓库名称],[应付金额],[实付金额],[欠款金额],[业务类型],"
         "[经办人],[客户对象]) values (?1,?2,?3,?4,?5,?5,0,?6,'张三',?7)");
-    sqlite3_stmt* line = prepare(h,
+    sqlite3_stmt* line = prepareSqlite(h,
         "insert into [单据明细] ([单据号],[商品编号],[商品名称],[单价],[数量],[总金额]) values (?1,?2,?3,12.5,?4,?5)");
     const int documents = (lines + LinesPerDocument - 1) / LinesPerDocument;
     for (int d = 0; d < documents; ++d) {
         const bool purchase = d % 20 == 19, back = !purchase && d % 10 == 9;
         const int sign = back ? -1 : 1;
         const QByteArray number = QStringLiteral("%1%2").arg(purchase ? "CJ" : back ? "XT" : "XS").arg(d, 8, 10, QChar('0')).toUtf8();
-        text(header, 1, number);
-        text(header, 2, YearStart.addDays(d % 365).toString("yyyy-MM-dd").toUtf8());
-        text(header, 3, QStringLiteral("客户%1").arg(d % Customers).toUtf8());
-        text(header, 4, QByteArray(d % 2 ? "分仓库" : "主仓库"));
+        bindText(header, 1, number);
+        bindText(header, 2, YearStart.addDays(d % 365).toString("yyyy-MM-dd").toUtf8());
+        bindText(header, 3, QStringLiteral("客户%1").arg(d % Customers).toUtf8());
+        bindText(header, 4, QByteArray(d % 2 ? "分仓库" : "主仓库"));
         sqlite3_bind_double(header, 5, sign * 12.5 * 2 * LinesPerDocument);
-        text(header, 6, QByteArray(purchase ? "采购进货" : back ? "销售退货" : "商品销售"));
+        bindText(header, 6, QByteArray(purchase ? "采购进货" : back ? "销售退货" : "商品销售"));
         sqlite3_bind_int(header, 7, purchase ? 1 : 2);
-        run(h, header);
+        stepOnce(h, header);
         for (int l = 0; l < LinesPerDocument; ++l) {
             const int g = (d * LinesPerDocument + l * 7919) % Goods;
-            text(line, 1, number);
-            text(line, 2, bench::goodsNumber(g).toUtf8());
-            text(line, 3, QStringLiteral("商品%1").arg(g).toUtf8());
+            bindText(line, 1, number);
+            bindText(line, 2, bench::goodsNumber(g).toUtf8());
+            bindText(line, 3, QStringLiteral("商品%1").arg(g).toUtf8());
             sqlite3_bind_double(line, 4, sign * (1 + g % 3));
             sqlite3_bind_double(line, 5, sign * 12.5 * (1 + g % 3));
-            run(h, line);
+            stepOnce(h, line);
         }
     }
     for (sqlite3_stmt* st : {goods, stock, header, line}) sqlite3_finalize(st);
-    check(sqlite3_exec(h, "commit", nullptr, nullptr, nullptr), h);
-    check(sqlite3_exec(h, "analyze", nullptr, nullptr, nullptr), h);
-}
-
-// The floor: the range's lines of those kinds joined to their headers, summed bare.
-struct BareSum {
-    QString kinds;
-    double operator()(sqlite3* h, const QString& from, const QString& to) const
-    {
-        double q = 0, a = 0;
-        const QString sql = "select d.[数量],d.[总金额] from [单据汇总] h join [单据明细] d on d.[单据号]=h.[单据号] "
-                            "where h.[开单日期]>=?1 and h.[开单日期]<=?2 and h.[业务类型] in (" + kinds + ")";
-        return bench::timed([&] {
-            bench::stepAll(h, sql, {from.toUtf8(), to.toUtf8()}, [&](sqlite3_stmt* st) {
-                q += sqlite3_column_double(st, 0);
-                a += sqlite3_column_double(st, 1);
-            });
-        });
-    }
-};
-
-struct Range {
-    const char* name;
-    QDate from, to;
-};
-
-void pair(const bench::Columns& c, int rounds, const char* what, const std::function<void()>& figure,
-          const std::function<double()>& floor, const char* target)
-{
-    std::vector<double> f, b;
-    for (int r = 0; r < rounds; ++r) bench::pairedRound(r % 2 == 0, f, figure, b, floor);
-    bench::printFigures(c, what, f, "bare joined line sum", b, target);
-    std::fflush(stdout);
+    checkSqlite(sqlite3_exec(h, "commit", nullptr, nullptr, nullptr), h);
+    checkSqlite(sqlite3_exec(h, "analyze", nullptr, nullptr, nullptr), h);
 }
 
 } // namespace
@@ -178,8 +127,8 @@ int main(int argc, char** argv)
     std::printf("made in %.1f s\n", made / 1000);
     sqlite3* h = conn().handle();
     const bench::Columns columns{40, 22};
-    const BareSum allKinds{"'采购进货','采购退货','商品销售','销售退货'"}, salesKinds{"'商品销售','销售退货'"};
-    const Range ranges[] = {{"month", QDate(2025, 12, 1), QDate(2025, 12, 31)}, {"year", YearStart, QDate(2025, 12, 31)}};
+    const bench::BareLineSum allKinds{"'采购进货','采购退货','商品销售','销售退货'"}, salesKinds{"'商品销售','销售退货'"};
+    const bench::Range ranges[] = {{"month", QDate(2025, 12, 1), QDate(2025, 12, 31)}, {"year", YearStart, QDate(2025, 12, 31)}};
     const auto day = [](const QDate& d) { return d.toString("yyyy-MM-dd"); };
 
     xsyyfxForm = new TxsyyfxForm();
@@ -188,30 +137,30 @@ int main(int argc, char** argv)
     xsspphForm->prepare(QDate(2025, 12, 31));
     xsyyfxForm->RadioButton4->setChecked(true);
 
-    for (const Range& r : ranges) {
+    for (const bench::Range& r : ranges) {
         const QString from = day(r.from), to = day(r.to);
         const char* target = r.name[0] == 'm' ? "   (under 500 ms, at most 2)" : "   (at most 2)";
         char what[64];
         std::snprintf(what, sizeof what, "统计, the sheet, %s", r.name);
-        pair(columns, run.rounds, what, [&] { statistics::ComputeBusinessFigures(r.from, r.to); },
+        pairWithLineSum(columns, run.rounds, what, [&] { statistics::ComputeBusinessFigures(r.from, r.to); },
              [&] { return allKinds(h, from, to); }, target);
 
         std::snprintf(what, sizeof what, "按日, the table alone, %s", r.name);
-        pair(columns, run.rounds, what, [&] { statistics::RebuildDailyAnalysis(r.from, r.to); },
+        pairWithLineSum(columns, run.rounds, what, [&] { statistics::RebuildDailyAnalysis(r.from, r.to); },
              [&] { return allKinds(h, from, to); }, target);
         xsyyfxForm->DateEdit3->setDate(r.from);
         xsyyfxForm->DateEdit4->setDate(r.to);
         std::snprintf(what, sizeof what, "按日 统计, grid and chart, %s", r.name);
-        pair(columns, run.rounds, what, [&] { xsyyfxForm->BitBtn3->click(); }, [&] { return allKinds(h, from, to); },
+        pairWithLineSum(columns, run.rounds, what, [&] { xsyyfxForm->BitBtn3->click(); }, [&] { return allKinds(h, from, to); },
              target);
 
         std::snprintf(what, sizeof what, "ranking, the table alone, %s", r.name);
-        pair(columns, run.rounds, what, [&] { statistics::RankGoods(from, to); },
+        pairWithLineSum(columns, run.rounds, what, [&] { statistics::RankGoods(from, to); },
              [&] { return salesKinds(h, from, to); }, target);
         xsspphForm->DateEdit1->setDate(r.from);
         xsspphForm->DateEdit2->setDate(r.to);
         std::snprintf(what, sizeof what, "ranking 查询, grid and chart, %s", r.name);
-        pair(columns, run.rounds, what, [&] { xsspphForm->BitBtn1->click(); }, [&] { return salesKinds(h, from, to); },
+        pairWithLineSum(columns, run.rounds, what, [&] { xsspphForm->BitBtn1->click(); }, [&] { return salesKinds(h, from, to); },
              target);
         std::printf("%-*s %d days, %d goods ranked\n", columns.what, "", statistics::ADODS_yyfxar()->recordCount(),
                     xsspphForm->DS_spxsph()->recordCount());

@@ -172,18 +172,6 @@ struct BareQuery {
     }
 };
 
-// Opens the picker the way 添加商品 does and hands back the moment it is shown.
-class PickerHook : public ui::TestHook {
-public:
-    std::function<void(QDialog*)> whileShown;
-    ui::Answer message(const ui::MessageCall&) override { return ui::Answer::Ok; }
-    void modal(QDialog* dialog) override
-    {
-        if (whileShown) whileShown(dialog);
-        dialog->reject();
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -213,7 +201,7 @@ int main(int argc, char** argv)
 
     khjhxgspForm = new TkhjhxgspForm();
     khjhzjspForm = new TkhjhzjspForm();
-    PickerHook hook;
+    bench::PickerHook hook;
     ui::setTestHook(&hook);
     inventory::TransferLines().dataset()->open();
     std::vector<double> opening, openingFloor, keystroke, keystrokeFloor;
