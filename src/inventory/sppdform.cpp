@@ -184,8 +184,7 @@ void TsppdForm::startNew()
     db::Dataset* documents = inventory::ADODS_pdd();
     ui::applyFilter(documents, {});
     reopenDocuments();
-    emptyBar();
-    if (documents->recordCount() > 0) showCurrentInBar();
+    showBar();
     PageControl1->setCurrentIndex(0);
 }
 
@@ -241,21 +240,18 @@ void TsppdForm::reopenDocuments(const QString& keep)
     layOutGrid(DBGrid3, DocumentWidths);
 }
 
-void TsppdForm::emptyBar()
-{
-    Label8->clear();
-    Label9->clear();
-    openWith(inventory::ADOQ_pdspxx(), "pddh", NoKey);
-    layOutGrid(DBGrid4, LineWidths);
-}
-
-void TsppdForm::showCurrentInBar()
+void TsppdForm::showBar()
 {
     db::Dataset* documents = inventory::ADODS_pdd();
-    if (!documents->hasCurrentRow()) return;
-    const QString number = documents->field("盘点单号").asString();
-    Label8->setText(number);
-    Label9->setText(documents->field("盘点仓库").asString());
+    QString number = NoKey;
+    if (documents->hasCurrentRow()) {
+        number = documents->field("盘点单号").asString();
+        Label8->setText(number);
+        Label9->setText(documents->field("盘点仓库").asString());
+    } else {
+        Label8->clear();
+        Label9->clear();
+    }
     openWith(inventory::ADOQ_pdspxx(), "pddh", number);
     layOutGrid(DBGrid4, LineWidths);
 }
@@ -377,8 +373,7 @@ void TsppdForm::post()
 void TsppdForm::resetAfterSave()
 {
     reopenDocuments();
-    emptyBar();
-    if (inventory::ADODS_pdd()->recordCount() > 0) showCurrentInBar();
+    showBar();
     resetEntry();
     PageControl1->setCurrentIndex(1);
 }
@@ -389,8 +384,7 @@ void TsppdForm::filterDocuments(const QString& state)
     if (!documents->isOpen()) return;
     ui::applyFilter(documents, state.isEmpty() ? db::Filter() : db::Filter().equals(QStringLiteral("盘点状态"), state));
     documents->first();
-    emptyBar();
-    if (documents->recordCount() > 0) showCurrentInBar();
+    showBar();
 }
 
 void TsppdForm::RadioButton1Click()
@@ -410,10 +404,7 @@ void TsppdForm::RadioButton3Click()
 
 void TsppdForm::DBGrid3CellClick()
 {
-    ui::guarded([this] {
-        emptyBar();
-        showCurrentInBar();
-    });
+    ui::guarded([this] { showBar(); });
 }
 
 void TsppdForm::BitBtn6Click()
@@ -460,8 +451,7 @@ void TsppdForm::BitBtn7Click()
         inventory::DeleteStocktaking(number);
         reopenDocuments();
         if (documents->recordCount() > 0) documents->moveTo(std::min(row, documents->recordCount() - 1));
-        emptyBar();
-        showCurrentInBar();
+        showBar();
     });
 }
 
@@ -507,10 +497,7 @@ void TsppdForm::BitBtn9Click()
     db::Dataset* documents = inventory::ADODS_pdd();
     if (!documents->hasCurrentRow()) return;
     // The sheet's lines are the bar's: the bar follows the document printed.
-    if (!ui::guarded([this] {
-            emptyBar();
-            showCurrentInBar();
-        }))
+    if (!ui::guarded([this] { showBar(); }))
         return;
     inventory::StocktakingHeader h;
     h.number = documents->field("盘点单号").asString();

@@ -97,9 +97,8 @@ private:
     // The document list read again, on the document `keep` when it is still listed.
     void reopenDocuments(const QString& keep = {});
     void filterDocuments(const QString& state);
-    void emptyBar();
-    // The bar on the list's current document.
-    void showCurrentInBar();
+    // The bar on the list's current document; empty when the list has none.
+    void showBar();
     // The counted-quantity dialog on a goods; true when it wrote the count.
     bool countGoods(const QString& number, const QString& name, const QString& unit, const QString& model,
                     double book, double count, bool add);
