@@ -160,10 +160,18 @@ void TcfkbForm::showDocuments()
     db::Dataset* list = documents(bundle);
     DBGrid3->setDataset(list);
     layOutGrid(DBGrid3, DocumentWidths);
-    if (!list->isEmpty()) {
+    showCurrentLines();
+}
+
+void TcfkbForm::showCurrentLines()
+{
+    const bool bundle = bundleKind();
+    db::Dataset* list = documents(bundle);
+    if (list->hasCurrentRow()) {
         Label52->setText(list->field(numberColumn(bundle)).asString());
         showLines(Label52->text());
     } else {
+        Label52->clear();
         showLines(NoDocument);
     }
 }
@@ -197,15 +205,7 @@ void TcfkbForm::BitBtn7Click()
 
 void TcfkbForm::DBGrid3CellClick()
 {
-    Label52->clear();
-    ui::guarded([this] {
-        showLines(NoDocument);
-        const bool bundle = bundleKind();
-        db::Dataset* list = documents(bundle);
-        if (!list->isOpen() || list->isEmpty()) return;
-        Label52->setText(list->field(numberColumn(bundle)).asString());
-        showLines(Label52->text());
-    });
+    ui::guarded([this] { showCurrentLines(); });
 }
 
 void TcfkbForm::SpeedButton3Click()

@@ -66,6 +66,8 @@ private:
     // Opens the kind's line list for a number ("XXXYYYZZZ": none) and lays it out.
     void showLines(const QString& number);
     void showDocuments();
+    // Label52 and the lines on the list's current document; both empty when it has none.
+    void showCurrentLines();
 };
 
 extern TcfkbForm* cfkbForm;
