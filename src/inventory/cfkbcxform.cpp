@@ -4,6 +4,7 @@
 #include "inventory/datasets.h"
 #include "platform/db/dataset.h"
 #include "platform/db/filter.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/guard.h"
 
 #include <QComboBox>
@@ -47,12 +48,7 @@ bool TcfkbcxForm::save()
     db::Dataset* list = split ? inventory::ADOQ_cfd() : inventory::ADOQ_kbd();
     // Before the tab's first 查询 there is nothing to narrow.
     if (!list->isOpen()) return true;
-    list->setFiltered(false);
-    const db::Filter filter = findFilter();
-    if (!filter.isEmpty()) {
-        list->setFilter(filter);
-        list->setFiltered(true);
-    }
+    ui::applyFilter(list, findFilter());
     list->first();
     const QString number =
         list->isEmpty() ? QString() : list->field(split ? QStringLiteral("拆分单号") : QStringLiteral("捆绑单号")).asString();
