@@ -13,13 +13,6 @@
 
 TcfkbcxForm* cfkbcxForm = nullptr;
 
-namespace {
-
-// The key of a document no line belongs to: the line list opens empty.
-const QString NoDocument = QStringLiteral("XXXYYYZZZ");
-
-} // namespace
-
 TcfkbcxForm::TcfkbcxForm(QWidget* parent)
     : ui::FindForm(QStringLiteral("拆分/捆绑查询"), parent)
 {
@@ -52,10 +45,7 @@ bool TcfkbcxForm::save()
     list->first();
     const QString number =
         list->isEmpty() ? QString() : list->field(split ? QStringLiteral("拆分单号") : QStringLiteral("捆绑单号")).asString();
-    db::Dataset* lines = split ? inventory::ADOQ_cfdmxQ() : inventory::ADOQ_kbdmxQ();
-    lines->close();
-    lines->setParam(split ? QStringLiteral("cfdh") : QStringLiteral("kbdh"), number.isEmpty() ? NoDocument : number);
-    lines->open();
+    inventory::OpenSplitBundleLines(split ? basedata::DocumentKind::Split : basedata::DocumentKind::Bundle, number);
     mShown = number;
     return true;
 }

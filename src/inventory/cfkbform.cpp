@@ -31,8 +31,6 @@ namespace {
 using basedata::DocumentKind;
 using namespace ui::kit;
 
-// The key of a document no line belongs to: the line list opens empty.
-const QString NoDocument = QStringLiteral("XXXYYYZZZ");
 // The range that opens the document list empty.
 const QString NoDate = QStringLiteral("2010-01-01");
 
@@ -135,7 +133,7 @@ void TcfkbForm::prepare(bool withQuery)
         list->setParams({{"time1", NoDate}, {"time2", NoDate}});
         list->open();
         layOutGrid(DBGrid3, DocumentWidths);
-        showLines(NoDocument);
+        showLines({});
     }
     {
         const QSignalBlocker quiet(PageControl1);
@@ -145,11 +143,8 @@ void TcfkbForm::prepare(bool withQuery)
 
 void TcfkbForm::showLines(const QString& number)
 {
-    const bool bundle = bundleKind();
-    db::Dataset* lines = documentLines(bundle);
-    lines->close();
-    lines->setParam(bundle ? QStringLiteral("kbdh") : QStringLiteral("cfdh"), number);
-    lines->open();
+    db::Dataset* lines =
+        inventory::OpenSplitBundleLines(bundleKind() ? DocumentKind::Bundle : DocumentKind::Split, number);
     DBGrid4->setDataset(lines);
     layOutGrid(DBGrid4, LineWidths);
 }
@@ -172,7 +167,7 @@ void TcfkbForm::showCurrentLines()
         showLines(Label52->text());
     } else {
         Label52->clear();
-        showLines(NoDocument);
+        showLines({});
     }
 }
 

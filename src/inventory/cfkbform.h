@@ -63,7 +63,7 @@ protected:
     void formClose() override;
 
 private:
-    // Opens the kind's line list for a number ("XXXYYYZZZ": none) and lays it out.
+    // Opens the kind's line list for a number (empty: none) and lays it out.
     void showLines(const QString& number);
     void showDocuments();
     // Label52 and the lines on the list's current document; both empty when it has none.

@@ -140,12 +140,7 @@ TWolaPreview* PrintSplitBundleDocument(basedata::DocumentKind kind, const QStrin
     return cfkbreportForm->guardedPreview([&] {
         const std::optional<SplitBundleHeader> header = ReadSplitBundleHeader(kind, number);
         if (!header) return false;
-        const bool split = kind == basedata::DocumentKind::Split;
-        db::Dataset* lines = split ? ADOQ_cfdmxQ() : ADOQ_kbdmxQ();
-        lines->close();
-        lines->setParam(split ? QStringLiteral("cfdh") : QStringLiteral("kbdh"), number);
-        lines->open();
-        cfkbreportForm->fill(kind, *header, lines, QStringLiteral("商品名称"));
+        cfkbreportForm->fill(kind, *header, OpenSplitBundleLines(kind, number), QStringLiteral("商品名称"));
         return true;
     });
 }

@@ -133,6 +133,18 @@ db::Dataset* ADOQ_kbdmxQ()
         "from [捆绑单明细] where [捆绑单号]=:kbdh order by [商品编号],[编号]");
 }
 
+db::Dataset* OpenSplitBundleLines(basedata::DocumentKind kind, const QString& number)
+{
+    // A key no document has: the list opens with its columns and no row.
+    static const QString NoDocument = QStringLiteral("XXXYYYZZZ");
+    const bool split = kind == basedata::DocumentKind::Split;
+    db::Dataset* lines = split ? ADOQ_cfdmxQ() : ADOQ_kbdmxQ();
+    lines->close();
+    lines->setParam(split ? QStringLiteral("cfdh") : QStringLiteral("kbdh"), number.isEmpty() ? NoDocument : number);
+    lines->open();
+    return lines;
+}
+
 db::Dataset* ADODS_kcbj()
 {
     // An inner join driven by the goods (a cross join keeps that order): one

@@ -54,6 +54,9 @@ db::Dataset* ADOQ_cfd();
 db::Dataset* ADOQ_kbd();
 db::Dataset* ADOQ_cfdmxQ();
 db::Dataset* ADOQ_kbdmxQ();
+// The kind's line list (ADOQ_cfdmxQ or ADOQ_kbdmxQ) opened again on one
+// document's lines; an empty number opens it on none.
+db::Dataset* OpenSplitBundleLines(basedata::DocumentKind kind, const QString& number);
 // Stocktaking: the stock rows of one warehouse (ckmc) by goods number, the
 // count buffer [临时盘点商品] by goods number, the documents newest number
 // first, the lines of one document (pddh) as its grid shows them, the
