@@ -3,7 +3,6 @@
 #include "app/bcxwform.h"
 #include "app/checkright.h"
 #include "basedata/goods.h"
-#include "basedata/goodspickerform.h"
 #include "basedata/sjdrform.h"
 #include "inventory/datasets.h"
 #include "inventory/kcdbquerypage.h"
@@ -212,8 +211,7 @@ void TkcdbForm::SpeedButton8Click()
 
 void TkcdbForm::SpeedButton9Click()
 {
-    basedata::DeletePickedLine(mLines);
-    linesChanged();
+    deleteCurrentLine();
 }
 
 void TkcdbForm::SpeedButton10Click()
