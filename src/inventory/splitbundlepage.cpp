@@ -246,8 +246,7 @@ SplitBundleDocument SplitBundlePage::document() const
 SplitBundleHeader SplitBundlePage::shownHeader() const
 {
     SplitBundleHeader h;
-    h.number = Number->text();
-    if (h.number.startsWith(QStringLiteral("单号："))) h.number.remove(0, 3);
+    h.number = number();
     h.warehouse = chosen(Warehouse);
     h.handler = chosen(Handler);
     h.date = DateEdit1->date().toString(QStringLiteral("yyyy-MM-dd"));
