@@ -2,11 +2,9 @@
 
 #include "basedata/goods.h"
 #include "platform/db/dataset.h"
-#include "platform/ui/busycursor.h"
 #include "platform/ui/dateedit.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/formkit.h"
-#include "platform/ui/guard.h"
 #include "platform/ui/threeviewquery.h"
 #include "purchasing/cgjhreportform.h"
 #include "purchasing/documentprint.h"
@@ -35,6 +33,7 @@ ui::ThreeViewQuery::Names queryNames()
                                    {"DBGrid1", "DBGrid2", "DBGrid4", "DBGrid5", "DBGrid3"}, "Label5", "Label6"};
     n.partyColumn = "供货商";
     n.searched = false;
+    n.datesChecked = false;
     n.tabs = {QStringLiteral("业务员采购单据表"), QStringLiteral("商品采购汇总表"), QStringLiteral("商品采购明细表")};
     return n;
 }
@@ -42,8 +41,10 @@ ui::ThreeViewQuery::Names queryNames()
 ui::ThreeViewQuery::Lists purchaseLists()
 {
     using namespace statistics;
-    return {ADOQ_ywycgdj(), ADOQ_djmxdjh(), ADOQ_ywycghz(), ADOQ_ywycghzX(), nullptr, ADOQ_ywycgmx(),
-            QStringLiteral("单号")};
+    ui::ThreeViewQuery::Lists l{ADOQ_ywycgdj(), ADOQ_djmxdjh(), ADOQ_ywycghz(), ADOQ_ywycghzX(), nullptr,
+                                ADOQ_ywycgmx(), QStringLiteral("单号")};
+    l.summaryOneParam = QStringLiteral("jbr");
+    return l;
 }
 
 const ui::ThreeViewQuery::Widths QueryWidths = {
@@ -55,7 +56,7 @@ const ui::ThreeViewQuery::Widths QueryWidths = {
 
 // The window's three views: 统计 opens them for the range and the salesman,
 // the documents filtered on [业务员], the lines on [经办人], the summary the
-// one-salesman query; the current document is told with its salesman.
+// one-salesman query, the dates as typed; the current document is told with its salesman.
 class SalesmanPurchasePage : public ui::ThreeViewQuery {
 public:
     explicit SalesmanPurchasePage(QWidget* parent)
@@ -74,32 +75,20 @@ public:
     // The salesman chosen, trimmed; empty on "所有业务员".
     QString chosenSalesman() const { return salesman->currentIndex() > 0 ? salesman->currentText().trimmed() : QString(); }
 
-    void runQuery() override
+protected:
+    // The summary takes the name as the list shows it, the filters trimmed;
+    // there are no goods lines to narrow.
+    Narrowing narrowing() const override
     {
-        ui::BusyCursor busy;
-        ui::guarded([this] {
-            const QString from = fromBox()->text(), to = toBox()->text();
-            const QString name = chosenSalesman();
-            const Lists& l = lists();
-            openRange(l.documents, from, to);
-            ui::applyFilter(l.documents, statistics::salesmanFilter(QStringLiteral("业务员"), name));
-            layOut(documentsGrid());
-            l.documents->first();
-            showDocumentLines();
-
-            openRange(l.allLines, from, to);
-            ui::applyFilter(l.allLines, statistics::salesmanFilter(QStringLiteral("经办人"), name));
-            layOut(allLinesGrid());
-
-            db::Dataset* summary = name.isEmpty() ? l.summaryAll : l.summaryOne;
-            if (!name.isEmpty()) summary->setParam("jbr", salesman->currentText());
-            if (summaryGrid()->dataset() != summary) summaryGrid()->setDataset(summary);
-            openRange(summary, from, to);
-            layOut(summaryGrid());
-        });
+        Narrowing n;
+        const QString name = chosenSalesman();
+        if (name.isEmpty()) return n;
+        n.party = salesman->currentText();
+        n.documents = statistics::salesmanFilter(QStringLiteral("业务员"), name);
+        n.allLines = statistics::salesmanFilter(QStringLiteral("经办人"), name);
+        return n;
     }
 
-protected:
     QString documentCaptionOf(const db::Dataset* docs) const override
     {
         if (!docs->hasCurrentRow()) return {};

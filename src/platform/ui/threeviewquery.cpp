@@ -60,6 +60,7 @@ ThreeViewQuery::ThreeViewQuery(const Names& names, const Lists& lists, const Wid
     , mPartyColumn(names.partyColumn ? QString::fromUtf8(names.partyColumn) : QString())
     , mDocumentNumber(names.documentNumberColumn ? QString::fromUtf8(names.documentNumberColumn) : QString())
     , mDocumentParty(names.documentPartyColumn ? QString::fromUtf8(names.documentPartyColumn) : QString())
+    , mDatesChecked(names.datesChecked)
 {
     auto* column = new QVBoxLayout(this);
     // The window's buttons at the left of the top row, the view's radio
@@ -249,12 +250,12 @@ QString ThreeViewQuery::currentDocumentNumber() const
 
 QString ThreeViewQuery::fromText() const
 {
-    return mFrom->date().toString(QStringLiteral("yyyy-MM-dd"));
+    return mDatesChecked ? mFrom->date().toString(QStringLiteral("yyyy-MM-dd")) : mFrom->text();
 }
 
 QString ThreeViewQuery::toText() const
 {
-    return mTo->date().toString(QStringLiteral("yyyy-MM-dd"));
+    return mDatesChecked ? mTo->date().toString(QStringLiteral("yyyy-MM-dd")) : mTo->text();
 }
 
 void ThreeViewQuery::openRange(db::Dataset* list, const QString& from, const QString& to)
@@ -306,7 +307,7 @@ void ThreeViewQuery::closeLists()
 
 void ThreeViewQuery::runQuery()
 {
-    if (!kit::queryDatesValid(mFrom, mTo)) return;
+    if (mDatesChecked && !kit::queryDatesValid(mFrom, mTo)) return;
     BusyCursor busy;
     guarded([this] {
         const QString from = fromText(), to = toText();

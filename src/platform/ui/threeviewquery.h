@@ -82,6 +82,8 @@ public:
         const char* goodsLinesTitle = "商品采购明细：";
         // false: a query of no search, without its box.
         bool searched = true;
+        // false: 查询 takes the date boxes' text as it stands, unchecked.
+        bool datesChecked = true;
         // The views' captions as tabs over the pages in place of the radio
         // buttons (which stay, hidden); none: the radio buttons.
         QStringList tabs = {};
@@ -174,6 +176,7 @@ private:
     // The text anywhere in the party or the number, literally; no condition for no text.
     static db::Filter searchFilter(const QString& party, const QString& number, const QString& typed);
     void bindLists();
+    // The range as the lists take it: the boxes' dates, or their text when the dates go unchecked.
     QString fromText() const;
     QString toText() const;
     // The goods lines of the summary's current goods, narrowed by the filter.
@@ -197,6 +200,7 @@ private:
     QHBoxLayout* mToolbar;
     QHBoxLayout* mFilterRow;
     QTabBar* mTabs = nullptr;
+    bool mDatesChecked;
 };
 
 } // namespace ui
