@@ -151,7 +151,10 @@ QStringList names(const QStringList& columns)
 
 FigureTable GoodsRanking(const QString& from, const QString& to, const QString& warehouse)
 {
+    const QString table = "temp.[" + (warehouse.isEmpty() ? GoodsRankingTable : WarehouseRankingTable) + "]";
     const QHash<QByteArray, Sums> stored = storedSums(from, to, warehouse, false);
+    // No lines (the window's opening on no day): no goods row to read.
+    if (stored.isEmpty()) return {table, names(GoodsColumns), {}};
     std::vector<Ranked> rows;
     const auto add = [&rows](const Goods& g, const Sums& sums) {
         const double q = quantity(sums.quantity);
@@ -176,14 +179,17 @@ FigureTable GoodsRanking(const QString& from, const QString& to, const QString& 
             if (it != sums.cend()) add(g, *it);
         });
     }
-    const QString table = warehouse.isEmpty() ? GoodsRankingTable : WarehouseRankingTable;
-    return {"temp.[" + table + "]", names(GoodsColumns), inRankOrder(std::move(rows))};
+    return {table, names(GoodsColumns), inRankOrder(std::move(rows))};
 }
 
 FigureTable CustomerRanking(const QString& from, const QString& to)
 {
     const QChar sep(Sep);
-    const QHash<QString, Sums> sums = foldedSums(storedSums(from, to, {}, true), true);
+    const QString table = "temp.[" + CustomerRankingTable + "]";
+    const QHash<QByteArray, Sums> stored = storedSums(from, to, {}, true);
+    // No lines: no goods to look the sums up in.
+    if (stored.isEmpty()) return {table, names(CustomerColumns), {}};
+    const QHash<QString, Sums> sums = foldedSums(stored, true);
     QHash<QString, Goods> goods;
     eachGoods({}, [&goods](const RawRow& row) {
         const Goods g = goodsOf(row);
@@ -197,7 +203,7 @@ FigureTable CustomerRanking(const QString& from, const QString& to)
         rows.push_back({q, g->number, it->customer, {g->number, g->name, it->customer, q,
                                                      db::money(Money::fromRaw(it->amount)), db::money(profitOf(*it, g->cost))}});
     }
-    return {"temp.[" + CustomerRankingTable + "]", names(CustomerColumns), inRankOrder(std::move(rows))};
+    return {table, names(CustomerColumns), inRankOrder(std::move(rows))};
 }
 
 void RankGoods(const QString& from, const QString& to, const QString& warehouse)
