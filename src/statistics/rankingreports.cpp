@@ -1,6 +1,5 @@
 #include "statistics/rankingreports.h"
 
-#include "platform/report/format.h"
 #include "platform/report/listreport.h"
 
 TxsspphreportForm* xsspphreportForm = nullptr;
@@ -43,15 +42,11 @@ TxsspphreportForm::TxsspphreportForm(QObject* parent)
     QuickRep1->band(report::BandKind::Title).label("QRLabel4").geometry(0, 10.5, 0, 5).acrossBand().align(Qt::AlignHCenter);
 }
 
-TWolaPreview* TxsspphreportForm::printRanking(db::Dataset* ranking, const QString& range, const QString& warehouse)
+TWolaPreview* TxsspphreportForm::printRanking(db::Dataset* ranking, const QString& from, const QString& to,
+                                              const QString& warehouse)
 {
-    return guardedPreview([&] {
-        setLabel("QRLabel2", range);
-        setLabel("QRLabel3", report::printTimeText());
-        setLabel("QRLabel4", QStringLiteral("仓库名称：") + warehouse);
-        setLabel("QRLabel11", report::recordCountText(ranking));
-        setDataset(ranking);
-    });
+    setLabel("QRLabel4", QStringLiteral("仓库名称：") + warehouse);
+    return previewList("QRLabel11", ranking, from, to);
 }
 
 TxskhphreportForm::TxskhphreportForm(QObject* parent)
@@ -64,12 +59,7 @@ TxskhphreportForm::TxskhphreportForm(QObject* parent)
     buildList(l);
 }
 
-TWolaPreview* TxskhphreportForm::printRanking(db::Dataset* ranking, const QString& range)
+TWolaPreview* TxskhphreportForm::printRanking(db::Dataset* ranking, const QString& from, const QString& to)
 {
-    return guardedPreview([&] {
-        setLabel("QRLabel2", range);
-        setLabel("QRLabel3", report::printTimeText());
-        setLabel("QRLabel12", report::recordCountText(ranking));
-        setDataset(ranking);
-    });
+    return previewList("QRLabel12", ranking, from, to);
 }

@@ -8,15 +8,15 @@ class TxsspphreportForm : public app::ReportForm {
     Q_OBJECT
 public:
     explicit TxsspphreportForm(QObject* parent = nullptr);
-    // range: "查询日期：…至…"; warehouse: the box's trimmed text.
-    TWolaPreview* printRanking(db::Dataset* ranking, const QString& range, const QString& warehouse);
+    // from, to: the range as the date boxes show it; warehouse: the box's trimmed text.
+    TWolaPreview* printRanking(db::Dataset* ranking, const QString& from, const QString& to, const QString& warehouse);
 };
 
 class TxskhphreportForm : public app::ReportForm {
     Q_OBJECT
 public:
     explicit TxskhphreportForm(QObject* parent = nullptr);
-    TWolaPreview* printRanking(db::Dataset* ranking, const QString& range);
+    TWolaPreview* printRanking(db::Dataset* ranking, const QString& from, const QString& to);
 };
 
 extern TxsspphreportForm* xsspphreportForm;

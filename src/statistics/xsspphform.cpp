@@ -213,9 +213,8 @@ void TxsspphForm::SpeedButton1Click()
     PageControl2->print([this] {
         // The warehouse the list was queried for, not what the box says since.
         const bool one = DS_spxsph() == statistics::ADOQ_spxsphX();
-        return xsspphreportForm->printRanking(
-            DS_spxsph(), QStringLiteral("查询日期：") + DateEdit1->text() + QStringLiteral("至") + DateEdit2->text(),
-            one ? mQueriedWarehouse : QStringLiteral("所有仓库"));
+        return xsspphreportForm->printRanking(DS_spxsph(), DateEdit1->text(), DateEdit2->text(),
+                                              one ? mQueriedWarehouse : QStringLiteral("所有仓库"));
     });
 }
 
@@ -240,9 +239,7 @@ void TxsspphForm::ComboBox3Change()
 void TxsspphForm::SpeedButton7Click()
 {
     PageControl3->print([this] {
-        return xskhphreportForm->printRanking(
-            statistics::ADOQ_khxsph(),
-            QStringLiteral("查询日期：") + DateEdit3->text() + QStringLiteral("至") + DateEdit4->text());
+        return xskhphreportForm->printRanking(statistics::ADOQ_khxsph(), DateEdit3->text(), DateEdit4->text());
     });
 }
 
