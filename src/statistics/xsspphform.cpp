@@ -38,13 +38,6 @@ const QStringList Tabs = {QStringLiteral("表格显示"), QStringLiteral("图形
 // The opening shows both lists with their columns and no rows.
 const QString NoDay = QStringLiteral("2010-01-01");
 
-QRadioButton* radio(QWidget* parent, const char* name, const char* caption)
-{
-    auto* r = new QRadioButton(QString::fromUtf8(caption), parent);
-    r->setObjectName(QString::fromLatin1(name));
-    return r;
-}
-
 } // namespace
 
 TxsspphForm::TxsspphForm(QWidget* parent) : ui::Form(parent)

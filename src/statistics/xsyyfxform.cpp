@@ -39,13 +39,6 @@ QSpinBox* spinBox(QWidget* parent, const char* name, int low, int high)
     return s;
 }
 
-QRadioButton* radio(QWidget* parent, const char* name, const char* caption)
-{
-    auto* r = new QRadioButton(QString::fromUtf8(caption), parent);
-    r->setObjectName(QString::fromLatin1(name));
-    return r;
-}
-
 } // namespace
 
 TxsyyfxForm::TxsyyfxForm(QWidget* parent) : ui::Form(parent)

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace ui {
 
@@ -62,6 +63,13 @@ namespace kit {
 QPushButton* button(QWidget* parent, const char* name, const char* caption)
 {
     return makeButton(parent, QString::fromLatin1(name), QString::fromUtf8(caption));
+}
+
+QRadioButton* radio(QWidget* parent, const char* name, const char* caption)
+{
+    auto* r = new QRadioButton(QString::fromUtf8(caption), parent);
+    r->setObjectName(QString::fromLatin1(name));
+    return r;
 }
 
 QPushButton* pickerButton(QWidget* parent, const char* name)

@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace db {
@@ -45,6 +46,7 @@ namespace kit {
 
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption);
+QRadioButton* radio(QWidget* parent, const char* name, const char* caption);
 // The small "…" button beside a box that opens its picker.
 QPushButton* pickerButton(QWidget* parent, const char* name);
 QLineEdit* edit(QWidget* parent, const char* name, int width = 0);
