@@ -2,11 +2,6 @@
 
 namespace statistics {
 
-QDate monthStart(const QDate& today)
-{
-    return QDate(today.year(), today.month(), 1);
-}
-
 db::Filter salesmanFilter(const QString& column, const QString& name)
 {
     db::Filter f(db::Filter::Join::And);

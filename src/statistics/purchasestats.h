@@ -5,6 +5,7 @@
 // which numbers are purchase documents. The lists themselves are the data
 // module's (statistics/datasets.h); these only say what they show.
 
+#include "platform/dates.h"
 #include "platform/db/filter.h"
 
 #include <QDate>
@@ -13,7 +14,7 @@
 namespace statistics {
 
 // The first day the windows open on: the first of today's month.
-QDate monthStart(const QDate& today);
+inline QDate monthStart(const QDate& today) { return dates::firstOfMonth(today); }
 
 // One salesman's rows: the column equal to the trimmed name, literally; no
 // condition for an empty name.

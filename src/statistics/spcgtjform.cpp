@@ -1,6 +1,7 @@
 #include "statistics/spcgtjform.h"
 
 #include "basedata/categorytree.h"
+#include "platform/dates.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/busycursor.h"
 #include "platform/ui/dateedit.h"
@@ -72,7 +73,7 @@ void TspcgtjForm::prepare(const QDate& today)
 {
     openLines(NoDay, NoDay);
     layOutGrid(DBGrid1, LineWidths);
-    DateEdit1->setDate(statistics::monthStart(today));
+    DateEdit1->setDate(dates::firstOfMonth(today));
     DateEdit2->setDate(today);
     Edit1->clear();
 }

@@ -1,6 +1,7 @@
 #include "statistics/ywycgtjform.h"
 
 #include "basedata/goods.h"
+#include "platform/dates.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/dateedit.h"
 #include "platform/ui/dbgrid.h"
@@ -167,7 +168,7 @@ void TywycgtjForm::prepare(const QDate& today)
     const QStringList employees = basedata::ListValues("员工信息", "员工姓名");
     ui::kit::fillList(ComboBox1, QStringList{QStringLiteral("所有业务员")} + employees);
     mQuery->prepare();
-    DateEdit1->setDate(statistics::monthStart(today));
+    DateEdit1->setDate(dates::firstOfMonth(today));
     DateEdit2->setDate(today);
 }
 
