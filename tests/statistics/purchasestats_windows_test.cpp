@@ -175,6 +175,19 @@ TEST_F(PurchaseWindows, StatisticsFilterBySalesmanAndTheCurrentDocumentFollowsCl
     for (ui::DBGrid* g : {f->DBGrid1, f->DBGrid2, f->DBGrid3, f->DBGrid4}) EXPECT_EQ(g->dataset()->recordCount(), 0);
 }
 
+TEST_F(PurchaseWindows, StatisticsTakesTheDateBoxesAsTheyStand)
+{
+    // No date check: an emptied end box queries to "" and finds nothing, without a message.
+    TywycgtjForm* f = salesman("张三");
+    ASSERT_EQ(f->DBGrid1->dataset()->recordCount(), 2);
+    s.hook.messages.clear();
+    f->DateEdit2->clear();
+    f->BitBtn1->click();
+    EXPECT_TRUE(s.hook.messages.empty()) << s.hook.lastText().toStdString();
+    for (ui::DBGrid* g : {f->DBGrid1, f->DBGrid3, f->DBGrid4}) EXPECT_EQ(g->dataset()->recordCount(), 0);
+    EXPECT_EQ(f->Label5->text(), "");
+}
+
 TEST_F(PurchaseWindows, PrintsCarryTheRangeTheFilteredCountAndTheSummaryShown)
 {
     TywycgtjForm* f = salesman("张三");
