@@ -65,12 +65,11 @@ bool TywycgcxForm::save()
 {
     const statistics::PurchaseCriteria c{Edit1->text(), chosenOrAll(ComboBox1), chosenOrAll(ComboBox2),
                                          statistics::PurchaseKind(ComboBox3->currentIndex())};
-    if (CallerMode == Caller::SalesmanStatistics) {
-        ui::applyFilter(statistics::ADOQ_ywycgdj(), statistics::purchaseFilter(c, statistics::PurchaseList::Documents));
-        // The caption and lines of the first document the filter leaves.
-        statistics::ADOQ_ywycgdj()->first();
-        if (mDocuments) mDocuments->showDocumentLines();
-    }
-    ui::applyFilter(statistics::ADOQ_ywycgmx(), statistics::purchaseFilter(c, statistics::PurchaseList::Lines));
+    const db::Filter lines = statistics::purchaseFilter(c, statistics::PurchaseList::Lines);
+    // The salesman statistics' page holds ADOQ_ywycgdj and ADOQ_ywycgmx; the goods statistics show the lines alone.
+    if (CallerMode == Caller::SalesmanStatistics && mDocuments)
+        mDocuments->narrowLists(statistics::purchaseFilter(c, statistics::PurchaseList::Documents), lines);
+    else
+        ui::applyFilter(statistics::ADOQ_ywycgmx(), lines);
     return true;
 }

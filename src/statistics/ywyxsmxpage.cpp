@@ -113,12 +113,9 @@ QString TywyxsmxPage::documentCaptionOf(const db::Dataset* docs) const
 void TywyxsmxPage::narrowTo(const statistics::SalesFilters& filters)
 {
     ui::guarded([&] {
-        ui::applyFilter(lists().documents, filters.documents);
-        ui::kit::layOutGrid(documentsGrid(), DocumentWidths);
-        lists().documents->first();
-        showDocumentLines();
-        ui::applyFilter(lists().allLines, filters.lines);
-        ui::kit::layOutGrid(allLinesGrid(), LineWidths);
+        narrowLists(filters.documents, filters.lines);
+        layOut(documentsGrid());
+        layOut(allLinesGrid());
     });
 }
 

@@ -373,6 +373,15 @@ void ThreeViewQuery::findDocuments(const QDate& from, const QDate& to, const db:
     });
 }
 
+void ThreeViewQuery::narrowLists(const db::Filter& documents, const db::Filter& allLines)
+{
+    applyFilter(mLists.documents, documents);
+    // An empty filter on an unfiltered list moves nothing: back to the first document.
+    mLists.documents->first();
+    showDocumentLines();
+    applyFilter(mLists.allLines, allLines);
+}
+
 void ThreeViewQuery::printCurrentDocument()
 {
     const QString number = currentDocumentNumber();

@@ -135,6 +135,10 @@ public:
     // The documents of another range narrowed by a filter (the find dialog's):
     // the caption and lines follow, the other views and the date boxes stay.
     void findDocuments(const QDate& from, const QDate& to, const db::Filter& filter);
+    // The documents and all lines of the last 查询 narrowed again (a filter
+    // dialog's): the first document current, its caption and lines following;
+    // the grids keep their widths.
+    void narrowLists(const db::Filter& documents, const db::Filter& allLines);
 
 public slots:
     // 查询: every view opened afresh for the range and the search text.
