@@ -30,6 +30,7 @@
 #include "support/baregrid.h"
 #include "support/benchshop.h"
 #include "support/pairedtiming.h"
+#include "support/modalhook.h"
 #include "support/pickerkeystrokes.h"
 
 #include <QDialog>
@@ -222,7 +223,7 @@ int main(int argc, char** argv)
     }
 
     bsbyzjspForm = new TbsbyzjspForm();
-    bench::PickerHook hook;
+    bench::ModalHook hook;
     ui::setTestHook(&hook);
     basedata::LineBuffer target = inventory::LossLines();
     target.dataset()->open();

@@ -35,6 +35,7 @@
 #include "support/baregrid.h"
 #include "support/benchshop.h"
 #include "support/pairedtiming.h"
+#include "support/modalhook.h"
 #include "support/pickerkeystrokes.h"
 
 #include <QDialog>
@@ -244,7 +245,7 @@ int main(int argc, char** argv)
 
     // The picker: opening and one search keystroke.
     cgjhzjspForm = new TcgjhzjspForm();
-    bench::PickerHook hook;
+    bench::ModalHook hook;
     ui::setTestHook(&hook);
     basedata::LineBuffer target = purchasing::ReceiptLines();
     target.dataset()->open();

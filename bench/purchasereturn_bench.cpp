@@ -26,6 +26,7 @@
 #include "support/baregrid.h"
 #include "support/benchshop.h"
 #include "support/pairedtiming.h"
+#include "support/modalhook.h"
 #include "support/pickerkeystrokes.h"
 
 #include <QDialog>
@@ -196,7 +197,7 @@ int main(int argc, char** argv)
     bench::printFigures(Columns, "post a 30-line whole return", posting, "bare BEGIN..COMMIT", bare);
 
     cgthzjspForm = new TcgthzjspForm();
-    bench::PickerHook hook;
+    bench::ModalHook hook;
     ui::setTestHook(&hook);
     basedata::LineBuffer target = purchasing::ReceiptLines();
     target.dataset()->open();

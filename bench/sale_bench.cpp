@@ -24,6 +24,7 @@
 #include "retail/zjxfform.h"
 #include "support/baregrid.h"
 #include "support/benchshop.h"
+#include "support/modalhook.h"
 #include "support/pairedtiming.h"
 
 #include <QApplication>
@@ -70,18 +71,6 @@ void makeShop(const QString& folder)
     conn().exec("insert into [员工信息] ([员工姓名]) values ('张三')");
     tx.commit();
 }
-
-// Works the sale window while it is shown.
-class SaleHook : public ui::TestHook {
-public:
-    std::function<void(QDialog*)> whileShown;
-    ui::Answer message(const ui::MessageCall&) override { return ui::Answer::Ok; }
-    void modal(QDialog* dialog) override
-    {
-        if (whileShown) whileShown(dialog);
-        dialog->reject();
-    }
-};
 
 // Counts a grid's paintings, so that a figure or floor that drew nothing would show it.
 struct PaintCounter : QObject {
@@ -190,7 +179,7 @@ int main(int argc, char** argv)
     retail::registerWindows();
     app::createRegisteredWindows();
 
-    SaleHook hook;
+    bench::ModalHook hook;
     ui::setTestHook(&hook);
     std::vector<double> entry, entryFloor, fiftieth, fiftiethFloor;
     int drawnWindow = 0, drawnFloor = 0;

@@ -27,6 +27,7 @@
 #include "support/barefloors.h"
 #include "support/baregrid.h"
 #include "support/benchshop.h"
+#include "support/modalhook.h"
 #include "support/pairedtiming.h"
 
 #include <QDialog>
@@ -58,18 +59,6 @@ void addSecondWarehouseAndMinimums()
     }
 }
 
-// Opens the window as the command does and works it while it is shown.
-class AlarmHook : public ui::TestHook {
-public:
-    std::function<void(QDialog*)> whileShown;
-    ui::Answer message(const ui::MessageCall&) override { return ui::Answer::Ok; }
-    void modal(QDialog* dialog) override
-    {
-        if (whileShown) whileShown(dialog);
-        dialog->reject();
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -93,7 +82,7 @@ int main(int argc, char** argv)
                               "where s.[数量]<g.[最低库存]").toInt());
 
     kcbjForm = new TkcbjForm();
-    AlarmHook hook;
+    bench::ModalHook hook;
     ui::setTestHook(&hook);
 
     // Opening: from the command to the window shown.

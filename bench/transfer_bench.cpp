@@ -30,6 +30,7 @@
 #include "support/baregrid.h"
 #include "support/benchshop.h"
 #include "support/pairedtiming.h"
+#include "support/modalhook.h"
 #include "support/pickerkeystrokes.h"
 
 #include <QDialog>
@@ -201,7 +202,7 @@ int main(int argc, char** argv)
 
     khjhxgspForm = new TkhjhxgspForm();
     khjhzjspForm = new TkhjhzjspForm();
-    bench::PickerHook hook;
+    bench::ModalHook hook;
     ui::setTestHook(&hook);
     inventory::TransferLines().dataset()->open();
     std::vector<double> opening, openingFloor, keystroke, keystrokeFloor;

@@ -1,35 +1,18 @@
 #pragma once
-// The hook that holds a goods picker open, and its search keystroke beside
-// its floor, run while the picker is shown: both searched lists read first,
-// then each round types a number part or a name part into the search box,
-// against a plain scan of the same texts, taking turns to go first.
+// A goods picker's search keystroke beside its floor, run while the picker
+// is shown: both searched lists read first, then each round types a number
+// part or a name part into the search box, against a plain scan of the
+// same texts, taking turns to go first.
 
 #include "pairedtiming.h"
 
-#include "platform/ui/testhook.h"
-
-#include <QDialog>
 #include <QString>
 #include <QStringList>
 
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace bench {
-
-// Opens the picker the way its document's add button does and hands back
-// the moment it is shown; every message is answered OK.
-class PickerHook : public ui::TestHook {
-public:
-    std::function<void(QDialog*)> whileShown;
-    ui::Answer message(const ui::MessageCall&) override { return ui::Answer::Ok; }
-    void modal(QDialog* dialog) override
-    {
-        if (whileShown) whileShown(dialog);
-        dialog->reject();
-    }
-};
 
 template <typename Picker>
 void timeSearchKeystrokes(Picker* picker, int rounds, std::vector<double>& keystroke, std::vector<double>& floor)
