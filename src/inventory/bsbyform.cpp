@@ -1,6 +1,5 @@
 #include "inventory/bsbyform.h"
 
-#include "app/bcxwform.h"
 #include "app/checkright.h"
 #include "basedata/goods.h"
 #include "basedata/goodsfacts.h"
@@ -35,7 +34,7 @@ const QList<int> LineWidths = {40, 120, 60, 80, 60, 60, 180, 0};
 using namespace ui::kit;
 
 TbsbyForm::TbsbyForm(QWidget* parent)
-    : ui::DocumentForm(QStringLiteral("商品报损/报溢"), parent), mLines(inventory::LossLines())
+    : inventory::StockDocumentForm(QStringLiteral("商品报损/报溢"), inventory::LossLines(), parent)
 {
     setObjectName("bsbyForm");
     QWidget* page = entryPage();
@@ -74,6 +73,7 @@ TbsbyForm::TbsbyForm(QWidget* parent)
     footer->setColumnStretch(3, 1);
 
     QueryPage = new inventory::LossQueryPage(PageControl1);
+    setHistory(QueryPage);
     PageControl1->addTab(QueryPage, QStringLiteral("报损/报溢查询"));
     connect(QueryPage, &inventory::LossQueryPage::exitRequested, this, &QWidget::close);
 
@@ -129,12 +129,6 @@ void TbsbyForm::startNew()
     PageControl1->setCurrentIndex(0);
 }
 
-void TbsbyForm::formClose()
-{
-    QueryPage->closeLists();
-    ui::DocumentForm::formClose();
-}
-
 void TbsbyForm::showKind()
 {
     const inventory::LossKindNames& n = inventory::kindNames(kind());
@@ -153,16 +147,6 @@ void TbsbyForm::ShowNumber()
     setNumber(basedata::ComingDocumentNumber(inventory::numberKind(kind()), DateEdit1->date()));
 }
 
-int TbsbyForm::askSaveChoice(const QString& question)
-{
-    return app::AskSaveChoice(question);
-}
-
-void TbsbyForm::removeLine(int row)
-{
-    mLines.remove(row);
-}
-
 bool TbsbyForm::checkSave()
 {
     mSaving = document();
@@ -174,22 +158,9 @@ bool TbsbyForm::checkSave()
     return false;
 }
 
-QString TbsbyForm::confirmText() const
-{
-    return QStringLiteral("单据保存后不能再修改，是否确认保存！");
-}
-
 void TbsbyForm::post()
 {
     inventory::PostLossOverflowDocument(mSaving);
-}
-
-void TbsbyForm::resetAfterSave()
-{
-    Edit1->clear();
-    mLines.clear();
-    linesChanged();
-    ShowNumber();
 }
 
 void TbsbyForm::BitBtn1Click()

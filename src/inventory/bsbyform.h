@@ -4,18 +4,16 @@
 // 保存 posts it and leaves the window ready for the next one of the same
 // kind, warehouse, handler and date.
 
-#include "basedata/linebuffer.h"
 #include "inventory/lossoverflow.h"
-#include "platform/ui/documentform.h"
+#include "inventory/stockdocumentform.h"
 
 class QComboBox;
-class QLineEdit;
 
 namespace inventory {
 class LossQueryPage;
 }
 
-class TbsbyForm : public ui::DocumentForm {
+class TbsbyForm : public inventory::StockDocumentForm {
     Q_OBJECT
 public:
     explicit TbsbyForm(QWidget* parent = nullptr);
@@ -23,7 +21,6 @@ public:
     QComboBox* ComboBox1;        // 单据类型
     QComboBox* ComboBox2;        // 仓库名称
     QComboBox* ComboBox3;        // 经办人
-    QLineEdit* Edit1;            // 备注
     QLabel* Label5;              // the date's caption
     QPushButton* BitBtn1;        // 添加商品
     QPushButton* SpeedButton1;   // 修改
@@ -32,7 +29,6 @@ public:
     // The tab "报损/报溢查询".
     inventory::LossQueryPage* QueryPage;
 
-    basedata::LineBuffer& lines() { return mLines; }
     inventory::LossKind kind() const;
     // The document as the boxes and lines stand.
     inventory::LossDocument document() const;
@@ -49,19 +45,13 @@ public slots:
 
 protected:
     void ShowNumber() override;
-    int askSaveChoice(const QString& question) override;
-    void removeLine(int row) override;
     bool checkSave() override;
-    QString confirmText() const override;
     void post() override;
-    void resetAfterSave() override;
-    void formClose() override;
 
 private:
     // Sets the title and the date's caption for the kind.
     void showKind();
 
-    basedata::LineBuffer mLines;
     inventory::LossDocument mSaving;
 };
 

@@ -1,6 +1,5 @@
 #include "inventory/kcdbform.h"
 
-#include "app/bcxwform.h"
 #include "app/checkright.h"
 #include "basedata/goods.h"
 #include "basedata/sjdrform.h"
@@ -36,7 +35,7 @@ const QList<int> LineWidths = {50, 180, 80, 120, 80, 80, 0};
 using namespace ui::kit;
 
 TkcdbForm::TkcdbForm(QWidget* parent)
-    : ui::DocumentForm(QStringLiteral("库存调拨"), parent), mLines(inventory::TransferLines())
+    : inventory::StockDocumentForm(QStringLiteral("库存调拨"), inventory::TransferLines(), parent)
 {
     setObjectName("kcdbForm");
     QWidget* page = entryPage();
@@ -75,6 +74,7 @@ TkcdbForm::TkcdbForm(QWidget* parent)
     footer->setColumnStretch(3, 1);
 
     QueryPage = new inventory::TransferQueryPage(PageControl1);
+    setHistory(QueryPage);
     PageControl1->addTab(QueryPage, QStringLiteral("库存调拨情况"));
     connect(QueryPage, &inventory::TransferQueryPage::exitRequested, this, &QWidget::close);
 
@@ -137,25 +137,9 @@ void TkcdbForm::startNew()
     PageControl1->setCurrentIndex(0);
 }
 
-void TkcdbForm::formClose()
-{
-    QueryPage->closeLists();
-    ui::DocumentForm::formClose();
-}
-
 void TkcdbForm::ShowNumber()
 {
     setNumber(basedata::ComingDocumentNumber(basedata::DocumentKind::Transfer, DateEdit1->date()));
-}
-
-int TkcdbForm::askSaveChoice(const QString& question)
-{
-    return app::AskSaveChoice(question);
-}
-
-void TkcdbForm::removeLine(int row)
-{
-    mLines.remove(row);
 }
 
 bool TkcdbForm::checkSave()
@@ -172,22 +156,9 @@ bool TkcdbForm::checkSave()
     return false;
 }
 
-QString TkcdbForm::confirmText() const
-{
-    return QStringLiteral("单据保存后不能再修改，是否确认保存！");
-}
-
 void TkcdbForm::post()
 {
     inventory::PostTransfer(mSaving);
-}
-
-void TkcdbForm::resetAfterSave()
-{
-    Edit1->clear();
-    mLines.clear();
-    linesChanged();
-    ShowNumber();
 }
 
 void TkcdbForm::BitBtn1Click()

@@ -5,19 +5,17 @@
 // same warehouses, by the same handler, on the same date. Its second tab
 // is the history of saved transfers.
 
-#include "basedata/linebuffer.h"
+#include "inventory/stockdocumentform.h"
 #include "inventory/stockdocuments.h"
 #include "inventory/transfer.h"
-#include "platform/ui/documentform.h"
 
 class QComboBox;
-class QLineEdit;
 
 namespace inventory {
 class TransferQueryPage;
 }
 
-class TkcdbForm : public ui::DocumentForm {
+class TkcdbForm : public inventory::StockDocumentForm {
     Q_OBJECT
 public:
     explicit TkcdbForm(QWidget* parent = nullptr);
@@ -25,7 +23,6 @@ public:
     QComboBox* ComboBox1;        // 调出仓库
     QComboBox* ComboBox2;        // 调入仓库
     QComboBox* ComboBox3;        // 经办人
-    QLineEdit* Edit1;            // 备注
     QPushButton* BitBtn1;        // 添加商品
     QPushButton* SpeedButton8;   // 修改
     QPushButton* SpeedButton9;   // 删除
@@ -34,7 +31,6 @@ public:
     // The tab "库存调拨情况".
     inventory::TransferQueryPage* QueryPage;
 
-    basedata::LineBuffer& lines() { return mLines; }
     // The transfer as the boxes and lines stand.
     inventory::TransferDocument document() const;
     // What the slip of the transfer being entered shows.
@@ -52,16 +48,10 @@ public slots:
 
 protected:
     void ShowNumber() override;
-    int askSaveChoice(const QString& question) override;
-    void removeLine(int row) override;
     bool checkSave() override;
-    QString confirmText() const override;
     void post() override;
-    void resetAfterSave() override;
-    void formClose() override;
 
 private:
-    basedata::LineBuffer mLines;
     inventory::TransferDocument mSaving;
 };
 
